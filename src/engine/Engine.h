@@ -1,0 +1,17 @@
+#pragma once
+// Everything the game sees of the engine, in one include.
+#include "engine/Component.h"
+#include "engine/Coroutine.h"
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Math.h"
+#include "engine/Media.h"
+#include "engine/Object.h"
+#include "engine/Random.h"
+#include "engine/RectTransform.h"
+#include "engine/Runtime.h"
+#include "engine/Scene.h"
+#include "engine/Statics.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"

@@ -1,0 +1,45 @@
+#pragma once
+// The scene-wide single instance every manager derives from.
+#include <typeindex>
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace Tessel {
+
+template <class T>
+class Singleton : public engine::Component {
+public:
+    /// The registered instance; else a live one found in the scene; else a new object
+    /// "Controller" carrying a new one. Null only when no scene runs.
+    static T* Instance() {
+        engine::Scene* s = engine::Scene::Current();
+        if (!s) return nullptr;
+        if (engine::Component* c = s->RegisteredInstance(std::type_index(typeid(T)))) return static_cast<T*>(c);
+        if (T* found = s->template FindObjectOfType<T>()) {
+            s->RegisterInstance(std::type_index(typeid(T)), found);
+            return found;
+        }
+        engine::GameObject* go = engine::GameObject::Create("Controller");
+        return go->AddComponent<T>();
+    }
+    /// The registered or found instance, without creating one.
+    static T* Existing() {
+        engine::Scene* s = engine::Scene::Current();
+        if (!s) return nullptr;
+        if (engine::Component* c = s->RegisteredInstance(std::type_index(typeid(T)))) return static_cast<T*>(c);
+        return s->template FindObjectOfType<T>();
+    }
+
+protected:
+    void OnAttach() override {
+        engine::Scene* s = gameObject()->scene();
+        engine::Component* registered = s->RegisteredInstance(std::type_index(typeid(T)));
+        if (!registered)
+            s->RegisterInstance(std::type_index(typeid(T)), this);
+        else if (registered != this)
+            s->Destroy(gameObject());  // a second one steps aside with its object
+    }
+};
+
+}  // namespace Tessel
