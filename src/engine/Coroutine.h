@@ -25,6 +25,14 @@ struct Wait {
     double due = 0;
     int frame = 0;  ///< frame in which the wait began
     std::function<bool()> until;
+
+    static Wait Of(Kind k, double due = 0, int frame = 0) {
+        Wait w;
+        w.kind = k;
+        w.due = due;
+        w.frame = frame;
+        return w;
+    }
 };
 
 class Coroutine {
@@ -61,7 +69,7 @@ public:
     // Awaiting a Coroutine inside another runs it as a nested sequence.
     bool await_ready() const noexcept { return !h_; }
     void await_suspend(Handle parent) noexcept {
-        parent.promise().wait = Wait{Wait::Kind::Child};
+        parent.promise().wait = Wait::Of(Wait::Kind::Child);
         parent.promise().pendingChild = Release();
     }
     void await_resume() const noexcept {}
@@ -89,7 +97,7 @@ struct Seconds {
     explicit Seconds(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h) const noexcept {
-        h.promise().wait = Wait{Wait::Kind::ScaledTime, detail::SchedulerScaledNow() + seconds, detail::SchedulerFrame()};
+        h.promise().wait = Wait::Of(Wait::Kind::ScaledTime, detail::SchedulerScaledNow() + seconds, detail::SchedulerFrame());
     }
     void await_resume() const noexcept {}
 };
@@ -100,7 +108,7 @@ struct RealSeconds {
     explicit RealSeconds(double s) : seconds(s) {}
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h) const noexcept {
-        h.promise().wait = Wait{Wait::Kind::RealTime, detail::SchedulerRealNow() + seconds, detail::SchedulerFrame()};
+        h.promise().wait = Wait::Of(Wait::Kind::RealTime, detail::SchedulerRealNow() + seconds, detail::SchedulerFrame());
     }
     void await_resume() const noexcept {}
 };
@@ -109,7 +117,7 @@ struct RealSeconds {
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h) const noexcept {
-        h.promise().wait = Wait{Wait::Kind::NextFrame, 0, detail::SchedulerFrame()};
+        h.promise().wait = Wait::Of(Wait::Kind::NextFrame, 0, detail::SchedulerFrame());
     }
     void await_resume() const noexcept {}
 };
@@ -118,7 +126,7 @@ struct NextFrame {
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
     void await_suspend(Coroutine::Handle h) const noexcept {
-        h.promise().wait = Wait{Wait::Kind::EndOfFrame, 0, detail::SchedulerFrame()};
+        h.promise().wait = Wait::Of(Wait::Kind::EndOfFrame, 0, detail::SchedulerFrame());
     }
     void await_resume() const noexcept {}
 };
@@ -129,7 +137,8 @@ struct Until {
     explicit Until(std::function<bool()> p) : pred(std::move(p)) {}
     bool await_ready() const { return pred(); }
     void await_suspend(Coroutine::Handle h) {
-        h.promise().wait = Wait{Wait::Kind::Until, 0, detail::SchedulerFrame(), std::move(pred)};
+        h.promise().wait = Wait::Of(Wait::Kind::Until, 0, detail::SchedulerFrame());
+        h.promise().wait.until = std::move(pred);
     }
     void await_resume() const noexcept {}
 };

@@ -106,6 +106,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     parent_ = newParent;
     auto& to = parent_ ? parent_->children_ : const_cast<std::vector<std::unique_ptr<GameObject>>&>(scene_->roots());
     to.push_back(std::move(self));
+    transform_->MarkDirty();
 
     if (worldPositionStays) {
         transform_->SetPosition(worldPos);

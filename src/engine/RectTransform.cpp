@@ -31,20 +31,27 @@ void RectTransform::SetLocalPosition(Vector3 p) {
     const Vector2 ref = AnchorReference(ParentRect());
     anchored_ = {p.x - ref.x, p.y - ref.y};
     z_ = p.z;
+    MarkDirty();
 }
 
-void RectTransform::SetPivot(Vector2 v) { pivot_ = v; }
+void RectTransform::SetPivot(Vector2 v) {
+    if (v == pivot_) return;
+    pivot_ = v;
+    MarkDirty();
+}
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 omax = offsetMax();
     sizeDelta_ = omax - v;
     anchored_ = v + sizeDelta_.Scale(pivot_);
+    MarkDirty();
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 omin = offsetMin();
     sizeDelta_ = v - omin;
     anchored_ = omin + sizeDelta_.Scale(pivot_);
+    MarkDirty();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -53,6 +60,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
         sizeDelta_.x = size - pr.width * (anchorMax_.x - anchorMin_.x);
     else
         sizeDelta_.y = size - pr.height * (anchorMax_.y - anchorMin_.y);
+    MarkDirty();
 }
 
 void RectTransform::Stretch() {
@@ -60,6 +68,7 @@ void RectTransform::Stretch() {
     anchorMax_ = {1, 1};
     anchored_ = {0, 0};
     sizeDelta_ = {0, 0};
+    MarkDirty();
 }
 
 void RectTransform::CopyFrom(const Transform& o) {
@@ -71,6 +80,7 @@ void RectTransform::CopyFrom(const Transform& o) {
         anchored_ = r->anchored_;
         z_ = r->z_;
         sizeDelta_ = r->sizeDelta_;
+        MarkDirty();
     }
 }
 

@@ -22,15 +22,15 @@ public:
     Vector2 anchoredPosition() const { return anchored_; }
     Vector3 anchoredPosition3D() const { return {anchored_.x, anchored_.y, z_}; }
     Vector2 sizeDelta() const { return sizeDelta_; }
-    void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
-    void SetAnchorMax(Vector2 v) { anchorMax_ = v; }
+    void SetAnchorMin(Vector2 v) { if (v != anchorMin_) { anchorMin_ = v; MarkDirty(); } }
+    void SetAnchorMax(Vector2 v) { if (v != anchorMax_) { anchorMax_ = v; MarkDirty(); } }
     /// Both anchors at once.
-    void SetAnchors(Vector2 min, Vector2 max) { anchorMin_ = min; anchorMax_ = max; }
+    void SetAnchors(Vector2 min, Vector2 max) { SetAnchorMin(min); SetAnchorMax(max); }
     /// Moves the pivot without moving the box.
     void SetPivot(Vector2 v);
-    void SetAnchoredPosition(Vector2 v) { anchored_ = v; }
-    void SetAnchoredPosition3D(Vector3 v) { anchored_ = {v.x, v.y}; z_ = v.z; }
-    void SetSizeDelta(Vector2 v) { sizeDelta_ = v; }
+    void SetAnchoredPosition(Vector2 v) { if (v != anchored_) { anchored_ = v; MarkDirty(); } }
+    void SetAnchoredPosition3D(Vector3 v) { SetAnchoredPosition({v.x, v.y}); if (v.z != z_) { z_ = v.z; MarkDirty(); } }
+    void SetSizeDelta(Vector2 v) { if (v != sizeDelta_) { sizeDelta_ = v; MarkDirty(); } }
 
     Vector2 offsetMin() const { return anchored_ - sizeDelta_.Scale(pivot_); }
     Vector2 offsetMax() const { return anchored_ + sizeDelta_.Scale(Vector2{1, 1} - pivot_); }

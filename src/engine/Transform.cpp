@@ -6,15 +6,33 @@
 
 namespace engine {
 
-Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 m = localMatrix();
-    for (const GameObject* p = gameObject() ? gameObject()->parent() : nullptr; p; p = p->parent())
-        m = p->transform()->localMatrix() * m;
-    return m;
+const Matrix4x4& Transform::localToWorldMatrix() const {
+    if (worldDirty_) {
+        const GameObject* p = gameObject() ? gameObject()->parent() : nullptr;
+        world_ = p ? p->transform()->localToWorldMatrix() * localMatrix() : localMatrix();
+        worldDirty_ = false;
+    }
+    return world_;
+}
+
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    if (worldDirty_ || inverseDirty_) {
+        inverse_ = localToWorldMatrix().InverseAffine();
+        inverseDirty_ = false;
+    }
+    return inverse_;
+}
+
+void Transform::MarkDirty() {
+    // A dirty node's descendants are dirty too, so the walk stops at the first dirty one.
+    if (worldDirty_ && inverseDirty_) return;
+    worldDirty_ = inverseDirty_ = true;
+    if (const GameObject* g = gameObject())
+        for (auto& ch : g->children()) ch->transform()->MarkDirty();
 }
 
 Vector3 Transform::position() const {
-    Matrix4x4 m = localToWorldMatrix();
+    const Matrix4x4& m = localToWorldMatrix();
     return {m.at(0, 3), m.at(1, 3), m.at(2, 3)};
 }
 
@@ -31,7 +49,7 @@ float Transform::worldRotationZ() const {
 
 void Transform::SetWorldRotationZ(float degrees) {
     Transform* p = parent();
-    localEuler_.z = degrees - (p ? p->worldRotationZ() : 0.0f);
+    SetLocalEulerAngles({localEuler_.x, localEuler_.y, degrees - (p ? p->worldRotationZ() : 0.0f)});
 }
 
 Vector3 Transform::lossyScale() const {

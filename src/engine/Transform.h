@@ -11,12 +11,24 @@ public:
     Transform(const Transform&) = default;
 
     virtual Vector3 localPosition() const { return localPosition_; }
-    virtual void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    virtual void SetLocalPosition(Vector3 p) {
+        if (p == localPosition_) return;
+        localPosition_ = p;
+        MarkDirty();
+    }
     /// Euler angles in degrees.
     Vector3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vector3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vector3 e) {
+        if (e == localEuler_) return;
+        localEuler_ = e;
+        MarkDirty();
+    }
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(Vector3 s) { localScale_ = s; }
+    void SetLocalScale(Vector3 s) {
+        if (s == localScale_) return;
+        localScale_ = s;
+        MarkDirty();
+    }
 
     /// World position.
     Vector3 position() const;
@@ -33,13 +45,17 @@ public:
         localPosition_ = o.localPosition_;
         localEuler_ = o.localEuler_;
         localScale_ = o.localScale_;
+        MarkDirty();
     }
 
     Matrix4x4 localMatrix() const { return Matrix4x4::TRS(localPosition(), localEuler_, localScale_); }
-    Matrix4x4 localToWorldMatrix() const;
-    Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
+    /// Cached; recomputed after this object or an ancestor moved.
+    const Matrix4x4& localToWorldMatrix() const;
+    const Matrix4x4& worldToLocalMatrix() const;
     Vector3 TransformPoint(Vector3 local) const { return localToWorldMatrix().MultiplyPoint(local); }
     Vector3 InverseTransformPoint(Vector3 world) const { return worldToLocalMatrix().MultiplyPoint(world); }
+    /// Forgets the cached matrices of this object and everything below it.
+    void MarkDirty();
 
     /// The parent's transform, or null at the root.
     Transform* parent() const;
@@ -53,6 +69,12 @@ protected:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
+
+private:
+    mutable Matrix4x4 world_;
+    mutable Matrix4x4 inverse_;
+    mutable bool worldDirty_ = true;
+    mutable bool inverseDirty_ = true;
 };
 
 }  // namespace engine

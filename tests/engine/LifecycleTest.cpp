@@ -216,11 +216,14 @@ TEST_F(LifecycleTest, SingletonRegisteredFoundOrCreated) {
     EXPECT_EQ(Manager::Instance(), m);
 
     // Once the registered one is gone, a new one is made again.
+    Ref<Manager> old(m);
+    m->value = 9;
     Destroy(m->gameObject());
     rt.Step(1);
+    EXPECT_FALSE(old);
     Manager* fresh = Manager::Instance();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, m);
+    EXPECT_EQ(fresh->value, 0);
 }
 
 TEST(SingletonScope, EachRuntimeStartsFromNothing) {
