@@ -1,7 +1,177 @@
 #include "app/App.h"
 
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+#include "app/CommandLine.h"
+#include "app/Drive.h"
+#include "app/Host.h"
+#include "engine/Engine.h"
+#include "engine/NullBackends.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlPng.h"
+#include "engine/sdl/SdlWindow.h"
+#include "scene/Scenes.h"
+
 namespace tessel::app {
 
-int Main(int, char**) { return 0; }
+namespace {
+
+std::atomic<bool> gStop{false};
+void OnSignal(int) { gStop = true; }
+
+std::string DataDir(const CommandLine& cli) { return cli.dataDir.empty() ? engine::Prefs::DefaultDataDir() : cli.dataDir; }
+
+HostOptions BaseOptions(const CommandLine& cli, uint64_t defaultSeed) {
+    HostOptions o;
+    o.dataDir = DataDir(cli);
+    o.seed = cli.seed.value_or(defaultSeed);
+    scene::LaunchSettings().lang = cli.lang;
+    scene::LaunchSettings().mode = cli.mode;
+    return o;
+}
+
+engine::sdl::SdlWindowOptions WindowOptions(const CommandLine& cli, bool offscreen) {
+    engine::sdl::SdlWindowOptions w;
+    w.width = cli.width;
+    w.height = cli.height;
+    w.offscreen = offscreen;
+    if (auto icon = engine::Assets::Sprite("app-icon"); icon && icon->texture) w.iconPixmap = *icon->texture;
+    return w;
+}
+
+int RunDriveMode(const CommandLine& cli) {
+    Host host(BaseOptions(cli, 1));
+    if (!host.ok()) {
+        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
+        return 1;
+    }
+    return RunDrive(host.runtime());
+}
+
+int RunScreenshot(const CommandLine& cli) {
+    std::string error;
+    if (!Host::PrepareAssets(error)) {
+        std::fprintf(stderr, "tessel: %s\n", error.c_str());
+        return 1;
+    }
+    auto window = engine::sdl::SdlWindow::Create(WindowOptions(cli, true), error);
+    if (!window) {
+        std::fprintf(stderr, "tessel: cannot draw offscreen: %s\n", error.c_str());
+        return 1;
+    }
+    engine::NullAudio audio;
+    engine::RecordingPlatform platform;
+    HostOptions o = BaseOptions(cli, 1);
+    o.window = window.get();
+    o.audio = &audio;
+    o.platform = &platform;
+    Host host(o);
+    if (!host.ok()) {
+        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
+        return 1;
+    }
+    // Game time runs on the manual clock: the picture is the same on any machine.
+    const int frames = std::max(1, static_cast<int>(cli.after * 60.0 + 0.5));
+    host.runtime().Step(frames);
+    engine::Pixmap pixels;
+    if (!window->Renderer().ReadPixels(pixels)) {
+        std::fprintf(stderr, "tessel: the frame could not be read back\n");
+        return 1;
+    }
+    if (!engine::sdl::SavePng(pixels, cli.screenshot, error)) {
+        std::fprintf(stderr, "tessel: cannot write %s: %s\n", cli.screenshot.c_str(), error.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int RunHeadless(const CommandLine& cli) {
+    Host host(BaseOptions(cli, 0));
+    if (!host.ok()) {
+        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    auto next = std::chrono::steady_clock::now();
+    while (!gStop && !host.runtime().quitRequested) {
+        host.runtime().Frame(engine::Runtime::kFrameTime);
+        next += std::chrono::microseconds(16667);
+        std::this_thread::sleep_until(next);
+    }
+    return 0;
+}
+
+int RunWindow(const CommandLine& cli) {
+    std::string error;
+    if (!Host::PrepareAssets(error)) {
+        std::fprintf(stderr, "tessel: %s\n", error.c_str());
+        return 1;
+    }
+    auto window = engine::sdl::SdlWindow::Create(WindowOptions(cli, false), error);
+    if (!window) {
+        std::fprintf(stderr, "tessel: cannot open a window: %s\n", error.c_str());
+        return 1;
+    }
+    engine::sdl::SdlAudio audio;
+    engine::sdl::SdlPlatform platform(window.get());
+    HostOptions o = BaseOptions(cli, 0);
+    o.window = window.get();
+    o.audio = &audio;
+    o.platform = &platform;
+    Host host(o);
+    if (!host.ok()) {
+        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
+        return 1;
+    }
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+    engine::Runtime& rt = host.runtime();
+    double last = window->Now();
+    while (!gStop && !rt.quitRequested) {
+        const double frameStart = window->Now();
+        // A long stall (a dragged window, a breakpoint) must not turn into one huge step.
+        const double dt = std::min(0.1, std::max(0.0, frameStart - last));
+        last = frameStart;
+        rt.Frame(dt);
+        window->Present();
+        const int fps = engine::Time::targetFrameRate > 0 ? engine::Time::targetFrameRate : 60;
+        const double budget = 1.0 / fps;
+        const double spent = window->Now() - frameStart;
+        if (spent < budget - 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent - 0.0005));
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine cli;
+    std::string error;
+    if (!ParseCommandLine(args, cli, error)) {
+        std::fprintf(stderr, "tessel: %s\n\n%s", error.c_str(), Usage().c_str());
+        return 2;
+    }
+    if (cli.help) {
+        std::fputs(Usage().c_str(), stdout);
+        return 0;
+    }
+    if (cli.version) {
+        std::printf("tessel %s\n", TESSEL_VERSION);
+        return 0;
+    }
+    if (cli.drive) return RunDriveMode(cli);
+    if (!cli.screenshot.empty()) return RunScreenshot(cli);
+    if (cli.headless) return RunHeadless(cli);
+    return RunWindow(cli);
+}
 
 }  // namespace tessel::app

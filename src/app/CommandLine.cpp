@@ -1,0 +1,106 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace tessel::app {
+
+namespace {
+bool ParseUnsigned(const std::string& s, uint64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && !s.empty();
+}
+bool ParseSeconds(const std::string& s, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && out >= 0 && out < 1e6;
+    } catch (...) {
+        return false;
+    }
+}
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const size_t x = s.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t a, b;
+    if (!ParseUnsigned(s.substr(0, x), a) || !ParseUnsigned(s.substr(x + 1), b)) return false;
+    if (a < 160 || b < 160 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+}  // namespace
+
+std::string Usage() {
+    return "Usage: tessel [options]\n"
+           "  --headless             run with no window and no sound\n"
+           "  --screenshot FILE      draw the game offscreen and write one frame as PNG, then quit\n"
+           "  --after SECONDS        game time to run before the screenshot (default 1)\n"
+           "  --size WxH             window or screenshot size in pixels (default 540x960)\n"
+           "  --data-dir DIR         where saved games and settings live\n"
+           "                         (default $XDG_DATA_HOME/tessel, else ~/.local/share/tessel)\n"
+           "  --seed N               make a run repeat exactly\n"
+           "  --lang CODE            interface language for this run (en, de, fr, es, pt, ru, ...)\n"
+           "  --mode NAME            start a game of this mode (Mode_6X6, Mode_8X8, Mode_9X9,\n"
+           "                         Mode_12X12, MetaGame)\n"
+           "  --drive                read JSON commands on standard input, answer on standard output\n"
+           "  --version              print the version\n"
+           "  --help                 print this text\n";
+}
+
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& v) {
+            if (i + 1 >= args.size()) {
+                error = "option " + a + " needs a value";
+                return false;
+            }
+            v = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") out.help = true;
+        else if (a == "--version") out.version = true;
+        else if (a == "--headless") out.headless = true;
+        else if (a == "--drive") out.drive = true;
+        else if (a == "--screenshot") {
+            if (!value(out.screenshot)) return false;
+        } else if (a == "--after") {
+            if (!value(v)) return false;
+            if (!ParseSeconds(v, out.after)) {
+                error = "--after takes a number of seconds, not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, out.width, out.height)) {
+                error = "--size takes WIDTHxHEIGHT in pixels (160 to 8192), not \"" + v + "\"";
+                return false;
+            }
+        } else if (a == "--data-dir") {
+            if (!value(out.dataDir)) return false;
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            uint64_t s;
+            if (!ParseUnsigned(v, s)) {
+                error = "--seed takes a whole number, not \"" + v + "\"";
+                return false;
+            }
+            out.seed = s;
+        } else if (a == "--lang") {
+            if (!value(out.lang)) return false;
+        } else if (a == "--mode") {
+            if (!value(out.mode)) return false;
+        } else {
+            error = "unknown argument \"" + a + "\"";
+            return false;
+        }
+    }
+    if (out.drive && !out.screenshot.empty()) {
+        error = "--drive and --screenshot cannot be combined";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tessel::app

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tessel::app {
+
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    bool drive = false;
+    std::string screenshot;    ///< write one frame to this PNG file and quit
+    double after = 1.0;        ///< seconds of game time before the screenshot
+    std::string dataDir;       ///< where the preferences store lives
+    std::optional<uint64_t> seed;
+    std::string lang;          ///< language code for this run
+    std::string mode;          ///< start a game of this mode at once
+    int width = 540;
+    int height = 960;
+};
+
+/// Parses `args` (without the program name); false with a message naming the bad argument.
+bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, std::string& error);
+
+/// The text printed by --help and after a wrong argument.
+std::string Usage();
+
+}  // namespace tessel::app

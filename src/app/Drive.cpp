@@ -1,0 +1,260 @@
+#include "app/Drive.h"
+
+#include <cmath>
+#include <iostream>
+
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Layout.h"
+
+namespace tessel::app {
+
+using nlohmann::json;
+using namespace engine;
+
+namespace {
+
+bool NumberArg(const json& cmd, const char* key, double& out, std::string& error) {
+    auto it = cmd.find(key);
+    if (it == cmd.end() || !it->is_number()) {
+        error = std::string("\"") + key + "\" must be a number";
+        return false;
+    }
+    out = it->get<double>();
+    if (!std::isfinite(out)) {
+        error = std::string("\"") + key + "\" must be finite";
+        return false;
+    }
+    return true;
+}
+
+bool StringArg(const json& cmd, const char* key, std::string& out, std::string& error) {
+    auto it = cmd.find(key);
+    if (it == cmd.end() || !it->is_string()) {
+        error = std::string("\"") + key + "\" must be a string";
+        return false;
+    }
+    out = it->get<std::string>();
+    return true;
+}
+
+GameObject* FindActive(const std::string& name) {
+    Scene* s = Scene::Current();
+    return s ? s->Find(name) : nullptr;
+}
+
+}  // namespace
+
+std::map<std::string, Drive::Handler>& Drive::Handlers() {
+    static auto* m = new std::map<std::string, Handler>();
+    return *m;
+}
+
+std::vector<std::pair<std::string, Drive::StateProvider>>& Drive::States() {
+    static auto* v = new std::vector<std::pair<std::string, StateProvider>>();
+    return *v;
+}
+
+void Drive::Register(const std::string& name, Handler handler) { Handlers()[name] = std::move(handler); }
+
+void Drive::RegisterState(const std::string& member, StateProvider provider) {
+    for (auto& [m, p] : States())
+        if (m == member) {
+            p = std::move(provider);
+            return;
+        }
+    States().emplace_back(member, std::move(provider));
+}
+
+bool Drive::Parse(const std::string& line, json& cmd, std::string& error) {
+    cmd = json::parse(line, nullptr, false);
+    if (cmd.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!cmd.is_object()) {
+        error = "a command must be a JSON object";
+        return false;
+    }
+    auto it = cmd.find("cmd");
+    if (it == cmd.end() || !it->is_string()) {
+        error = "missing \"cmd\" (a string)";
+        return false;
+    }
+    return true;
+}
+
+bool Drive::CanvasToWindow(float x, float y, float& wx, float& wy) {
+    Scene* s = Scene::Current();
+    Camera* cam = Camera::main();
+    Canvas* canvas = s ? s->FindObjectOfType<Canvas>() : nullptr;
+    Runtime* rt = Runtime::Current();
+    if (!cam || !canvas || !rt) return false;
+    const RectTransform* ct = canvas->rectTransform();
+    const Rect r = ct->rect();
+    const Vector3 world = ct->TransformPoint({r.x + x, r.y + r.height - y, 0});
+    const Vector3 screen = cam->WorldToScreenPoint(world);
+    wx = screen.x;
+    wy = static_cast<float>(rt->screenHeight()) - screen.y;
+    return true;
+}
+
+bool Drive::ObjectCentre(const GameObject* go, float& wx, float& wy) {
+    Camera* cam = Camera::main();
+    Runtime* rt = Runtime::Current();
+    if (!go || !cam || !rt) return false;
+    Vector3 world;
+    if (const RectTransform* r = go->rectTransform()) world = r->TransformPoint({r->rect().center().x, r->rect().center().y, 0});
+    else world = go->transform()->position();
+    const Vector3 screen = cam->WorldToScreenPoint(world);
+    wx = screen.x;
+    wy = static_cast<float>(rt->screenHeight()) - screen.y;
+    return true;
+}
+
+void Drive::TapAt(Runtime& rt, float wx, float wy) {
+    rt.PushInput(InputEvent{InputEvent::Type::PointerDown, 0, wx, wy});
+    rt.Step(1);
+    rt.PushInput(InputEvent{InputEvent::Type::PointerUp, 0, wx, wy});
+    rt.Step(1);
+}
+
+Drive::Drive(Runtime& runtime) : runtime_(runtime) { RegisterBuiltins(); }
+
+void Drive::RegisterBuiltins() {
+    Register("advance", [this](const json& c, json&, std::string& e) {
+        double s;
+        if (!NumberArg(c, "seconds", s, e)) return false;
+        if (s < 0 || s > 3600) {
+            e = "\"seconds\" must be between 0 and 3600";
+            return false;
+        }
+        runtime_.Advance(s);
+        return true;
+    });
+    Register("pointer", [this](const json& c, json&, std::string& e) {
+        std::string phase;
+        double x, y;
+        if (!StringArg(c, "phase", phase, e) || !NumberArg(c, "x", x, e) || !NumberArg(c, "y", y, e)) return false;
+        InputEvent ev;
+        if (phase == "down") ev.type = InputEvent::Type::PointerDown;
+        else if (phase == "move") ev.type = InputEvent::Type::PointerMove;
+        else if (phase == "up") ev.type = InputEvent::Type::PointerUp;
+        else {
+            e = "\"phase\" must be down, move or up";
+            return false;
+        }
+        if (!CanvasToWindow(static_cast<float>(x), static_cast<float>(y), ev.x, ev.y)) {
+            e = "the scene has no camera and canvas";
+            return false;
+        }
+        runtime_.PushInput(ev);
+        runtime_.Step(1);
+        return true;
+    });
+    Register("tap", [this](const json& c, json&, std::string& e) {
+        std::string name;
+        if (!StringArg(c, "object", name, e)) return false;
+        GameObject* go = FindActive(name);
+        float wx, wy;
+        if (!go || !ObjectCentre(go, wx, wy)) {
+            e = "no active object named \"" + name + "\"";
+            return false;
+        }
+        TapAt(runtime_, wx, wy);
+        return true;
+    });
+    Register("key", [this](const json& c, json&, std::string& e) {
+        std::string name;
+        if (!StringArg(c, "name", name, e)) return false;
+        if (name != "back") {
+            e = "unknown key \"" + name + "\" (known: back)";
+            return false;
+        }
+        runtime_.PushInput(InputEvent{InputEvent::Type::BackKey});
+        runtime_.Step(1);
+        return true;
+    });
+    Register("objects", [this](const json&, json& r, std::string&) {
+        json names = json::array();
+        runtime_.scene().ForEachObject([&](GameObject* g) { names.push_back(g->name); }, false);
+        r["objects"] = std::move(names);
+        return true;
+    });
+    Register("prefs.get", [](const json& c, json& r, std::string& e) {
+        std::string key;
+        if (!StringArg(c, "key", key, e)) return false;
+        IPrefsStore& store = Prefs::Store();
+        int iv;
+        std::string sv;
+        r["exists"] = store.HasKey(key);
+        if (store.GetInt(key, iv)) r["int"] = iv;
+        else if (store.GetString(key, sv)) r["string"] = sv;
+        return true;
+    });
+    Register("prefs.set", [](const json& c, json&, std::string& e) {
+        std::string key;
+        if (!StringArg(c, "key", key, e)) return false;
+        if (auto it = c.find("int"); it != c.end()) {
+            if (!it->is_number_integer() || it->get<int64_t>() < INT32_MIN || it->get<int64_t>() > INT32_MAX) {
+                e = "\"int\" must be a 32-bit whole number";
+                return false;
+            }
+            Prefs::SetInt(key, it->get<int>());
+            return true;
+        }
+        if (auto it = c.find("string"); it != c.end() && it->is_string()) {
+            Prefs::SetString(key, it->get<std::string>());
+            return true;
+        }
+        e = "give \"int\" (a whole number) or \"string\"";
+        return false;
+    });
+    Register("prefs.delete", [](const json& c, json&, std::string& e) {
+        std::string key;
+        if (!StringArg(c, "key", key, e)) return false;
+        Prefs::DeleteKey(key);
+        return true;
+    });
+    Register("state", [](const json&, json& r, std::string&) {
+        json st = json::object();
+        for (auto& [member, provider] : States()) provider(st);
+        r["state"] = std::move(st);
+        return true;
+    });
+    Register("quit", [this](const json&, json&, std::string&) {
+        quit_ = true;
+        return true;
+    });
+}
+
+std::string Drive::HandleLine(const std::string& line) {
+    json cmd;
+    std::string error;
+    json reply = {{"ok", true}};
+    if (Parse(line, cmd, error)) {
+        const std::string name = cmd["cmd"].get<std::string>();
+        auto it = Handlers().find(name);
+        if (it == Handlers().end()) {
+            error = "unknown command \"" + name + "\"";
+        } else if (it->second(cmd, reply, error)) {
+            return reply.dump(-1, ' ', false, json::error_handler_t::replace);
+        }
+    }
+    if (error.empty()) error = "the command failed";
+    return json{{"ok", false}, {"error", error}}.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+int RunDrive(Runtime& runtime) {
+    Drive drive(runtime);
+    std::string line;
+    std::ios::sync_with_stdio(false);
+    while (!drive.quit() && std::getline(std::cin, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos) continue;
+        std::cout << drive.HandleLine(line) << '\n' << std::flush;
+    }
+    return 0;
+}
+
+}  // namespace tessel::app

@@ -1,0 +1,60 @@
+#pragma once
+// The drive protocol: one JSON command a line in, one JSON reply a line out, against the real
+// Main scene headless with the manual clock. Designers, tests and bug reports replay games
+// with it, so its vocabulary is stable; each part of the game adds its commands and its
+// members of "state" through Register.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+class Runtime;
+class GameObject;
+}  // namespace engine
+
+namespace tessel::app {
+
+class Drive {
+public:
+    /// A command's handler: reads its arguments from `cmd`, fills `reply` (which already says
+    /// "ok": true); returns false with `error` set when the command cannot be carried out.
+    using Handler = std::function<bool(const nlohmann::json& cmd, nlohmann::json& reply, std::string& error)>;
+    /// Adds one member to the answer of "state".
+    using StateProvider = std::function<void(nlohmann::json& state)>;
+
+    explicit Drive(engine::Runtime& runtime);
+
+    /// Handles one line; returns the reply line (without the newline).
+    std::string HandleLine(const std::string& line);
+    /// True once "quit" was handled.
+    bool quit() const { return quit_; }
+
+    static void Register(const std::string& name, Handler handler);
+    static void RegisterState(const std::string& member, StateProvider provider);
+
+    /// Canvas layout units (origin top-left) → window pixels.
+    static bool CanvasToWindow(float x, float y, float& wx, float& wy);
+    /// The window pixel at the centre of an object's box (or its position).
+    static bool ObjectCentre(const engine::GameObject* go, float& wx, float& wy);
+    /// Presses and releases at a window point, a frame apart.
+    static void TapAt(engine::Runtime& rt, float wx, float wy);
+
+    /// Parses one line into a command object; false with an error naming the problem.
+    static bool Parse(const std::string& line, nlohmann::json& cmd, std::string& error);
+
+private:
+    static std::map<std::string, Handler>& Handlers();
+    static std::vector<std::pair<std::string, StateProvider>>& States();
+    void RegisterBuiltins();
+
+    engine::Runtime& runtime_;
+    bool quit_ = false;
+};
+
+/// Runs the drive loop on standard input and output until "quit" or the end of input.
+int RunDrive(engine::Runtime& runtime);
+
+}  // namespace tessel::app

@@ -1,0 +1,50 @@
+#pragma once
+// Sets up one run of the game: art, preferences store, runtime, scenes. The program uses it,
+// and so do scenario tests, which play the real Main scene headless.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Backends.h"
+#include "engine/Runtime.h"
+
+namespace tessel::app {
+
+struct HostOptions {
+    /// Folder of the preferences store; "" keeps everything in memory (tests).
+    std::string dataDir;
+    uint64_t seed = 0;
+    engine::IWindow* window = nullptr;
+    engine::IAudioDevice* audio = nullptr;
+    engine::IPlatform* platform = nullptr;
+    engine::IFontMetrics* fonts = nullptr;
+    /// Screen size when there is no window.
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    /// Scene entered at start.
+    std::string firstScene = "Main";
+};
+
+class Host {
+public:
+    explicit Host(HostOptions options);
+    ~Host();
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    /// False when start-up failed; error() says why.
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    /// Generates the sprites and sounds once per process and checks the designer data;
+    /// false with a message naming the missing or broken file.
+    static bool PrepareAssets(std::string& error);
+
+private:
+    HostOptions options_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::string error_;
+};
+
+}  // namespace tessel::app

@@ -1,0 +1,122 @@
+#include "scene/SceneKit.h"
+
+#include <algorithm>
+
+#include "engine/Resources.h"
+#include "profile/ImageColorTag.h"
+#include "profile/ImageSpriteTag.h"
+#include "profile/TextColorTag.h"
+
+namespace tessel::scene::kit {
+
+using namespace engine;
+
+Box At(Vector2 pos, Vector2 size, Vector2 anchor, Vector2 pivot) { return Box{anchor, anchor, pos, size, pivot}; }
+
+Box Fill(float left, float right, float top, float bottom) {
+    // Stretched: the size delta shrinks the box by both margins; the position centres it.
+    Box b;
+    b.anchorMin = {0, 0};
+    b.anchorMax = {1, 1};
+    b.size = {-(left + right), -(top + bottom)};
+    b.pos = {(left - right) / 2, (bottom - top) / 2};
+    return b;
+}
+
+void Place(GameObject* go, const Box& box) {
+    RectTransform* rt = go->rectTransform();
+    if (!rt) return;
+    rt->SetAnchors(box.anchorMin, box.anchorMax);
+    rt->SetPivot(box.pivot);
+    rt->SetSizeDelta(box.size);
+    rt->SetAnchoredPosition(box.pos);
+}
+
+GameObject* Node(GameObject* parent, const std::string& name, const Box& box) {
+    GameObject* go = GameObject::CreateUI(name, parent);
+    Place(go, box);
+    return go;
+}
+
+Image* AddImage(GameObject* go, const std::string& sprite, const std::string& colorTag, bool raycastTarget) {
+    Image* img = go->AddComponent<Image>();
+    if (!sprite.empty()) {
+        img->sprite = Assets::Sprite(sprite);
+        if (img->sprite && (img->sprite->border[0] > 0 || img->sprite->border[1] > 0 || img->sprite->border[2] > 0 ||
+                            img->sprite->border[3] > 0))
+            img->type = Image::Type::Sliced;
+    }
+    img->raycastTarget = raycastTarget;
+    if (!colorTag.empty()) SetColorTag(img, colorTag);
+    return img;
+}
+
+Text* AddText(GameObject* go, const std::string& text, float fontSize, const std::string& colorTag, Text::Align align,
+              bool bold) {
+    Text* t = go->AddComponent<Text>();
+    t->text = text;
+    t->fontSize = fontSize;
+    t->alignment = align;
+    t->bold = bold;
+    t->bestFit = true;
+    t->minFontSize = std::max(12.0f, fontSize * 0.5f);
+    if (!colorTag.empty()) SetColorTag(t, colorTag);
+    return t;
+}
+
+void SetColorTag(Image* image, const std::string& colorTag) {
+    GameObject* go = image->gameObject();
+    auto* tag = go->GetComponent<Tessel::ImageColorTag>();
+    if (!tag) tag = go->AddComponent<Tessel::ImageColorTag>();
+    tag->colorTag = colorTag;
+}
+
+void SetColorTag(Text* text, const std::string& colorTag) {
+    GameObject* go = text->gameObject();
+    auto* tag = go->GetComponent<Tessel::TextColorTag>();
+    if (!tag) tag = go->AddComponent<Tessel::TextColorTag>();
+    tag->colorTag = colorTag;
+}
+
+void SetSpriteTag(Image* image, const std::string& spriteTag) {
+    GameObject* go = image->gameObject();
+    auto* tag = go->GetComponent<Tessel::ImageSpriteTag>();
+    if (!tag) tag = go->AddComponent<Tessel::ImageSpriteTag>();
+    tag->spriteTag = spriteTag;
+}
+
+GameObject* ImageNode(GameObject* parent, const std::string& name, const Box& box, const std::string& sprite,
+                      const std::string& colorTag) {
+    GameObject* go = Node(parent, name, box);
+    AddImage(go, sprite, colorTag);
+    return go;
+}
+
+GameObject* TextNode(GameObject* parent, const std::string& name, const Box& box, const std::string& text,
+                     float fontSize, const std::string& colorTag, Text::Align align, bool bold) {
+    GameObject* go = Node(parent, name, box);
+    AddText(go, text, fontSize, colorTag, align, bold);
+    return go;
+}
+
+Button* ButtonNode(GameObject* parent, const std::string& name, const Box& box, const std::string& sprite,
+                   const std::string& colorTag, std::function<void()> onClick) {
+    GameObject* go = Node(parent, name, box);
+    Image* img = AddImage(go, sprite.empty() ? "ui-white" : sprite, colorTag, true);
+    if (sprite.empty()) img->color = Color::clear();  // an invisible hit area
+    Button* b = go->AddComponent<Button>();
+    b->targetGraphic = img;
+    if (onClick) b->onClick.AddListener(std::move(onClick));
+    return b;
+}
+
+Button* IconButton(GameObject* parent, const std::string& name, const Box& box, const std::string& sprite,
+                   const std::string& colorTag, const std::string& icon, const std::string& iconColorTag,
+                   std::function<void()> onClick, float iconScale) {
+    Button* b = ButtonNode(parent, name, box, sprite, colorTag, std::move(onClick));
+    const float side = std::min(box.size.x, box.size.y) * iconScale;
+    ImageNode(b->gameObject(), "Icon", At({0, 0}, {side, side}), icon, iconColorTag)->GetComponent<Image>()->preserveAspect = true;
+    return b;
+}
+
+}  // namespace tessel::scene::kit

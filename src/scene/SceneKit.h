@@ -1,0 +1,62 @@
+#pragma once
+// Building blocks for writing scenes as code: boxes, themed images and texts, buttons.
+// Every colour a player sees should come from the theme through a colour tag, so that the
+// whole screen follows a theme change; pass "" only for colours that never change.
+#include <functional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+
+namespace tessel::scene::kit {
+
+/// Where a box sits in its parent: anchors, pivot, anchored position and size delta.
+struct Box {
+    engine::Vector2 anchorMin{0.5f, 0.5f};
+    engine::Vector2 anchorMax{0.5f, 0.5f};
+    engine::Vector2 pos{0, 0};
+    engine::Vector2 size{100, 100};
+    engine::Vector2 pivot{0.5f, 0.5f};
+};
+
+/// A box of `size` whose pivot (default: its centre) sits at `pos` from the `anchor` point.
+Box At(engine::Vector2 pos, engine::Vector2 size, engine::Vector2 anchor = {0.5f, 0.5f},
+       engine::Vector2 pivot = {0.5f, 0.5f});
+/// A box stretched over the parent, inset by the given margins.
+Box Fill(float left = 0, float right = 0, float top = 0, float bottom = 0);
+
+/// An empty interface object placed by `box`.
+engine::GameObject* Node(engine::GameObject* parent, const std::string& name, const Box& box);
+/// Places an existing interface object by `box`.
+void Place(engine::GameObject* go, const Box& box);
+
+/// Adds an image with a sprite from the art registry, its colour from `colorTag` (theme).
+/// Sprites with borders are drawn sliced.
+engine::Image* AddImage(engine::GameObject* go, const std::string& sprite, const std::string& colorTag = "",
+                        bool raycastTarget = false);
+/// Adds a text label; its colour from `colorTag`.
+engine::Text* AddText(engine::GameObject* go, const std::string& text, float fontSize, const std::string& colorTag,
+                      engine::Text::Align align = engine::Text::Align::MiddleCenter, bool bold = false);
+/// Themes an image or a text through a colour tag (replacing any it had).
+void SetColorTag(engine::Image* image, const std::string& colorTag);
+void SetColorTag(engine::Text* text, const std::string& colorTag);
+/// Themes an image's sprite through a sprite tag.
+void SetSpriteTag(engine::Image* image, const std::string& spriteTag);
+
+/// An object with an image.
+engine::GameObject* ImageNode(engine::GameObject* parent, const std::string& name, const Box& box,
+                              const std::string& sprite, const std::string& colorTag = "");
+/// An object with a text.
+engine::GameObject* TextNode(engine::GameObject* parent, const std::string& name, const Box& box,
+                             const std::string& text, float fontSize, const std::string& colorTag,
+                             engine::Text::Align align = engine::Text::Align::MiddleCenter, bool bold = false);
+/// A pressable object: an image that takes hits and a button calling `onClick`.
+engine::Button* ButtonNode(engine::GameObject* parent, const std::string& name, const Box& box,
+                           const std::string& sprite, const std::string& colorTag, std::function<void()> onClick);
+/// A button with an icon centred on it (`iconScale` of the button's smaller side).
+engine::Button* IconButton(engine::GameObject* parent, const std::string& name, const Box& box,
+                           const std::string& sprite, const std::string& colorTag, const std::string& icon,
+                           const std::string& iconColorTag, std::function<void()> onClick, float iconScale = 0.6f);
+
+}  // namespace tessel::scene::kit

@@ -1,0 +1,36 @@
+#pragma once
+// The game's scenes, written as code: every object, its layout and its wiring.
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+class Scene;
+class GameObject;
+}  // namespace engine
+
+namespace tessel::scene {
+
+/// What the command line asked of this run, for the parts of the game that honour it.
+struct Launch {
+    std::string lang;  ///< language code for this run, "" for the stored or system one
+    std::string mode;  ///< a mode to start at once, "" for the home screen
+};
+Launch& LaunchSettings();
+
+/// Makes the scenes known to the runtime by name ("Main", and the start scene).
+void RegisterScenes(engine::Runtime& runtime);
+
+/// Builds the "Main" scene into `scene`.
+void BuildMainScene(engine::Scene& scene);
+
+/// What each part's builder gets: the scene and its interface canvas.
+struct MainSceneParts {
+    engine::Scene& scene;
+    engine::GameObject* canvas;
+};
+
+/// Designer resources the game cannot start without.
+std::vector<std::string> RequiredResources();
+
+}  // namespace tessel::scene
