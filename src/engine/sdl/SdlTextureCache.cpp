@@ -1,0 +1,83 @@
+#include "engine/sdl/SdlTextureCache.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace engine::sdl {
+
+SdlTextureCache::~SdlTextureCache() { Clear(); }
+
+void SdlTextureCache::Clear() {
+    for (auto& [pixmap, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entries_.clear();
+}
+
+uint64_t SdlTextureCache::Fingerprint(const Pixmap& pixmap) {
+    // A 4 x 4 grid of samples, FNV-1a mixed: cheap enough for every draw call.
+    uint64_t h = 1469598103934665603ull;
+    for (int gy = 0; gy < 4; ++gy)
+        for (int gx = 0; gx < 4; ++gx) {
+            const int x = (pixmap.width - 1) * gx / 3;
+            const int y = (pixmap.height - 1) * gy / 3;
+            h = (h ^ pixmap.at(x, y)) * 1099511628211ull;
+        }
+    return h;
+}
+
+bool SdlTextureCache::Upload(const Pixmap& pixmap, Entry& entry) {
+    if (entry.texture && (entry.width != pixmap.width || entry.height != pixmap.height)) {
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+    }
+    entry.version = pixmap.version;
+    entry.width = pixmap.width;
+    entry.height = pixmap.height;
+    entry.fingerprint = Fingerprint(pixmap);
+    if (!entry.texture) {
+        entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, pixmap.width,
+                                          pixmap.height);
+        if (!entry.texture) {
+            std::fprintf(stderr, "engine: cannot make a %dx%d texture: %s\n", pixmap.width, pixmap.height,
+                         SDL_GetError());
+            return false;
+        }
+        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+    }
+    if (SDL_UpdateTexture(entry.texture, nullptr, pixmap.pixels.data(), pixmap.width * 4) != 0) {
+        std::fprintf(stderr, "engine: cannot upload a %dx%d texture: %s\n", pixmap.width, pixmap.height,
+                     SDL_GetError());
+        SDL_DestroyTexture(entry.texture);
+        entry.texture = nullptr;
+        return false;
+    }
+    ++uploads_;
+    return true;
+}
+
+SDL_Texture* SdlTextureCache::Get(const Pixmap& pixmap, uint64_t frame) {
+    if (pixmap.empty() || pixmap.pixels.size() < static_cast<size_t>(pixmap.width) * pixmap.height) return nullptr;
+    Entry& entry = entries_[&pixmap];
+    entry.lastUsed = frame;
+    const bool same = entry.version == pixmap.version && entry.width == pixmap.width &&
+                      entry.height == pixmap.height && entry.fingerprint == Fingerprint(pixmap);
+    // A pixmap that failed to upload is not retried (nor reported again) until it changes.
+    if (same && (entry.texture || entry.failed)) return entry.texture;
+    entry.failed = !Upload(pixmap, entry);
+    return entry.texture;
+}
+
+void SdlTextureCache::EvictIdle(uint64_t frame) {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame > it->second.lastUsed + kIdleFrames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine::sdl
