@@ -69,6 +69,7 @@ void SetColorTag(Image* image, const std::string& colorTag) {
     auto* tag = go->GetComponent<Tessel::ImageColorTag>();
     if (!tag) tag = go->AddComponent<Tessel::ImageColorTag>();
     tag->colorTag = colorTag;
+    tag->ApplyTag();  // objects made after start-up are already awake
 }
 
 void SetColorTag(Text* text, const std::string& colorTag) {
@@ -76,6 +77,7 @@ void SetColorTag(Text* text, const std::string& colorTag) {
     auto* tag = go->GetComponent<Tessel::TextColorTag>();
     if (!tag) tag = go->AddComponent<Tessel::TextColorTag>();
     tag->colorTag = colorTag;
+    tag->ApplyTag();
 }
 
 void SetSpriteTag(Image* image, const std::string& spriteTag) {
@@ -83,6 +85,7 @@ void SetSpriteTag(Image* image, const std::string& spriteTag) {
     auto* tag = go->GetComponent<Tessel::ImageSpriteTag>();
     if (!tag) tag = go->AddComponent<Tessel::ImageSpriteTag>();
     tag->spriteTag = spriteTag;
+    tag->ApplyTag();
 }
 
 GameObject* ImageNode(GameObject* parent, const std::string& name, const Box& box, const std::string& sprite,
