@@ -3,6 +3,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
+#include "profile/ThemeManager.h"
+#include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 
 namespace tessel::scene {
@@ -43,11 +45,14 @@ void BuildMainScene(Scene& scene) {
     canvas->AddComponent<CanvasScaler>();
     canvas->AddComponent<Canvas>()->Fit();
 
+    // Themes first: every themed element below looks its colours up on creation.
+    GameObject::Create("ThemeManager")->AddComponent<Tessel::ThemeManager>();
+
+    // The screen background: a plain fill with the theme's sheen over it.
     GameObject* bg = Stretch(GameObject::CreateUI("Background", canvas));
-    Image* bgImage = bg->AddComponent<Image>();
-    bgImage->sprite = Assets::Sprite("ui-gradient");
-    bgImage->color = Color::RGBA8(24, 28, 44);
-    bgImage->raycastTarget = false;
+    kit::AddImage(bg, "ui-white", "BgScreen");
+    GameObject* sheen = Stretch(GameObject::CreateUI("BackgroundPattern", canvas));
+    kit::SetSpriteTag(kit::AddImage(sheen, "ui-gradient", "BgPatternTint"), "BackgroundPattern");
 
     MainSceneParts parts{scene, canvas};
     (void)parts;
