@@ -6,6 +6,7 @@
 // Update and LateUpdate every frame, OnDisable when it stops being active and enabled,
 // OnDestroy when destroyed after having been awake. Activation runs parent-first;
 // deactivation and destruction run children-first.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ class Component : public Object {
 public:
     Component() = default;
     /// Copies the component's own state; the engine's bookkeeping starts afresh.
-    Component(const Component& o) : Object(o), enabled_(o.enabled_) {}
+    Component(const Component& o) : Object(o), enabled_(o.enabled_), drawKind_(o.drawKind_) {}
     Component& operator=(const Component&) = delete;
     ~Component() override;
 
@@ -73,7 +74,13 @@ public:
     void CancelInvoke();
     bool IsInvoking(const std::string& name) const;
 
+    /// What the drawing walk does with this component, decided once by its class so the walk
+    /// needs no type tests.
+    enum class DrawKind : uint8_t { None, Image, Text, Sprite, TextMesh, Group };
+    DrawKind drawKind() const { return drawKind_; }
+
 protected:
+    void SetDrawKind(DrawKind k) { drawKind_ = k; }
     /// Called by the engine as soon as the component is attached, before Awake and whatever
     /// the object's state. Single instances use it to register or step aside.
     virtual void OnAttach() {}
@@ -90,6 +97,7 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool isTransform_ = false;
+    DrawKind drawKind_ = DrawKind::None;
     int registryIndex_ = -1;
 };
 

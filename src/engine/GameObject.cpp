@@ -21,7 +21,9 @@ GameObject::~GameObject() {
     if (scene_) scene_->NoteObjectDeleted();
 }
 
-RectTransform* GameObject::rectTransform() const { return dynamic_cast<RectTransform*>(transform_); }
+RectTransform* GameObject::rectTransform() const {
+    return transform_ && transform_->IsRect() ? static_cast<RectTransform*>(transform_) : nullptr;
+}
 
 Component* GameObject::Attach(std::unique_ptr<Component> c, Component::Cloner cloner) {
     Component* raw = c.get();

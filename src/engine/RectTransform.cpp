@@ -6,7 +6,7 @@ namespace engine {
 
 Rect RectTransform::ParentRect() const {
     const Transform* p = parent();
-    if (auto* pr = dynamic_cast<const RectTransform*>(p)) return pr->rect();
+    if (p && p->IsRect()) return static_cast<const RectTransform*>(p)->rect();
     return {};
 }
 

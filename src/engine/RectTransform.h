@@ -13,7 +13,7 @@ class RectTransform : public Transform {
 public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    RectTransform() = default;
+    RectTransform() { isRect_ = true; }
     RectTransform(const RectTransform&) = default;
 
     Vector2 anchorMin() const { return anchorMin_; }

@@ -40,6 +40,9 @@ public:
     /// Product of the chain's scales (exact while rotations are about the screen axis).
     Vector3 lossyScale() const;
 
+    /// True for a RectTransform (an interface element's layout box).
+    bool IsRect() const { return isRect_; }
+
     /// Takes over another transform's spatial values (used when copying objects).
     virtual void CopyFrom(const Transform& o) {
         localPosition_ = o.localPosition_;
@@ -69,6 +72,9 @@ protected:
     Vector3 localPosition_{};
     Vector3 localEuler_{};
     Vector3 localScale_{1, 1, 1};
+
+protected:
+    bool isRect_ = false;
 
 private:
     mutable Matrix4x4 world_;

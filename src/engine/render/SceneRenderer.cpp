@@ -19,13 +19,21 @@ struct Frame {
     const Camera& cam;
     int w, h;
     DrawStats stats;
+    // World → window pixels is one scale and offset per axis for the whole frame.
+    float sx = 1, ox = 0, sy = 1, oy = 0;
 };
 
-/// World point → window pixels (origin top-left).
-Vector2 ToWindow(const Frame& f, Vector3 world) {
-    Vector3 s = f.cam.WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(f.h) - s.y};
+void PrepareMapping(Frame& f) {
+    const Vector3 a = f.cam.WorldToScreenPoint({0, 0, 0});
+    const Vector3 b = f.cam.WorldToScreenPoint({1, 1, 0});
+    f.sx = b.x - a.x;
+    f.ox = a.x;
+    f.sy = -(b.y - a.y);
+    f.oy = static_cast<float>(f.h) - a.y;
 }
+
+/// World point → window pixels (origin top-left).
+inline Vector2 ToWindow(const Frame& f, Vector3 world) { return {f.ox + world.x * f.sx, f.oy + world.y * f.sy}; }
 
 uint32_t Argb(Color c, float alpha) { return c.WithAlpha(c.a * alpha).ToARGB(); }
 
@@ -130,7 +138,8 @@ void DrawImage(Frame& f, const Image& img, const RectTransform& rt, float alpha)
             r.height = h;
         }
     }
-    std::vector<Vertex> v;
+    static std::vector<Vertex> v;  // reused: one image at a time on the main loop
+    v.clear();
     const UV uv = SpriteUV(s);
     const bool sliced = img.type == Image::Type::Sliced && s && s->texture &&
                         (s->border[0] > 0 || s->border[1] > 0 || s->border[2] > 0 || s->border[3] > 0);
@@ -267,21 +276,25 @@ void DrawTextMesh(Frame& f, const TextMesh& tm) {
 
 void Walk(Frame& f, const GameObject& g, float alpha) {
     if (!g.activeInHierarchy()) return;
+    using K = Component::DrawKind;
     for (auto& c : g.components())
-        if (auto* cg = dynamic_cast<const CanvasGroup*>(c.get()); cg && cg->isActiveAndEnabled()) alpha *= cg->alpha;
+        if (c->drawKind() == K::Group && c->isActiveAndEnabled()) alpha *= static_cast<const CanvasGroup*>(c.get())->alpha;
     if (alpha <= 0.001f) return;
-    const RectTransform* rt = g.rectTransform();
+    const RectTransform* rt = g.transform()->IsRect() ? static_cast<const RectTransform*>(g.transform()) : nullptr;
     for (auto& c : g.components()) {
         const Component* comp = c.get();
-        if (!comp->isActiveAndEnabled()) continue;
-        if (auto* img = dynamic_cast<const Image*>(comp)) {
-            if (rt) DrawImage(f, *img, *rt, alpha);
-        } else if (auto* txt = dynamic_cast<const Text*>(comp)) {
-            if (rt) DrawText(f, *txt, *rt, alpha);
-        } else if (auto* sr = dynamic_cast<const SpriteRenderer*>(comp)) {
-            DrawSprite(f, *sr);
-        } else if (auto* tm = dynamic_cast<const TextMesh*>(comp)) {
-            DrawTextMesh(f, *tm);
+        const K kind = comp->drawKind();
+        if (kind == K::None || kind == K::Group || !comp->isActiveAndEnabled()) continue;
+        switch (kind) {
+            case K::Image:
+                if (rt) DrawImage(f, *static_cast<const Image*>(comp), *rt, alpha);
+                break;
+            case K::Text:
+                if (rt) DrawText(f, *static_cast<const Text*>(comp), *rt, alpha);
+                break;
+            case K::Sprite: DrawSprite(f, *static_cast<const SpriteRenderer*>(comp)); break;
+            case K::TextMesh: DrawTextMesh(f, *static_cast<const TextMesh*>(comp)); break;
+            default: break;
         }
     }
     for (auto& ch : g.children()) Walk(f, *ch, alpha);
@@ -297,6 +310,7 @@ DrawStats DrawScene(Scene& scene, IRenderer& renderer, int width, int height) {
         return {};
     }
     Frame f{renderer, *cam, width, height, {}};
+    PrepareMapping(f);
     // Bars outside the camera's viewport (a letterboxed window).
     const Rect px = cam->PixelRect();
     if (px.width < width - 0.5f || px.height < height - 0.5f) {

@@ -26,6 +26,7 @@ public:
 
 class Image : public Graphic {
 public:
+    Image() { SetDrawKind(DrawKind::Image); }
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
 
@@ -58,13 +59,17 @@ public:
     float minFontSize = 16;
     float lineSpacing = 1;
 
-    Text() { raycastTarget = false; }
+    Text() {
+        raycastTarget = false;
+        SetDrawKind(DrawKind::Text);
+    }
     void SetText(const std::string& t) { text = t; }
 };
 
 /// Opacity and hit control over a whole subtree.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { SetDrawKind(DrawKind::Group); }
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;
@@ -73,6 +78,7 @@ public:
 /// A sprite drawn in world space, sized by the sprite's pixels per unit.
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() { SetDrawKind(DrawKind::Sprite); }
     SpriteRef sprite;
     Color color = Color::white();
     int sortingOrder = 0;
@@ -82,6 +88,7 @@ public:
 /// A label drawn in world space.
 class TextMesh : public Component {
 public:
+    TextMesh() { SetDrawKind(DrawKind::TextMesh); }
     std::string text;
     Color color = Color::white();
     float characterSize = 0.1f;  ///< world units per font pixel
