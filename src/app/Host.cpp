@@ -16,10 +16,7 @@ bool Host::PrepareAssets(std::string& error) {
         artMade = true;
     }
     for (const std::string& name : scene::RequiredResources()) {
-        if (!engine::Resources::LoadJson(name)) {
-            error = engine::Resources::LastError();
-            return false;
-        }
+        if (!engine::Resources::Check(name, error)) return false;
     }
     return true;
 }

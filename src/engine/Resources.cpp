@@ -44,23 +44,37 @@ std::string Resources::PathFor(const std::string& name) {
     return "";
 }
 
-const nlohmann::json* Resources::LoadJson(const std::string& name) {
+namespace {
+const nlohmann::json* LoadQuietly(const std::string& name, std::string& error) {
     auto& cache = JsonCache();
     if (auto it = cache.find(name); it != cache.end()) return &it->second;
-    const std::string path = PathFor(name);
+    const std::string path = Resources::PathFor(name);
     if (path.empty()) {
-        gLastError = "resource \"" + name + "\" is missing: no file " + AssetsDir() + "/settings/" + name + ".json";
-        std::fprintf(stderr, "tessel: %s\n", gLastError.c_str());
+        const std::string base = Resources::AssetsDir();
+        error = "resource \"" + name + "\" is missing: neither " + base + "/settings/" + name + ".json nor " + base + "/" +
+                name + ".json exists";
         return nullptr;
     }
     std::ifstream in(path);
     nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
     if (j.is_discarded()) {
-        gLastError = "resource file " + path + " is not valid JSON";
-        std::fprintf(stderr, "tessel: %s\n", gLastError.c_str());
+        error = "resource file " + path + " is not valid JSON";
         return nullptr;
     }
     return &(cache[name] = std::move(j));
+}
+}  // namespace
+
+bool Resources::Check(const std::string& name, std::string& error) { return LoadQuietly(name, error) != nullptr; }
+
+const nlohmann::json* Resources::LoadJson(const std::string& name) {
+    std::string error;
+    const nlohmann::json* j = LoadQuietly(name, error);
+    if (!j) {
+        gLastError = error;
+        std::fprintf(stderr, "tessel: %s\n", error.c_str());
+    }
+    return j;
 }
 
 void Resources::ReportBad(const std::string& name, const std::string& error) {

@@ -29,6 +29,10 @@ public:
     /// is missing or is not valid JSON.
     static const nlohmann::json* LoadJson(const std::string& name);
 
+    /// Whether the resource's file exists and parses, without a message (start-up checks
+    /// report `error` themselves).
+    static bool Check(const std::string& name, std::string& error);
+
     /// The resource as a record; null when the file is missing or malformed (a message names it).
     template <class T>
     static std::shared_ptr<const T> Load(const std::string& name) {
