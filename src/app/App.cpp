@@ -16,6 +16,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlPng.h"
+#include "engine/sdl/SdlVibrator.h"
 #include "engine/sdl/SdlWindow.h"
 #include "scene/Scenes.h"
 
@@ -47,7 +48,11 @@ engine::sdl::SdlWindowOptions WindowOptions(const CommandLine& cli, bool offscre
 }
 
 int RunDriveMode(const CommandLine& cli) {
-    Host host(BaseOptions(cli, 1));
+    HostOptions o = BaseOptions(cli, 1);
+    // A driven session is a test or a replay: it keeps its own store unless told where one is,
+    // so it never touches the player's saves.
+    o.dataDir = cli.dataDir;
+    Host host(o);
     if (!host.ok()) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
         return 1;
@@ -122,6 +127,7 @@ int RunWindow(const CommandLine& cli) {
     }
     engine::sdl::SdlAudio audio;
     engine::sdl::SdlPlatform platform(window.get());
+    engine::sdl::SdlVibrator vibrator;
     HostOptions o = BaseOptions(cli, 0);
     o.window = window.get();
     o.audio = &audio;
@@ -134,6 +140,7 @@ int RunWindow(const CommandLine& cli) {
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
     engine::Runtime& rt = host.runtime();
+    rt.SetVibrator(&vibrator);
     double last = window->Now();
     while (!gStop && !rt.quitRequested) {
         const double frameStart = window->Now();

@@ -5,6 +5,7 @@
 
 #include "engine/Input.h"
 #include "engine/NullBackends.h"
+#include "engine/NullVibrator.h"
 #include "engine/Random.h"
 #include "engine/Statics.h"
 #include "engine/Time.h"
@@ -58,6 +59,12 @@ IPlatform& Runtime::platform() {
     if (options_.platform) return *options_.platform;
     if (!ownPlatform_) ownPlatform_ = std::make_unique<RecordingPlatform>();
     return *ownPlatform_;
+}
+
+IVibrator& Runtime::vibrator() {
+    if (options_.vibrator) return *options_.vibrator;
+    if (!ownVibrator_) ownVibrator_ = std::make_unique<NullVibrator>();
+    return *ownVibrator_;
 }
 
 int Runtime::screenWidth() const { return options_.window ? options_.window->Width() : screenW_; }

@@ -14,6 +14,7 @@
 
 #include "engine/Backends.h"
 #include "engine/Scene.h"
+#include "engine/Vibrator.h"
 
 namespace engine {
 
@@ -42,6 +43,8 @@ public:
         IPlatform* platform = nullptr;
         /// Text measurements when there is no window (tests); null uses approximate metrics.
         IFontMetrics* fonts = nullptr;
+        /// The vibration motor; null records the calls instead (headless runs, tests).
+        IVibrator* vibrator = nullptr;
         std::string sceneName = "Main";
     };
 
@@ -80,6 +83,11 @@ public:
     IFontMetrics& fonts();
     IAudioDevice& audio();
     IPlatform& platform();
+    /// The vibration motor given in the options (or later), else a recording NullVibrator.
+    IVibrator& vibrator();
+    /// Hands the runtime a motor after construction (a host that builds the runtime itself);
+    /// null goes back to the recording one. The motor must outlive the runtime.
+    void SetVibrator(IVibrator* v) { options_.vibrator = v; }
     /// Width and height of the screen in pixels.
     int screenWidth() const;
     int screenHeight() const;
@@ -117,6 +125,7 @@ private:
     std::unique_ptr<IFontMetrics> ownFonts_;
     std::unique_ptr<IAudioDevice> ownAudio_;
     std::unique_ptr<IPlatform> ownPlatform_;
+    std::unique_ptr<IVibrator> ownVibrator_;
     int screenW_ = 1080;
     int screenH_ = 1920;
 };

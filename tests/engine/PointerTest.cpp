@@ -176,3 +176,25 @@ TEST_F(PointerTest, HitAreasFollowTheirObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A click handler that closes the touch gate (switches the dispatcher off) while the release
+// is being dispatched: the press records must outlive the handler.
+TEST_F(PointerTest, HandlerSwitchingTheDispatcherOffMidClickIsSafe) {
+    Button* b = Box("gate", {0, 0}, {200, 100})->AddComponent<Button>();
+    int clicks = 0;
+    b->onClick.AddListener([&] {
+        ++clicks;
+        events->SetEnabled(false);
+    });
+    Pointer(InputEvent::Type::PointerDown, 540, 960);
+    Pointer(InputEvent::Type::PointerUp, 540, 960);
+    EXPECT_EQ(clicks, 1);
+    events->SetEnabled(true);
+    Pointer(InputEvent::Type::PointerDown, 540, 960);
+    Pointer(InputEvent::Type::PointerUp, 540, 960);
+    EXPECT_EQ(clicks, 2);
+}
+
+}  // namespace

@@ -23,7 +23,9 @@ class PointerDispatcher : public Subsystem {
 public:
     void PreUpdate() override;
     void OnSceneUnloaded() override { pointers_.clear(); }
-    void Forget() { pointers_.clear(); }
+    /// Drops every press in progress. A handler may switch the dispatcher off while one of
+    /// these records is in use, so they go at the start of the next dispatch, not now.
+    void Forget() { forgetPending_ = true; }
 
 private:
     struct PointerState {
@@ -35,6 +37,7 @@ private:
     void Up(PointerState& p);
     void Hover(PointerState& p, GameObject* hit);
     std::map<int, PointerState> pointers_;
+    bool forgetPending_ = false;
 };
 
 /// The nearest object from `go` upward with an active, enabled component of interface H.
@@ -113,6 +116,10 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) {
 
 void PointerDispatcher::PreUpdate() {
     Runtime* rt = Runtime::Current();
+    if (forgetPending_) {
+        pointers_.clear();
+        forgetPending_ = false;
+    }
     EventSystem* es = EventSystem::current();
     if (!es) return;
     for (const InputEvent& e : rt->frameInput()) {
