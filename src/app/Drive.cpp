@@ -3,6 +3,8 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/DriveCore.h"
+#include "app/DriveWordsAndSound.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Layout.h"
@@ -226,6 +228,8 @@ void Drive::RegisterBuiltins() {
         quit_ = true;
         return true;
     });
+    RegisterWordsAndSoundDrive();
+    RegisterCoreDrive();
 }
 
 std::string Drive::HandleLine(const std::string& line) {

@@ -16,7 +16,10 @@ Launch& LaunchSettings() {
     return launch;
 }
 
-std::vector<std::string> RequiredResources() { return {"UIThemeSettings", "UIThemes/DefaultTheme"}; }
+std::vector<std::string> RequiredResources() { return {"UIThemeSettings", "UIThemes/DefaultTheme", "LocalizationSettings",
+                                                      "GamePlaySettings",
+                                                      "AppSettings",
+                                                      "MetaLevels"}; }
 
 void RegisterScenes(Runtime& runtime) { runtime.RegisterScene("Main", BuildMainScene); }
 
@@ -56,6 +59,8 @@ void BuildMainScene(Scene& scene) {
 
     MainSceneParts parts{scene, canvas};
     (void)parts;
+    BuildGameScreen(parts);
+    BuildWordsAndSound(parts);
 }
 
 }  // namespace tessel::scene

@@ -30,6 +30,12 @@ struct MainSceneParts {
     engine::GameObject* canvas;
 };
 
+/// The localisation, audio, music and feedback managers and the language selection screen.
+void BuildWordsAndSound(MainSceneParts& parts);
+
+/// The game screen "GamePlay" (board, score, level, multipliers) and the templates of its cells and score dots.
+void BuildGameScreen(MainSceneParts& parts);
+
 /// Designer resources the game cannot start without.
 std::vector<std::string> RequiredResources();
 

@@ -1,0 +1,12 @@
+#pragma once
+// The drive protocol's game session: starting a mode, placing blocks as a placement would,
+// and the board, score and multiplier members of "state".
+
+namespace tessel::app {
+
+/// Adds the commands "start" and "place" and the state members "mode", "boardSize",
+/// "subGridSize", "score", "shownScore", "stepMultiplier", "comboMultiplier",
+/// "totalLinesCompleted", "board" and "cubesMax".
+void RegisterCoreDrive();
+
+}  // namespace tessel::app

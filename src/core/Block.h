@@ -1,0 +1,126 @@
+#pragma once
+// One cell of the board: its logical state (free, filled, bomb, hole), its score multiplier,
+// its sprite tags and its visuals (tile, block image, multiplier badges, shine, score dots).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Physics2D.h"
+#include "engine/ui/Pointer.h"
+
+class BlockUIUpdater;
+
+namespace Tessel {
+
+class Bomb;
+
+class Block : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
+public:
+    int32_t RowId = 0;
+    int32_t ColumnId = 0;
+    /// Score multiplier, 1 to 6 on a playable cell, 0 on a hole.
+    int32_t multiplier = 1;
+    int32_t GridId = 0;
+    /// Counts as filled for line completion (a block, a bomb, or a preview drawn on it).
+    bool isFilled = false;
+    /// Holds nothing and can take a block.
+    bool isAvailable = true;
+    bool isHole = false;
+    bool isBomb = false;
+    engine::Ref<Bomb> thisBomb;
+    /// Tile tag of the empty cell.
+    std::string defaultSpriteTag;
+    /// Tag of what the cell shows now: the placed shape's tag, or defaultSpriteTag when free.
+    std::string assignedSpriteTag;
+    /// Sprite of the last block placed on the cell.
+    engine::SpriteRef defaultSprite;
+    engine::Ref<engine::BoxCollider2D> thisCollider;
+    engine::Ref<BlockUIUpdater> blockUIUpdater;
+    engine::Ref<engine::Image> blockImage;
+    /// Multiplier badge shown while the cell is free ("img-mult-free").
+    engine::Ref<engine::GameObject> imgBlockFree;
+    /// Multiplier badge shown while a block sits on the cell ("img-mult-withblock").
+    engine::Ref<engine::GameObject> imgBlockWithBlock;
+    /// The score dot template.
+    engine::Template Dot;
+    /// Carries the "Shine" animation played when the cell is cleared.
+    engine::Ref<engine::GameObject> shineImage;
+    /// Points still to be shown by dots when the cell is cleared.
+    int32_t amountToAdd = 0;
+    bool inDotSequence = false;
+    /// The looping shake of a previewed line; built paused.
+    engine::tween::TweenHandle seq;
+    /// Resting position in the board (the cell's anchored position).
+    engine::Vector3 startPos;
+    bool mouseOnMe = false;
+    /// Where flying dots are drawn (over the whole screen); the cell itself when none.
+    engine::Ref<engine::GameObject> dotLayer;
+
+    Block() = default;
+    /// A copy starts with its own (empty) handles to tweens and dots.
+    Block(const Block& o);
+    Block& operator=(const Block&) = delete;
+
+    /// Finds the hit area and the multiplier painter.
+    void Awake() override;
+    /// Bonus taps and the forced state of holes.
+    void Update() override;
+    /// Takes its flying dots with it.
+    void OnDestroy() override;
+    /// The pointer came over the cell: an armed row or column bonus lights its line.
+    void OnPointerEnter(engine::PointerEventData& e) override;
+    /// The pointer left: the lit line goes back to rest.
+    void OnPointerExit(engine::PointerEventData& e) override;
+
+    /// Puts a block on the cell: the sprite at full opacity, the tag, state Filled.
+    void PlaceBlock(engine::SpriteRef sprite, const std::string& spriteTag);
+    /// The same with the current theme's sprite for the tag (restoring a saved board).
+    void PlaceBlock(const std::string& spriteTag);
+    /// Shows a dragged shape's landing preview; the cell counts as filled.
+    void HighlightShape(engine::SpriteRef sprite);
+    /// Shows a line about to clear: the sprite, filled, and the shake.
+    void Highlight(engine::SpriteRef sprite);
+    /// Shows the image and shakes (bonus hover).
+    void Highlight();
+    /// Ends a preview: shake stopped, back in place; free cells lose their image.
+    void Reset(bool gray = false);
+    /// Frees the cell with its clear animation, shine and score dots.
+    void Clear(bool bonus = false);
+    /// Plays the "Shine" animation.
+    void Shine();
+    /// Repaints the multiplier badges.
+    void MultiplayerChanged();
+    /// Puts a bomb counting down from `remainCounter` on the cell.
+    void PlaceBomb(int remainCounter);
+    /// Removes the bomb and frees the cell (a rescue).
+    void ClearBombExplicitly();
+    /// Flies `count` score dots to the level display, one point each.
+    void StartScoreAnimation(int count);
+
+    /// The cell's own (tile) image.
+    engine::Image* CellImage() const;
+    /// The dots still flying from this cell.
+    int FlyingDots() const;
+
+private:
+    void ClearBomb();
+    void StopShake();
+    void ShowImage(engine::SpriteRef sprite);
+    void HideImage();
+    void ShowBadges(bool withBlock);
+    /// Finishes a clear animation still under way, so that a new block is not hidden by it.
+    void FinishClearAnimation();
+    engine::Coroutine RefreshMultiplierLater();
+    engine::Coroutine ScoreDots(int count);
+    void FlyDot();
+    void ForEachHoverCell(const std::function<void(Block&)>& fn);
+
+    std::vector<engine::Ref<engine::GameObject>> dots_;
+    /// The shrink of the block image while a clear animation runs (reads as not valid after).
+    engine::tween::TweenHandle clearing_;
+};
+
+}  // namespace Tessel

@@ -1,0 +1,278 @@
+#include "core/GamePlay.h"
+
+#include <algorithm>
+
+#include "core/Block.h"
+#include "core/BoardGenerator.h"
+#include "core/Bomb.h"
+#include "core/GamePlayUI.h"
+#include "core/ScoreManager.h"
+#include "core/TimeModeProgresssBar.h"
+#include "profile/AudioController.h"
+#include "profile/ThemeManager.h"
+#include "shapes/BlockShapesController.h"
+
+namespace Tessel {
+
+using namespace engine;
+
+namespace {
+bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+SpriteRef ThemeSprite(const std::string& tag) {
+    ThemeManager* themes = ThemeManager::Instance();
+    return themes && !tag.empty() ? themes->GetThemeSpriteWithTag(tag) : nullptr;
+}
+
+/// Seconds of bonus time a rescue gives in the timed variant.
+constexpr float kRescueTime = 15;
+/// Bombs this close to going off are taken away by a rescue.
+constexpr int kCriticalBombCounter = 4;
+}  // namespace
+
+// --- Index lists -----------------------------------------------------------------------------
+
+BlockLine& GamePlay::LineOf(LineKind kind, int id) {
+    static BlockLine none;
+    none.clear();
+    std::vector<BlockLine>& lists = kind == LineKind::RowLine ? allRows : kind == LineKind::ColumnLine ? allColumns : allGrids;
+    if (id < 0 || id >= static_cast<int>(lists.size())) return none;
+    return lists[static_cast<size_t>(id)];
+}
+
+std::vector<int>& GamePlay::CacheOf(LineKind kind) {
+    return kind == LineKind::RowLine ? cachedHighlightingRows
+           : kind == LineKind::ColumnLine ? cachedHighlightingColumns
+                                          : cachedHighlightingGrids;
+}
+
+std::vector<int>& GamePlay::HighlightingOf(LineKind kind) {
+    return kind == LineKind::RowLine ? highlightingRows : kind == LineKind::ColumnLine ? highlightingColumns : highlightingGrids;
+}
+
+BlockLine& GamePlay::GetEntireRow(int rowId) { return LineOf(LineKind::RowLine, rowId); }
+BlockLine& GamePlay::GetEntireColumn(int columnId) { return LineOf(LineKind::ColumnLine, columnId); }
+BlockLine& GamePlay::GetEntireGrid(int gridId) { return LineOf(LineKind::GridLine, gridId); }
+
+// --- Completion ------------------------------------------------------------------------------
+
+bool GamePlay::IsLineCompleted(LineKind kind, int id) {
+    for (const Ref<Block>& cell : LineOf(kind, id)) {
+        Block* b = cell.get();
+        if (!b || !b->isFilled) return false;
+    }
+    return true;
+}
+
+bool GamePlay::IsRowCompleted(int rowId) { return IsLineCompleted(LineKind::RowLine, rowId); }
+bool GamePlay::IsColumnCompleted(int columnId) { return IsLineCompleted(LineKind::ColumnLine, columnId); }
+bool GamePlay::IsGridCompleted(int gridId) { return IsLineCompleted(LineKind::GridLine, gridId); }
+
+// --- Preview ---------------------------------------------------------------------------------
+
+void GamePlay::HighlightLine(LineKind kind, int id) {
+    std::vector<int>& cache = CacheOf(kind);
+    if (Contains(cache, id)) return;
+    SpriteRef sprite = ThemeSprite(highLightSpriteTag);
+    for (const Ref<Block>& cell : LineOf(kind, id))
+        if (cell) cell->Highlight(sprite);
+    cache.push_back(id);
+}
+
+void GamePlay::StopHighlightingLine(LineKind kind, int id) {
+    for (const Ref<Block>& cell : LineOf(kind, id))
+        if (cell) cell->Reset(false);
+    std::vector<int>& cache = CacheOf(kind);
+    cache.erase(std::remove(cache.begin(), cache.end(), id), cache.end());
+}
+
+void GamePlay::HighlightAllRows(const std::vector<int>& hittingRows) {
+    for (int id : hittingRows) HighlightLine(LineKind::RowLine, id);
+}
+void GamePlay::HighlightAllColmns(const std::vector<int>& hittingColumns) {
+    for (int id : hittingColumns) HighlightLine(LineKind::ColumnLine, id);
+}
+void GamePlay::HighlightAllGrids(const std::vector<int>& hittingGrids) {
+    for (int id : hittingGrids) HighlightLine(LineKind::GridLine, id);
+}
+
+void GamePlay::StopHighlightExcept(LineKind kind, const std::vector<int>& excluding) {
+    const std::vector<int> lit = HighlightingOf(kind);  // unlighting edits the cache, not this list
+    for (int id : lit)
+        if (!Contains(excluding, id)) StopHighlightingLine(kind, id);
+    HighlightingOf(kind).clear();
+}
+
+void GamePlay::StopHighlight() { StopHighlight({}, {}, {}); }
+
+void GamePlay::StopHighlight(const std::vector<int>& excludingRows, const std::vector<int>& excludingColumns,
+                             const std::vector<int>& excludingGrids) {
+    StopHighlightExcept(LineKind::RowLine, excludingRows);
+    StopHighlightExcept(LineKind::ColumnLine, excludingColumns);
+    StopHighlightExcept(LineKind::GridLine, excludingGrids);
+}
+
+// --- Clearing --------------------------------------------------------------------------------
+
+Coroutine GamePlay::ClearLineSequence(BlockLine cells, bool bonus) {
+    for (size_t i = 0; i < cells.size(); ++i) {
+        if (Block* b = cells[i].get()) {
+            // Added, not set: points of an earlier clear may still be waiting for their dots.
+            if (bonus && b->isFilled) b->amountToAdd += b->multiplier;
+            b->Clear(bonus);
+        }
+        co_await Seconds(kClearStep);
+    }
+    co_await NextFrame();
+}
+
+void GamePlay::ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus) {
+    if (ids.empty()) return;
+    GamePlayUI* ui = GamePlayUI::Existing();
+    ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
+    // A bonus clear is scored from the line as it is before anything is cleared.
+    std::vector<int> bonusPoints;
+    if (bonus) {
+        for (const Ref<Block>& cell : LineOf(kind, ids.front()))
+            if (cell && !cell->isAvailable) bonusPoints.push_back(cell->multiplier);
+    }
+    for (int id : ids) {
+        BlockLine cells = LineOf(kind, id);
+        if (isActiveAndEnabled())
+            StartCoroutine(ClearLineSequence(std::move(cells), bonus));
+        else
+            for (const Ref<Block>& cell : cells)  // no running board to pace it: clear at once
+                if (cell) {
+                    if (bonus && cell->isFilled) cell->amountToAdd += cell->multiplier;
+                    cell->Clear(bonus);
+                }
+    }
+    if (!bonus) {
+        if (ui) ui->totalLinesCompleted += static_cast<int>(ids.size());
+        return;
+    }
+    if (!score) return;
+    if (kind == LineKind::GridLine) {
+        for (int points : bonusPoints) score->AddScore(points);
+    } else {
+        int sum = 0;
+        for (int points : bonusPoints) sum += points;
+        score->AddScore(sum);
+    }
+}
+
+void GamePlay::ClearRows(const std::vector<int>& rowIds, bool bonus) { ClearLines(LineKind::RowLine, rowIds, bonus); }
+void GamePlay::ClearColumns(const std::vector<int>& columnIds, bool bonus) {
+    ClearLines(LineKind::ColumnLine, columnIds, bonus);
+}
+void GamePlay::ClearGrids(const std::vector<int>& gridIds, bool bonus) { ClearLines(LineKind::GridLine, gridIds, bonus); }
+
+// --- Rescue ----------------------------------------------------------------------------------
+
+void GamePlay::PerfromRescueAction(GameOverReason reason) {
+    BlockShapesController* shapes = blockShapeController.get();
+    auto noMoveLeft = [shapes] { return shapes && !shapes->CheckBlockShapeCanPlaced(); };
+    switch (reason) {
+        case GRID_FILLED:
+            ClearBoardLinesForRescue();
+            break;
+        case TIME_OVER: {
+            GamePlayUI* ui = GamePlayUI::Existing();
+            if (!ui || !ui->currentModeSettings.addTimeLimits) break;
+            if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->AddTime(kRescueTime);
+            if (noMoveLeft()) ClearBoardLinesForRescue();
+            break;
+        }
+        case BOMB_BLAST:
+            RemoveCriticalBombs();
+            if (noMoveLeft()) ClearBoardLinesForRescue();
+            break;
+    }
+}
+
+void GamePlay::ClearBoardLinesForRescue() {
+    const std::vector<int> lines = GetMiddleLinesFromGrid(3);
+    ClearRows(lines, false);
+    ClearColumns(lines, false);
+    if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(2 * static_cast<int>(lines.size()));
+}
+
+std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    const int n = ui ? ui->GetBoardSize() : static_cast<int>(allRows.size());
+    int start = n / 2 - noOfLines / 2;
+    if (n % 2 == 0 && noOfLines % 2 == 1) start -= 1;
+    std::vector<int> lines;
+    for (int i = 0; i < noOfLines; ++i) lines.push_back(start + i);
+    return lines;
+}
+
+std::vector<BombInfo> GamePlay::GetAllBombInfo() {
+    std::vector<BombInfo> out;
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (cell && cell->isBomb)
+                out.emplace_back(cell->RowId, cell->ColumnId, cell->thisBomb ? cell->thisBomb->remainingCounter : 0);
+    return out;
+}
+
+void GamePlay::RemoveCriticalBombs() {
+    for (const BombInfo& bomb : GetAllBombInfo()) {
+        if (bomb.remainCounter > kCriticalBombCounter) continue;
+        BlockLine& row = GetEntireRow(bomb.rowId);
+        if (bomb.columnId >= 0 && bomb.columnId < static_cast<int>(row.size()) && row[static_cast<size_t>(bomb.columnId)])
+            row[static_cast<size_t>(bomb.columnId)]->ClearBombExplicitly();
+    }
+}
+
+// --- Whole board -----------------------------------------------------------------------------
+
+void GamePlay::ResetAllBocks() {
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (cell) cell->Reset(true);
+}
+
+void GamePlay::FreezeAllBlocks() {
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (cell && cell->isFilled && cell->blockImage) {
+                cell->blockImage->sprite = freezeImg;
+                cell->blockImage->SetEnabled(true);
+            }
+}
+
+void GamePlay::OnBoardGridReady() {
+    const size_t width = allRows.empty() ? 0 : allRows.front().size();
+    for (size_t c = 0; c < width; ++c) {
+        BlockLine column;
+        column.reserve(allRows.size());
+        for (const BlockLine& row : allRows) column.push_back(c < row.size() ? row[c] : Ref<Block>());
+        allColumns.push_back(std::move(column));
+    }
+    blockHighlightSprite = ThemeSprite(blockHighlightSpriteTag);
+    shapeHighlightSprite = ThemeSprite(shapeHighlightSpriteTag);
+    PrepareBlockGrids();
+}
+
+void GamePlay::PrepareBlockGrids() {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    subGridSize = ui ? ui->GetSubGridSize() : 3;
+    subGridBlocksPerRow = subGridSize > 0 ? static_cast<int>(allRows.size()) / subGridSize : 0;
+    allGrids.assign(static_cast<size_t>(subGridBlocksPerRow * subGridBlocksPerRow), BlockLine{});
+    if (subGridSize <= 0) return;
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row) {
+            if (!cell) continue;
+            cell->GridId = cell->ColumnId / subGridSize + cell->RowId / subGridSize * subGridBlocksPerRow;
+            if (cell->GridId >= 0 && cell->GridId < static_cast<int>(allGrids.size()))
+                allGrids[static_cast<size_t>(cell->GridId)].push_back(cell);
+        }
+}
+
+void GamePlay::ResetGame() {
+    if (boardGenerator) boardGenerator->ResetGame();
+    if (blockShapeController) blockShapeController->ResetGame();
+}
+
+}  // namespace Tessel

@@ -1,0 +1,189 @@
+#include "core/GamePlayUI.h"
+
+#include <cstdio>
+
+#include "core/BoardGenerator.h"
+#include "core/GamePlay.h"
+#include "core/GameProgressTracker.h"
+#include "core/ScoreManager.h"
+#include "core/TimeModeProgresssBar.h"
+#include "engine/Resources.h"
+#include "profile/UIFeedback.h"
+#include "shapes/BlockShapesController.h"
+#include "shapes/InputManager.h"
+#include "ui/GameOver.h"
+#include "ui/RescueGame.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessel {
+
+using namespace engine;
+
+namespace {
+/// Seconds between a game-over cause and the rescue offer or the game-over screen.
+constexpr double kGameOverWait = 1.5;
+/// The pause button refuses with fewer whole seconds than this on the timer.
+constexpr int kMinSecondsToPause = 5;
+}  // namespace
+
+void GamePlayUI::Awake() { Settings(); }
+
+std::shared_ptr<GamePlaySettings> GamePlayUI::Settings() {
+    if (!gamePlaySettings) {
+        auto loaded = Resources::Load<GamePlaySettings>("GamePlaySettings");
+        // A missing file has been named by Resources; the built-in values keep the game alive.
+        gamePlaySettings = loaded ? std::make_shared<GamePlaySettings>(*loaded) : std::make_shared<GamePlaySettings>();
+    }
+    return gamePlaySettings;
+}
+
+const GameModeSettings& GamePlayUI::ModeSettingsFor(GameMode mode) const {
+    const GamePlaySettings& s = *const_cast<GamePlayUI*>(this)->Settings();
+    switch (mode) {
+        case Mode_6X6: return s.mode_6X6;
+        case Mode_8X8: return s.mode_8X8;
+        case Mode_9X9: return s.mode_9X9;
+        case Mode_12X12: return s.mode_12X12;
+        case MetaGame: return s.StoryMode;
+        default: return s.mode_9X9;
+    }
+}
+
+int GamePlayUI::GetBoardSize() const {
+    switch (currentModeSettings.boardSize) {
+        case BoardSize_6X6: return 6;
+        case BoardSize_8X8: return 8;
+        case BoardSize_9X9: return 9;
+        case BoardSize_12X12: return 12;
+        default: return 9;
+    }
+}
+
+int GamePlayUI::GetSubGridSize() const {
+    switch (currentModeSettings.subGridSize) {
+        case 0: return 3;
+        case 1: return 4;
+        default: return 9;
+    }
+}
+
+std::vector<BlockShapeInfo> GamePlayUI::GetStandardBlockShapesInfo() const {
+    return const_cast<GamePlayUI*>(this)->Settings()->standardBlockShapesInfo;
+}
+
+std::vector<BlockShapeInfo> GamePlayUI::GetAdvancedBlockShapesInfo() const {
+    return const_cast<GamePlayUI*>(this)->Settings()->advancedBlockShapesInfo;
+}
+
+// --- A game ----------------------------------------------------------------------------------
+
+void GamePlayUI::StartGamePlay(GameMode gameMode) {
+    currentGameMode = gameMode;
+    currentModeSettings = GetCurrentModeSettings();
+    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    if (tracker && tracker->HasGameProgress(gameMode)) {
+        progressData = tracker->GetGameProgress(gameMode);
+        std::string why;
+        if (progressData && !BoardGenerator::IsRestorable(*progressData, GetBoardSize(), why)) {
+            // Only the game writes this text; if it is damaged, the player gets a new game
+            // rather than half a board.
+            std::fprintf(stderr, "tessel: the saved %s game cannot be resumed (%s); starting a new game\n",
+                         GameModeName(gameMode).c_str(), why.c_str());
+            progressData.reset();
+        }
+    }
+    if (scoreManager) scoreManager->level = progressData ? progressData->level : 0;
+    if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
+    if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);
+    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->PrepareShapeContainer(progressData);
+    PrepareTimer();
+    OnGameStartedEvent.Raise(currentGameMode);
+}
+
+void GamePlayUI::PrepareTimer() {
+    // The timer bar belongs to timed modes only; it starts full (or at the saved time).
+    if (!timeModeProgresssBar) return;
+    const bool timed = currentModeSettings.addTimeLimits;
+    timeModeProgresssBar->gameObject()->SetActive(timed);
+    if (!timed) return;
+    const bool resumed = progressData && progressData->remainingTimer > 0;
+    timeModeProgresssBar->SetTimer(resumed ? static_cast<float>(progressData->remainingTimer) : timeModeInitialTimer());
+}
+
+void GamePlayUI::OnShapePlaced() { OnShapePlacedEvent.Raise(); }
+
+void GamePlayUI::OnBonusUsed() { OnBonusUsedEvent.Raise(); }
+
+bool GamePlayUI::CanRescueGame() const { return !rescueDone && currentModeSettings.allowRescueGame; }
+
+void GamePlayUI::TryRescueGame(GameOverReason reason) {
+    currentGameOverReason = reason;
+    StartCoroutine(RescueSequence(reason));
+}
+
+Coroutine GamePlayUI::RescueSequence(GameOverReason reason) {
+    co_await Seconds(kGameOverWait);
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    if (CanRescueGame()) {
+        UIController* screens = UIController::Existing();
+        if (screens && screens->rescueGameScreen) {
+            UIExtentions::Activate(screens->rescueGameScreen.get());
+            if (auto* rescue = screens->rescueGameScreen->GetComponent<RescueGame>()) rescue->SetRescueReason(reason);
+        }
+    } else if (!rate) {
+        OnGameOver();
+    }
+}
+
+void GamePlayUI::OnRescueSuccessful() {
+    if (gamePlay) gamePlay->PerfromRescueAction(currentGameOverReason);
+    rescueDone = true;
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->SaveProgressExplicitly();
+    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
+}
+
+void GamePlayUI::OnRescueCancelled() { OnGameOver(); }
+
+void GamePlayUI::OnGameOver() {
+    OnGameOverEvent.Raise(currentGameMode);
+    UIController* screens = UIController::Existing();
+    if (!screens || !screens->gameOverScreen) return;
+    if (auto* gameOver = screens->gameOverScreen->GetComponent<GameOver>())
+        gameOver->SetGameData(currentGameOverReason, scoreManager ? scoreManager->GetScore() : 0, totalLinesCompleted,
+                              currentGameMode);
+    UIExtentions::Activate(screens->gameOverScreen.get());
+}
+
+void GamePlayUI::OnPauseButtonPressed() {
+    if (!InputManager::canInput(0.25f, true)) return;
+    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+    if (currentModeSettings.addTimeLimits && GetRemainingTimer() < kMinSecondsToPause) return;
+    UIController* screens = UIController::Existing();
+    if (screens && screens->pauseGameScreen) UIExtentions::Activate(screens->pauseGameScreen.get());
+}
+
+void GamePlayUI::PauseGame() { OnGamePausedEvent.Raise(currentGameMode, true); }
+
+void GamePlayUI::ResumeGame() { OnGamePausedEvent.Raise(currentGameMode, false); }
+
+int GamePlayUI::GetRemainingTimer() const {
+    if (!currentModeSettings.addTimeLimits || !timeModeProgresssBar) return 0;
+    return timeModeProgresssBar->GetRemainingTimer();
+}
+
+void GamePlayUI::ResetGame() {
+    progressData.reset();
+    totalLinesCompleted = 0;
+    rescueDone = false;
+    if (gamePlay) gamePlay->ResetGame();
+    if (scoreManager) scoreManager->ResetGame();
+}
+
+void GamePlayUI::RestartGame() {
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    ResetGame();
+    StartGamePlay(currentGameMode);
+}
+
+}  // namespace Tessel

@@ -1,0 +1,166 @@
+#include "core/ScoreManager.h"
+
+#include <algorithm>
+
+#include "core/Block.h"
+#include "core/GamePlay.h"
+#include "core/GamePlayUI.h"
+#include "core/ScoreAnimator.h"
+#include "mechanics/CubesPanel.h"
+#include "mechanics/MetaGameLevelsManager.h"
+#include "mechanics/ProgressBar.h"
+#include "profile/LocalizationExtentions.h"
+#include "profile/LocalizationManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/UIFeedback.h"
+
+namespace Tessel {
+
+using namespace engine;
+using Localization::LocalizationExtentions;
+using Localization::LocalizationManager;
+
+namespace {
+/// Highest multiplier a cell can reach.
+constexpr int kMaxMultiplier = 6;
+/// The shake of the score panel after a crossing (layout units).
+constexpr float kCrossingShakeTime = 1.0f;
+constexpr float kCrossingShakeStrength = 10;
+
+/// The tag of the pop-up for a count of 2, 3, or 4 and more.
+const char* TagFor(int count, const char* two, const char* three, const char* more) {
+    return count == 2 ? two : count == 3 ? three : more;
+}
+}  // namespace
+
+void ScoreManager::OnEnable() {
+    started_ = GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode mode) { OnGameStarted(mode); });
+}
+
+void ScoreManager::OnDisable() { started_.Disconnect(); }
+
+int ScoreManager::NeededScoreFor(int l) { return l % 2 == 0 ? (l - 2) / 2 * 100 + 110 : (l - 1) / 2 * 100 + 50; }
+
+int ScoreManager::neededScore() const {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    ProfileManager* profile = ProfileManager::Instance();
+    const int l = profile && ui ? profile->GetCurrentLevel(ui->currentGameMode) : 0;
+    return NeededScoreFor(l);
+}
+
+void ScoreManager::ShowProgress(int shown) {
+    if (!progressBar) return;
+    const float ratio = maxScore > 0 ? static_cast<float>(shown) / static_cast<float>(maxScore) : 1.0f;
+    progressBar->SetValue(std::clamp(ratio, 0.0f, 1.0f));
+}
+
+void ScoreManager::AddScore(const std::vector<int>& rows, const std::vector<int>& columns, const std::vector<int>& grids,
+                            int clearedBlocks) {
+    (void)clearedBlocks;  // the placed shape's size earns nothing
+    GamePlay* gp = GamePlay::Existing();
+    int total = 0;
+    std::vector<Block*> seen;
+    auto visit = [&](BlockLine& line) {
+        for (const Ref<Block>& ref : line) {
+            Block* cell = ref.get();
+            if (!cell) continue;
+            const int m = cell->multiplier;
+            const int points = m * comboMultiplier * stepMultiplier;
+            total += points;
+            cell->amountToAdd += points;
+            if (std::find(seen.begin(), seen.end(), cell) != seen.end())
+                crossing = true;
+            else
+                seen.push_back(cell);
+            if (m < kMaxMultiplier) {
+                cell->multiplier = m + 1;
+                if (cubesPanel) cubesPanel->OpenFor(m + 1);
+            }
+        }
+    };
+    if (gp) {
+        for (int r : rows) visit(gp->GetEntireRow(r));
+        for (int c : columns) visit(gp->GetEntireColumn(c));
+        for (int g : grids) visit(gp->GetEntireGrid(g));
+    }
+    // The shown score is not set back to the true score here: dots still in flight would
+    // then carry it past the true score. Every point has its dot, so it arrives exactly.
+    Score += total;
+
+    if (stepMultiplier >= 2 && scoreAnimator)
+        scoreAnimator->AnimateStepText(
+            LocalizationManager::GetTextWithTag(TagFor(stepMultiplier, "txtStep1", "txtStep2", "txtStep3")));
+    if (comboMultiplier >= 2 && scoreAnimator)
+        scoreAnimator->AnimateComboText(
+            LocalizationManager::GetTextWithTag(TagFor(comboMultiplier, "txtCombo1", "txtCombo2", "txtCombo3")));
+    if (total >= 1) {
+        if (scoreAnimator) scoreAnimator->Animate(total);
+        comboMultiplier = 1;
+    }
+    if (crossing) Celebrate();
+}
+
+void ScoreManager::Celebrate() {
+    // A shake still running would leave the panel off its place: finish it first.
+    if (shake_) shake_.Complete();
+    if (RectTransform* rt = rectTransform())
+        shake_ = tween::ShakeAnchorPos(rt, kCrossingShakeTime, kCrossingShakeStrength, 10, 90, false, true).OnComplete([] {
+            if (GamePlay* gp = GamePlay::Existing()) gp->ResetAllBocks();
+        });
+    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayHapticHeavy();
+    if (scoreAnimator) scoreAnimator->AnimateText();
+    crossing = false;
+}
+
+void ScoreManager::AddScore(int score) { Score += score; }
+
+void ScoreManager::SetScore(int add) {
+    oldScore += add;
+    if (txtScore) txtScore->text = std::to_string(oldScore);
+    ShowProgress(oldScore);
+}
+
+void ScoreManager::LevelFinished() {
+    if (progressBarScript) progressBarScript->LevelFinished();
+}
+
+void ScoreManager::OnGameStarted(GameMode mode) {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    if (ui) {
+        blockScore = ui->blockScore();
+        singleLineBreakScore = ui->singleLineBreakScore();
+        multiLineScoreMultiplier = ui->multiLineScoreMultiplier();
+    }
+    const int target = neededScore();
+    maxScore = target;
+    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    const int stage = meta ? meta->GetCurrentStage() : 0;
+    if (textCurrentLevel) textCurrentLevel->text = std::to_string(stage);
+    if (textNextLevel) textNextLevel->text = std::to_string(stage + 1);
+    if (ui && ui->progressData) Score += ui->progressData->score;
+    oldScore = Score;  // what the label shows from here on
+    if (txtScore) txtScore->text = LocalizationExtentions::FormatNumber(Score);
+    ShowProgress(Score);
+    ProfileManager* profile = ProfileManager::Instance();
+    if (txtBestScore) txtBestScore->text = LocalizationExtentions::FormatNumber(profile ? profile->GetBestScore(mode) : 0);
+    if (levelText) levelText->text = std::to_string(profile ? profile->GetCurrentLevel(mode) : 0);
+    if (levelCompleteScoreText) levelCompleteScoreText->text = std::to_string(target);
+}
+
+void ScoreManager::ResetGame() {
+    if (txtScore) txtScore->text = "0";
+    if (txtBestScore) txtBestScore->text = "0";
+    if (progressBar) progressBar->SetValue(0);
+    Score = 0;
+    oldScore = 0;
+    stepMultiplier = 0;
+    comboMultiplier = 1;
+    maxScore = neededScore();
+    if (cubesPanel) {
+        cubesPanel->Reset();
+        cubesPanel->OpenFor(1);
+    }
+    if (progressBarScript) progressBarScript->Reset();
+}
+
+}  // namespace Tessel

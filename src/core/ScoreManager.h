@@ -1,0 +1,84 @@
+#pragma once
+// The score keeper. Points come only from cleared lines: each cell scores its multiplier
+// times the combo (lines completed at once) times the step (consecutive placements that
+// completed lines). The true score is added at once; the number on screen catches up one
+// point per score dot arriving at the level display.
+#include <cstdint>
+#include <vector>
+
+#include "core/GameMode.h"
+#include "engine/Engine.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+
+class CubesPanel;
+class ProgressBar;
+
+namespace Tessel {
+
+class ScoreAnimator;
+
+class ScoreManager : public engine::Component {
+public:
+    engine::Ref<engine::Text> txtScore;
+    engine::Ref<engine::Slider> progressBar;
+    engine::Ref<ProgressBar> progressBarScript;
+    /// Shows the current stage; the score dots fly to it.
+    engine::Ref<engine::Text> textCurrentLevel;
+    engine::Ref<engine::Text> textNextLevel;
+    engine::Ref<engine::Text> txtBestScore;
+    engine::Ref<CubesPanel> cubesPanel;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> levelCompleteScoreText;
+    /// Some cell lay in two or more lines of the last scored placement.
+    bool crossing = false;
+    /// The level the game was saved with.
+    int32_t level = 0;
+    /// Consecutive placements that completed lines; 0 after one that completed none.
+    int32_t stepMultiplier = 0;
+    /// Lines completed by the placement being scored; 1 otherwise.
+    int32_t comboMultiplier = 1;
+    /// The true score.
+    int32_t Score = 0;
+    /// The shown score.
+    int32_t oldScore = 0;
+    /// The level's target at game start.
+    int32_t maxScore = 0;
+    int32_t blockScore = 0;
+    int32_t singleLineBreakScore = 0;
+    int32_t multiLineScoreMultiplier = 0;
+    engine::Ref<ScoreAnimator> scoreAnimator;
+
+    /// Listens for game starts.
+    void OnEnable() override;
+    /// Stops listening.
+    void OnDisable() override;
+
+    /// Target score of the current level: 50 × L + 10 for even L, 50 × L for odd L.
+    int neededScore() const;
+    /// The target for a level index.
+    static int NeededScoreFor(int level);
+    /// The true score.
+    int GetScore() const { return Score; }
+    /// Scores the completed lines of a placement and raises the cells' multipliers.
+    void AddScore(const std::vector<int>& rows, const std::vector<int>& columns, const std::vector<int>& grids,
+                  int clearedBlocks);
+    /// Adds points without touching multipliers (bonus clears); the dots show them.
+    void AddScore(int score);
+    /// A dot arrived: the shown score rises by `add`.
+    void SetScore(int add);
+    /// The level's end.
+    void LevelFinished();
+    /// Back to a fresh game.
+    void ResetGame();
+
+private:
+    void OnGameStarted(GameMode mode);
+    void ShowProgress(int shown);
+    void Celebrate();
+    engine::Connection started_;
+    engine::tween::TweenHandle shake_;
+};
+
+}  // namespace Tessel

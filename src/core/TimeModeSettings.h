@@ -1,0 +1,16 @@
+#pragma once
+// The timer of the timed variant.
+#include <nlohmann/json.hpp>
+
+struct TimeModeSettings {
+    /// Seconds on the timer at start, and its upper bound.
+    int initialTime = 60;
+    /// Seconds added for every cleared line.
+    int addSecondsOnLineBreak = 10;
+};
+
+/// Reads the record; absent members keep their defaults.
+inline void from_json(const nlohmann::json& j, TimeModeSettings& s) {
+    s.initialTime = j.value("initialTime", s.initialTime);
+    s.addSecondsOnLineBreak = j.value("addSecondsOnLineBreak", s.addSecondsOnLineBreak);
+}

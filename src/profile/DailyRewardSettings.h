@@ -1,0 +1,18 @@
+#pragma once
+// The daily reward table: the gems of streak day 1, 2, 3, ... (days past the end get the last entry).
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Tessel {
+
+struct DailyRewardSettings {
+    std::vector<int> allDayRewards;
+};
+
+/// Reads the table; a missing list is an empty table.
+inline void from_json(const nlohmann::json& j, DailyRewardSettings& s) {
+    s.allDayRewards = j.value("allDayRewards", std::vector<int>{});
+}
+
+}  // namespace Tessel

@@ -1,0 +1,117 @@
+#include "profile/ProfileManager.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdint>
+#include <cstdlib>
+
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "profile/HapticFeedbackGenerator.h"
+
+namespace Tessel {
+
+using engine::Prefs;
+
+void ProfileManager::OnEnable() { HapticFeedback::HapticFeedbackGenerator::InitHapticFeedbackGenerator(); }
+
+void ProfileManager::Start() { Initialise(); }
+
+void ProfileManager::Initialise() {
+    if (!appSettings) LoadSettings();
+    hasInitialised = true;
+    InitProfileStatus();
+    // Listeners start from "on": only the switches that are off are announced.
+    if (!isSoundEnabled) Announce(OnSoundStatusChangedEvent, false);
+    if (!isMusicEnabled) Announce(OnMusicStatusChangedEvent, false);
+    if (!isVibrationEnabled) Announce(OnVibrationStatusChangedEvent, false);
+    if (!appSettings->enableVibrations) isVibrationEnabled = false;
+    if (!isNotificationEnabled) Announce(OnNotificationStatusChangedEvent, false);
+}
+
+void ProfileManager::LoadSettings() {
+    appSettings = engine::Resources::Load<AppSettings>("AppSettings");
+    // Resources has already named the file; run on the built-in values rather than stop.
+    if (!appSettings) appSettings = std::make_shared<const AppSettings>();
+    if (appSettings->showReviewPopupOnLaunch && !appSettings->reviewPopupAppLaunchCount.empty())
+        appLaunchReviewSessions = ParseSessionList(appSettings->reviewPopupAppLaunchCount, "reviewPopupAppLaunchCount");
+    if (appSettings->showReviewPopupOnGameOver && !appSettings->reviewPopupGameOverCount.empty())
+        gameOverReviewSessions = ParseSessionList(appSettings->reviewPopupGameOverCount, "reviewPopupGameOverCount");
+}
+
+std::shared_ptr<const AppSettings> ProfileManager::GetAppSettings() {
+    if (!hasInitialised) Initialise();
+    return appSettings;
+}
+
+void ProfileManager::InitProfileStatus() {
+    isMusicEnabled = ReadSwitch(Keys::isMusicEnabled);
+    isVibrationEnabled = ReadSwitch(Keys::isVibrationEnabled);
+    isNotificationEnabled = ReadSwitch(Keys::isNotificationEnabled);
+    isSoundEnabled = ReadSwitch(Keys::isSoundEnabled);
+}
+
+bool ProfileManager::ReadSwitch(const char* key) { return Prefs::GetInt(key, 0) == 0; }
+
+void ProfileManager::StoreSwitch(const char* key, bool on) { Prefs::SetInt(key, on ? 0 : 1); }
+
+void ProfileManager::Announce(engine::Event<bool>& event, bool status) {
+    if (event.ListenerCount() > 0) event.Raise(status);
+}
+
+void ProfileManager::ToggleSoundStatus() { SetSoundStatus(!isSoundEnabled); }
+void ProfileManager::ToggleMusicStatus() { SetMusicStatus(!isMusicEnabled); }
+void ProfileManager::TogglVibrationStatus() { SetVibrationStatus(!isVibrationEnabled); }
+
+void ProfileManager::ToggleNotificationStatus() {
+    isNotificationEnabled = !isNotificationEnabled;
+    StoreSwitch(Keys::isNotificationEnabled, isNotificationEnabled);
+    Announce(OnNotificationStatusChangedEvent, isNotificationEnabled);
+}
+
+void ProfileManager::SetSoundStatus(bool status) {
+    isSoundEnabled = status;
+    StoreSwitch(Keys::isSoundEnabled, status);
+    Announce(OnSoundStatusChangedEvent, status);
+}
+
+void ProfileManager::SetMusicStatus(bool status) {
+    isMusicEnabled = status;
+    StoreSwitch(Keys::isMusicEnabled, status);
+    Announce(OnMusicStatusChangedEvent, status);
+}
+
+void ProfileManager::SetVibrationStatus(bool status) {
+    isVibrationEnabled = status;
+    StoreSwitch(Keys::isVibrationEnabled, status);
+    Announce(OnVibrationStatusChangedEvent, status);
+}
+
+int ProfileManager::GetBestScore(GameMode gameMode) const { return Prefs::GetInt(BestScoreKey(gameMode), 0); }
+void ProfileManager::SetBestScore(int score, GameMode gameMode) { Prefs::SetInt(BestScoreKey(gameMode), score); }
+int ProfileManager::GetCurrentLevel(GameMode gameMode) const { return Prefs::GetInt(CurrentLevelKey(gameMode), 0); }
+void ProfileManager::SetCurrentLevel(int level, GameMode gameMode) { Prefs::SetInt(CurrentLevelKey(gameMode), level); }
+
+std::vector<int> ProfileManager::ParseSessionList(const std::string& text, const char* what) {
+    std::vector<int> out;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t comma = text.find(',', start);
+        if (comma == std::string::npos) comma = text.size();
+        std::string piece = text.substr(start, comma - start);
+        const char* begin = piece.c_str();
+        char* end = nullptr;
+        errno = 0;
+        long v = std::strtol(begin, &end, 10);
+        while (end && (*end == ' ' || *end == '\t')) ++end;
+        const bool whole = end != begin && end && *end == '\0' && errno == 0 && v >= INT32_MIN && v <= INT32_MAX;
+        if (whole)
+            out.push_back(static_cast<int>(v));
+        else
+            std::fprintf(stderr, "AppSettings: %s: \"%s\" is not a whole number; skipped\n", what, piece.c_str());
+        start = comma + 1;
+    }
+    return out;
+}
+
+}  // namespace Tessel
