@@ -84,7 +84,12 @@ int RunScreenshot(const CommandLine& cli) {
     }
     // Game time runs on the manual clock: the picture is the same on any machine.
     const int frames = std::max(1, static_cast<int>(cli.after * 60.0 + 0.5));
-    host.runtime().Step(frames);
+    // Only the last frame is looked at: drawing the others (in software) would only cost time.
+    auto draw = std::move(host.runtime().drawHook);
+    host.runtime().drawHook = nullptr;
+    host.runtime().Step(frames - 1);
+    host.runtime().drawHook = std::move(draw);
+    host.runtime().Step(1);
     engine::Pixmap pixels;
     if (!window->Renderer().ReadPixels(pixels)) {
         std::fprintf(stderr, "tessel: the frame could not be read back\n");

@@ -41,7 +41,7 @@ std::string Usage() {
            "  --seed N               make a run repeat exactly\n"
            "  --lang CODE            interface language for this run (en, de, fr, es, pt, ru, ...)\n"
            "  --mode NAME            start a game of this mode (Mode_6X6, Mode_8X8, Mode_9X9,\n"
-           "                         Mode_12X12, MetaGame)\n"
+           "                         Mode_12X12, MetaGame); without it a Mode_9X9 game starts\n"
            "  --drive                read JSON commands on standard input, answer on standard output\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
