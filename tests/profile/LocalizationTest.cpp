@@ -398,14 +398,15 @@ struct MainScene {
     engine::Runtime& rt() { return host.runtime(); }
     engine::NullAudio& audio() { return dynamic_cast<engine::NullAudio&>(rt().audio()); }
     engine::GameObject* Screen() { return rt().scene().FindIncludingInactive(LangaugeSelection::kScreenName); }
-    /// Clicks the active button of that name (its click listeners, gate included), then waits
-    /// past the touch gate.
+    /// Taps the active button of that name through the real pointer path, then waits past the
+    /// touch gate.
     void Press(const std::string& name) {
         engine::GameObject* go = rt().scene().Find(name);
         ASSERT_TRUE(go) << name;
-        auto* button = go->GetComponent<engine::Button>();
-        ASSERT_TRUE(button) << name;
-        button->onClick.Invoke();
+        ASSERT_TRUE(go->GetComponent<engine::Button>()) << name;
+        float x, y;
+        ASSERT_TRUE(tessel::app::Drive::ObjectCentre(go, x, y)) << name;
+        tessel::app::Drive::TapAt(rt(), x, y);
         rt().Advance(0.3);
     }
     int ButtonSounds() {
