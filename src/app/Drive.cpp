@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "app/DriveCore.h"
+#include "app/DriveSave.h"
+#include "app/DriveShapes.h"
 #include "app/DriveWordsAndSound.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
@@ -230,6 +232,8 @@ void Drive::RegisterBuiltins() {
     });
     RegisterWordsAndSoundDrive();
     RegisterCoreDrive();
+    RegisterSaveDrive();
+    RegisterShapesDrive();
 }
 
 std::string Drive::HandleLine(const std::string& line) {

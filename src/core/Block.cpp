@@ -169,6 +169,10 @@ void Block::Reset(bool gray) {
         return;
     }
     isFilled = true;
+    if (isBomb) {
+        HideImage();  // a lit line through a bomb leaves only the bomb
+        return;
+    }
     if (!gray && blockImage) blockImage->sprite = defaultSprite;
 }
 
@@ -231,6 +235,10 @@ void Block::MultiplayerChanged() {
 void Block::PlaceBomb(int remainCounter) {
     GamePlay* gp = GamePlay::Existing();
     if (thisCollider) thisCollider->SetEnabled(false);
+    // The bomb is the cell's only picture: a restored bomb cell comes back taken, with a block
+    // of its tile tag, which must not show under the bomb.
+    HideImage();
+    ShowBadges(false);
     if (gp && gp->bombTemplate.valid() && blockImage && Scene::Current() && Scene::Current()->HasTemplate(gp->bombTemplate.name)) {
         GameObject* bombObject = engine::Instantiate(gp->bombTemplate, blockImage->gameObject());
         bombObject->transform()->SetLocalPosition(Vector3::zero());

@@ -11,6 +11,7 @@
 #include "profile/AudioController.h"
 #include "profile/ThemeManager.h"
 #include "shapes/BlockShapesController.h"
+#include "ui/UIController.h"
 
 namespace Tessel {
 
@@ -28,6 +29,8 @@ SpriteRef ThemeSprite(const std::string& tag) {
 constexpr float kRescueTime = 15;
 /// Bombs this close to going off are taken away by a rescue.
 constexpr int kCriticalBombCounter = 4;
+/// Generator streams of the bomb cell draws (apart from the other users of fresh generators).
+constexpr uint64_t kBombStream = 0xB0B0'0000ULL;
 }  // namespace
 
 // --- Index lists -----------------------------------------------------------------------------
@@ -114,16 +117,29 @@ void GamePlay::StopHighlight(const std::vector<int>& excludingRows, const std::v
 
 // --- Clearing --------------------------------------------------------------------------------
 
-Coroutine GamePlay::ClearLineSequence(BlockLine cells, bool bonus) {
-    for (size_t i = 0; i < cells.size(); ++i) {
-        if (Block* b = cells[i].get()) {
-            // Added, not set: points of an earlier clear may still be waiting for their dots.
-            if (bonus && b->isFilled) b->amountToAdd += b->multiplier;
-            b->Clear(bonus);
-        }
+void GamePlay::ClearCell(Block& cell, bool bonus) {
+    // Added, not set: points of an earlier clear may still be waiting for their dots.
+    if (bonus && cell.isFilled) cell.amountToAdd += cell.multiplier;
+    cell.Clear(bonus);
+}
+
+Coroutine GamePlay::ClearLineSequence(std::shared_ptr<LineClearing> line) {
+    while (line->next < line->cells.size()) {
+        if (Block* b = line->cells[line->next].get()) ClearCell(*b, line->bonus);
+        ++line->next;
         co_await Seconds(kClearStep);
     }
+    clearing_.erase(std::remove(clearing_.begin(), clearing_.end(), line), clearing_.end());
     co_await NextFrame();
+}
+
+void GamePlay::FinishClearingNow() {
+    // The board must be saved as it will be once the lines are gone, not half cleared.
+    for (const std::shared_ptr<LineClearing>& line : clearing_) {
+        for (; line->next < line->cells.size(); ++line->next)
+            if (Block* b = line->cells[line->next].get()) ClearCell(*b, line->bonus);
+    }
+    clearing_.clear();
 }
 
 void GamePlay::ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus) {
@@ -138,14 +154,14 @@ void GamePlay::ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus
     }
     for (int id : ids) {
         BlockLine cells = LineOf(kind, id);
-        if (isActiveAndEnabled())
-            StartCoroutine(ClearLineSequence(std::move(cells), bonus));
-        else
+        if (isActiveAndEnabled()) {
+            auto line = std::make_shared<LineClearing>(LineClearing{std::move(cells), bonus, 0});
+            clearing_.push_back(line);
+            StartCoroutine(ClearLineSequence(line));
+        } else {
             for (const Ref<Block>& cell : cells)  // no running board to pace it: clear at once
-                if (cell) {
-                    if (bonus && cell->isFilled) cell->amountToAdd += cell->multiplier;
-                    cell->Clear(bonus);
-                }
+                if (cell) ClearCell(*cell, bonus);
+        }
     }
     if (!bonus) {
         if (ui) ui->totalLinesCompleted += static_cast<int>(ids.size());
@@ -216,6 +232,35 @@ std::vector<BombInfo> GamePlay::GetAllBombInfo() {
     return out;
 }
 
+Block* GamePlay::GetRandomEmptyBlock() {
+    std::vector<Block*> candidates;
+    for (const BlockLine& row : allRows) {
+        std::vector<Block*> free;
+        for (const Ref<Block>& cell : row)
+            if (cell && cell->isAvailable) free.push_back(cell.get());
+        // A bomb never takes the last free cell of a row: the row must stay clearable.
+        if (free.size() >= 2) candidates.insert(candidates.end(), free.begin(), free.end());
+    }
+    if (candidates.empty()) return nullptr;
+    // A fresh generator per draw, derived from the run's seed, so a seeded game repeats exactly.
+    Rng rng = Random::MakeGenerator(kBombStream + bombDraws_++);
+    for (size_t n = candidates.size(); n >= 2; --n) {
+        const size_t k = static_cast<size_t>(rng.Range(0, static_cast<int>(n)));
+        std::swap(candidates[k], candidates[n - 1]);
+    }
+    return candidates.front();
+}
+
+void GamePlay::PlaceBombAtRandomPlace() {
+    Block* cell = GetRandomEmptyBlock();
+    if (!cell) return;
+    GamePlayUI* ui = GamePlayUI::Existing();
+    cell->PlaceBomb(ui ? ui->blastModeCounter() : 9);
+    if (bombSeen_) return;
+    bombSeen_ = true;
+    if (UIController* screens = UIController::Instance()) screens->ShowBombPlaceTip();
+}
+
 void GamePlay::RemoveCriticalBombs() {
     for (const BombInfo& bomb : GetAllBombInfo()) {
         if (bomb.remainCounter > kCriticalBombCounter) continue;
@@ -250,6 +295,10 @@ void GamePlay::OnBoardGridReady() {
         for (const BlockLine& row : allRows) column.push_back(c < row.size() ? row[c] : Ref<Block>());
         allColumns.push_back(std::move(column));
     }
+    bombSeen_ = false;
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (cell && cell->isBomb) bombSeen_ = true;
     blockHighlightSprite = ThemeSprite(blockHighlightSpriteTag);
     shapeHighlightSprite = ThemeSprite(shapeHighlightSpriteTag);
     PrepareBlockGrids();

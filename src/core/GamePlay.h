@@ -3,6 +3,7 @@
 // tests, the preview of the lines a dragged shape would complete, the timed clearing of
 // lines, the board side of a rescue, the freeze at a level's end and the reset.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,10 @@ public:
     void RemoveCriticalBombs();
     /// One entry per bomb, row by row from the top, left to right.
     std::vector<BombInfo> GetAllBombInfo();
+    /// Puts a new bomb on a random free cell of a row that keeps another free cell; none when no row qualifies.
+    void PlaceBombAtRandomPlace();
+    /// Clears at once every cell that a running clearing sequence has not reached yet (the game is closing).
+    void FinishClearingNow();
 
     /// Reset(true) on every cell, row by row.
     void ResetAllBocks();
@@ -108,6 +113,12 @@ public:
     void ResetGame();
 
 private:
+    /// A line being cleared cell by cell; `next` is the first cell not cleared yet.
+    struct LineClearing {
+        BlockLine cells;
+        bool bonus = false;
+        size_t next = 0;
+    };
     enum class LineKind { RowLine, ColumnLine, GridLine };
     BlockLine& LineOf(LineKind kind, int id);
     std::vector<int>& CacheOf(LineKind kind);
@@ -117,7 +128,15 @@ private:
     void StopHighlightingLine(LineKind kind, int id);
     void StopHighlightExcept(LineKind kind, const std::vector<int>& excluding);
     void ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus);
-    engine::Coroutine ClearLineSequence(BlockLine cells, bool bonus);
+    engine::Coroutine ClearLineSequence(std::shared_ptr<LineClearing> line);
+    static void ClearCell(Block& cell, bool bonus);
+    Block* GetRandomEmptyBlock();
+
+    std::vector<std::shared_ptr<LineClearing>> clearing_;
+    /// Draws of bomb cells so far, each from a fresh generator of its own.
+    uint64_t bombDraws_ = 0;
+    /// A bomb has shown on this board (restored or placed), so the bomb tip has had its turn.
+    bool bombSeen_ = false;
 };
 
 }  // namespace Tessel

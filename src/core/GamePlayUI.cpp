@@ -108,7 +108,10 @@ void GamePlayUI::PrepareTimer() {
     timeModeProgresssBar->gameObject()->SetActive(timed);
     if (!timed) return;
     const bool resumed = progressData && progressData->remainingTimer > 0;
+    timeModeProgresssBar->StopTimer();  // a new game's first tick comes a full second after its start
     timeModeProgresssBar->SetTimer(resumed ? static_cast<float>(progressData->remainingTimer) : timeModeInitialTimer());
+    timeModeProgresssBar->StartTimer();
+    if (UIController* screens = UIController::Instance()) screens->ShowTimeModeTip();
 }
 
 void GamePlayUI::OnShapePlaced() { OnShapePlacedEvent.Raise(); }
@@ -173,6 +176,11 @@ int GamePlayUI::GetRemainingTimer() const {
 }
 
 void GamePlayUI::ResetGame() {
+    // A move still waiting for its save is written before its board goes (leaving a game
+    // keeps it for later); a finished or restarted game holds no record and writes nothing.
+    if (GameProgressTracker* tracker = GameProgressTracker::Existing()) tracker->SavePendingNow();
+    // A timer left running would end (and delete) a game that is no longer on the screen.
+    if (timeModeProgresssBar) timeModeProgresssBar->StopTimer();
     progressData.reset();
     totalLinesCompleted = 0;
     rescueDone = false;

@@ -1,12 +1,203 @@
 #include "core/GameProgressTracker.h"
 
+#include <cstdio>
+#include <set>
+#include <utility>
+
+#include "core/Block.h"
+#include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/ProgressSaveOnExit.h"
+#include "core/ScoreManager.h"
+#include "engine/Prefs.h"
+#include "profile/ProfileManager.h"
+#include "shapes/BlockShapesController.h"
 
 namespace Tessel {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSaveProgress = "SaveProgress";
+/// The shape supply refills the tray under this name 0.1 s after a move.
+constexpr const char* kRefillTray = "UpdateShapeContainers";
+
+/// "True" or "False" (free or not), "-", the tag the cell shows.
+void AppendStatus(std::string& out, const Block& cell) {
+    out += cell.isAvailable ? "True-" : "False-";
+    out += cell.assignedSpriteTag;
+}
+
+/// The bombs of a saved game, each cell once (the first entry for a cell wins).
+std::vector<BombInfo> DistinctBombs(const std::vector<BombInfo>& bombs) {
+    std::set<std::pair<int, int>> seen;
+    std::vector<BombInfo> out;
+    for (const BombInfo& b : bombs)
+        if (seen.insert({b.rowId, b.columnId}).second) out.push_back(b);
+    return out;
+}
+
+/// Every cell of an N × N board is there: a board being taken down is never saved, since its
+/// text would replace a good saved game with one that cannot be resumed.
+bool BoardIntact(const GamePlay& board, int n) {
+    if (n <= 0 || board.allRows.size() != static_cast<size_t>(n)) return false;
+    for (const BlockLine& row : board.allRows) {
+        if (row.size() != static_cast<size_t>(n)) return false;
+        for (const Ref<Block>& cell : row)
+            if (!cell) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+// --- Lifecycle -------------------------------------------------------------------------------
+
+void GameProgressTracker::Awake() {
+    if (Runtime* rt = Runtime::Current()) rt->Get<ProgressSaveOnExit>();
+}
+
+void GameProgressTracker::OnEnable() {
+    Ref<GameProgressTracker> self(this);
+    started_ = GamePlayUI::OnGameStartedEvent.Subscribe([self](GameMode) {
+        if (self) self->currentProgressData = std::make_shared<ProgressData>();
+    });
+    auto onMove = [self] {
+        if (self && self->SavingEnabled()) self->ScheduleSave(kSaveAfterMove);
+    };
+    placed_ = GamePlayUI::OnShapePlacedEvent.Subscribe(onMove);
+    bonusUsed_ = GamePlayUI::OnBonusUsedEvent.Subscribe(onMove);
+    over_ = GamePlayUI::OnGameOverEvent.Subscribe([self](GameMode) {
+        if (self) self->ClearProgressData();
+    });
+}
+
+void GameProgressTracker::OnDisable() {
+    started_.Disconnect();
+    placed_.Disconnect();
+    bonusUsed_.Disconnect();
+    over_.Disconnect();
+}
+
+// --- The store -------------------------------------------------------------------------------
+
+bool GameProgressTracker::HasGameProgress(GameMode gameMode) const {
+    return Prefs::HasKey(ProfileManager::GameProgressKey(gameMode));
+}
+
+std::shared_ptr<const ProgressData> GameProgressTracker::GetGameProgress(GameMode gameMode) const {
+    const std::string key = ProfileManager::GameProgressKey(gameMode);
+    std::string text;
+    std::string error;
+    if (!Prefs::Store().GetString(key, text)) {
+        if (!Prefs::HasKey(key)) return nullptr;
+        error = "the stored value is a number, not text";
+    }
+    auto data = std::make_shared<ProgressData>();
+    if (!error.empty() || !ProgressData::FromJson(text, *data, error)) {
+        std::fprintf(stderr, "tessel: the saved %s game cannot be read (%s); starting a new game\n",
+                     GameModeName(gameMode).c_str(), error.c_str());
+        return nullptr;
+    }
+    data->allBombInfo = DistinctBombs(data->allBombInfo);
+    return data;
+}
+
+void GameProgressTracker::DeleteProgress(GameMode gameMode) {
+    const std::string key = ProfileManager::GameProgressKey(gameMode);
+    if (!Prefs::HasKey(key)) return;
+    Prefs::DeleteKey(key);
+    Prefs::Save();  // a finished game must not come back after a power cut
+}
 
 void GameProgressTracker::ClearProgressData() {
     currentProgressData.reset();
     if (GamePlayUI* ui = GamePlayUI::Existing()) DeleteProgress(ui->currentGameMode);
+}
+
+// --- Saving ----------------------------------------------------------------------------------
+
+bool GameProgressTracker::SavingEnabled() const {
+    const GamePlayUI* ui = GamePlayUI::Existing();
+    return ui && ui->currentModeSettings.saveProgress;
+}
+
+void GameProgressTracker::ScheduleSave(float delay) {
+    Ref<GameProgressTracker> self(this);
+    Invoke(kSaveProgress, delay, [self] {
+        if (self) self->SaveProgress();
+    });
+}
+
+void GameProgressTracker::SaveProgressExplicitly() {
+    if (!SavingEnabled()) return;
+    if (!currentProgressData) currentProgressData = std::make_shared<ProgressData>();
+    ScheduleSave(kSaveAfterRescue);
+}
+
+void GameProgressTracker::SavePendingNow() {
+    if (!IsInvoking(kSaveProgress)) return;
+    CancelInvoke(kSaveProgress);
+    // Save the move as it will stand once its lines are gone and the tray is refilled; an empty
+    // tray saved in between would come back as a game with nothing to place.
+    GamePlay* board = GamePlay::Existing();
+    if (board) board->FinishClearingNow();
+    BlockShapesController* shapes = board ? board->blockShapeController.get() : nullptr;
+    if (shapes && shapes->IsInvoking(kRefillTray)) {
+        shapes->CancelInvoke(kRefillTray);
+        shapes->UpdateShapeContainers();
+    }
+    SaveProgress();
+}
+
+ProgressData GameProgressTracker::CaptureProgress() const {
+    ProgressData data = currentProgressData ? *currentProgressData : ProgressData{};
+    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlay* board = GamePlay::Existing();
+    if (!ui || !board) return data;
+
+    const size_t rows = board->allRows.size();
+    data.multiplayers.assign(rows, std::string());
+    data.gridData.assign(rows, std::string());
+    for (size_t r = 0; r < rows; ++r) {
+        std::string& multipliers = data.multiplayers[r];
+        std::string& statuses = data.gridData[r];
+        bool first = true;
+        for (const Ref<Block>& ref : board->allRows[r]) {
+            const Block* cell = ref.get();
+            if (!cell) continue;
+            multipliers += std::to_string(cell->multiplier);
+            multipliers += ';';
+            if (!first) statuses += ',';
+            AppendStatus(statuses, *cell);
+            first = false;
+        }
+    }
+
+    BlockShapesController* shapes = board->blockShapeController.get();
+    data.currentShapesInfo = shapes ? shapes->GetCurrentShapesInfo() : std::vector<ShapeInfo>{};
+    if (ui->currentModeSettings.addBombs) data.allBombInfo = board->GetAllBombInfo();
+    data.pocket = shapes ? shapes->GetPocketShapeInfo() : ShapeInfo();
+
+    ScoreManager* score = ui->scoreManager.get();
+    data.level = score && score->level >= 1 ? score->level : 1;
+    data.score = score ? score->GetScore() : 0;
+    data.totalLinesCompleted = ui->totalLinesCompleted;
+    data.rescueDone = ui->rescueDone;
+    data.remainingTimer = ui->GetRemainingTimer();
+    data.totalShapesPlaced = shapes ? shapes->totalShapesPlaced : 0;
+    return data;
+}
+
+void GameProgressTracker::SaveProgress() {
+    if (!currentProgressData) return;
+    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlay* board = GamePlay::Existing();
+    if (!ui || !board || !BoardIntact(*board, ui->GetBoardSize())) return;
+    *currentProgressData = CaptureProgress();
+    Prefs::SetString(ProfileManager::GameProgressKey(ui->currentGameMode), currentProgressData->ToJson());
+    Prefs::Save();
 }
 
 }  // namespace Tessel

@@ -1,6 +1,9 @@
 #pragma once
-// An unfinished game: the board row by row, the waiting shapes, the bombs and the score.
-// (Its stored JSON form comes with the progress saving.)
+// An unfinished game as the preferences store keeps it: the board row by row, the waiting
+// shapes and the pocket, the bombs, the score and the counters. Its stored form is one JSON
+// object with exactly these members in this order; the game reads back what it wrote in
+// every build, and turns away text it did not write rather than build half a game from it.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,15 +17,27 @@ struct ProgressData {
     std::vector<std::string> multiplayers;
     /// One string per row: cells joined by ",", each "True"/"False" (free or not), "-", its sprite tag.
     std::vector<std::string> gridData;
+    /// One entry per tray container, left to right; (false, "", 0) for an empty one.
     std::vector<ShapeInfo> currentShapesInfo;
+    /// The shape in the pocket; (false, "", 0) when it holds none.
     ShapeInfo pocket;
-    int level = 1;
+    /// The score keeper's level, at least 1.
+    int32_t level = 1;
+    /// One entry per bomb, row by row from the top, left to right.
     std::vector<BombInfo> allBombInfo;
-    int score = 0;
-    int totalLinesCompleted = 0;
+    int32_t score = 0;
+    int32_t totalLinesCompleted = 0;
     bool rescueDone = false;
-    int remainingTimer = 0;
-    int totalShapesPlaced = 0;
+    /// Whole seconds left in timed modes, else 0.
+    int32_t remainingTimer = 0;
+    int32_t totalShapesPlaced = 0;
+
+    /// The stored text: one JSON object with the eleven members in order.
+    std::string ToJson() const;
+    /// Reads a stored text. Members are matched by name and an absent (or null) one keeps its
+    /// default; text that is not a JSON object, or a member of the wrong kind, is refused:
+    /// false with `error` naming the fault, and `out` untouched.
+    static bool FromJson(const std::string& text, ProgressData& out, std::string& error);
 };
 
 }  // namespace Tessel

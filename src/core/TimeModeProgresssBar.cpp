@@ -1,14 +1,100 @@
 #include "core/TimeModeProgresssBar.h"
 
+#include <algorithm>
+
 #include "core/GamePlayUI.h"
+#include "engine/tween/Tween.h"
+#include "ui/UIController.h"
 
 namespace Tessel {
+
+using namespace engine;
+
+namespace {
+constexpr double kTickSeconds = 1.0;
+
+bool Showing(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
+}  // namespace
+
+void TimeModeProgresssBar::OnEnable() {
+    Ref<TimeModeProgresssBar> self(this);
+    gameOver_ = GamePlayUI::OnGameOverEvent.Subscribe([self](GameMode mode) {
+        if (self) self->OnGameOver(mode);
+    });
+    paused_ = GamePlayUI::OnGamePausedEvent.Subscribe([self](GameMode mode, bool paused) {
+        if (self) self->OnGamePaused(mode, paused);
+    });
+}
+
+void TimeModeProgresssBar::OnDisable() {
+    gameOver_.Disconnect();
+    paused_.Disconnect();
+    StopTimer();  // the engine ends the tick with the object; the flag follows
+}
+
+void TimeModeProgresssBar::OnGameOver(GameMode) { StopTimer(); }
+
+void TimeModeProgresssBar::OnGamePaused(GameMode, bool paused) {
+    if (paused)
+        PauseTimer();
+    else
+        StartTimer();
+}
+
+void TimeModeProgresssBar::StartTimer() {
+    if (running_) return;
+    running_ = true;
+    tick_ = StartCoroutine(Ticking());
+    if (!tick_) running_ = false;  // refused while the bar is hidden
+}
+
+void TimeModeProgresssBar::PauseTimer() { StopTimer(); }
+
+void TimeModeProgresssBar::StopTimer() {
+    if (!running_) return;
+    running_ = false;
+    StopCoroutine(tick_);
+    tick_ = {};
+}
+
+void TimeModeProgresssBar::ResumeTimer() { StartTimer(); }
+
+Coroutine TimeModeProgresssBar::Ticking() {
+    while (running_) {
+        co_await Seconds(kTickSeconds);
+        if (running_) Tick();
+    }
+}
+
+void TimeModeProgresssBar::Tick() {
+    if (remainingTime > 0) remainingTime -= 1;
+    if (imgTimerBar) {
+        tween::Kill(imgTimerBar.get());
+        tween::FillAmount(imgTimerBar.get(), maxTimer > 0 ? remainingTime / maxTimer : 0, 1.0f).SetEase(tween::Ease::Linear);
+    }
+    if (remainingTime > 0) return;
+    StopTimer();
+    UIController* screens = UIController::Existing();
+    if (screens && (Showing(screens->rescueGameScreen) || Showing(screens->gameOverScreen))) return;
+    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->TryRescueGame(TIME_OVER);
+}
 
 void TimeModeProgresssBar::SetTimer(float seconds) {
     GamePlayUI* ui = GamePlayUI::Existing();
     maxTimer = ui ? ui->timeModeInitialTimer() : 0;
     remainingTime = std::clamp(seconds, 0.0f, std::max(maxTimer, 0.0f));
     ShowFill();
+}
+
+void TimeModeProgresssBar::AddTime(float seconds) {
+    remainingTime = std::clamp(remainingTime + seconds, 0.0f, std::max(maxTimer, 0.0f));
+    ShowFill();
+}
+
+void TimeModeProgresssBar::ShowFill() {
+    if (!imgTimerBar) return;
+    tween::Kill(imgTimerBar.get());
+    imgTimerBar->fillAmount = maxTimer > 0 ? remainingTime / maxTimer : 0;
 }
 
 }  // namespace Tessel

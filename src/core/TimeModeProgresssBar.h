@@ -1,10 +1,9 @@
 #pragma once
-// The timer of the timed variant, a bar on the game screen. Setting and adding time are
-// here; the per-second tick, its pause and the time-over call arrive with the timer work.
-#include <algorithm>
-
-#include "engine/Component.h"
-#include "engine/Object.h"
+// The timer of the timed variant, a bar on the game screen: whole seconds counted down once a
+// second while it runs, time added for cleared lines, never below 0 nor above its bound; at 0
+// the game ends with TIME_OVER unless the rescue or game-over screen is already showing.
+#include "core/GameMode.h"
+#include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 
 namespace Tessel {
@@ -18,20 +17,39 @@ public:
     /// The bar, filled to remainingTime / maxTimer.
     engine::Ref<engine::Image> imgTimerBar;
 
+    /// Listens to the game-over and pause events.
+    void OnEnable() override;
+    /// Stops listening; a hidden timer does not tick.
+    void OnDisable() override;
+
+    /// Starts the tick (the first one second from now) unless it already runs.
+    void StartTimer();
+    /// Stops the tick; the time left stays.
+    void PauseTimer();
+    /// Stops the tick; the time left stays.
+    void StopTimer();
+    /// Starts the tick again.
+    void ResumeTimer();
     /// Sets the bound to the mode's initial time and the time left to `seconds` (clamped).
     void SetTimer(float seconds);
     /// Adds (or takes) seconds, staying within 0 … maxTimer.
-    void AddTime(float seconds) {
-        remainingTime = std::clamp(remainingTime + seconds, 0.0f, std::max(maxTimer, 0.0f));
-        ShowFill();
-    }
+    void AddTime(float seconds);
     /// Whole seconds left.
     int GetRemainingTimer() const { return static_cast<int>(remainingTime); }
+    /// Whether the tick runs.
+    bool IsRunning() const { return running_; }
 
 private:
-    void ShowFill() {
-        if (imgTimerBar) imgTimerBar->fillAmount = maxTimer > 0 ? remainingTime / maxTimer : 0;
-    }
+    engine::Coroutine Ticking();
+    void Tick();
+    void ShowFill();
+    void OnGameOver(GameMode mode);
+    void OnGamePaused(GameMode mode, bool paused);
+
+    bool running_ = false;
+    engine::CoroutineHandle tick_;
+    engine::Connection gameOver_;
+    engine::Connection paused_;
 };
 
 }  // namespace Tessel

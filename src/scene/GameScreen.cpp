@@ -308,18 +308,6 @@ Tessel::ScoreManager* BuildHeader(GameObject* screen) {
     return score;
 }
 
-Tessel::TimeModeProgresssBar* BuildTimer(GameObject* screen) {
-    GameObject* timer = Node(screen, "TimerBar", At({0, -500}, {900, 20}, kTop));
-    ImageNode(timer, "Track", Fill(), "ui-pill", "TimerBarTrack");
-    Image* fill = ImageNode(timer, "Fill", Fill(3, 3, 3, 3), "ui-pill", "TimerBarNormal")->GetComponent<Image>();
-    fill->type = Image::Type::Filled;
-    fill->fillMethod = Image::FillMethod::Horizontal;
-    auto* bar = timer->AddComponent<Tessel::TimeModeProgresssBar>();
-    bar->imgTimerBar = fill;
-    timer->SetActive(false);  // timed modes show it
-    return bar;
-}
-
 Tessel::ScoreAnimator* BuildPopUps(GameObject* board) {
     GameObject* layer = Node(board, "ScorePopUps", Fill());
     auto* pops = layer->AddComponent<Tessel::ScoreAnimator>();
@@ -402,11 +390,10 @@ void BuildGameScreen(MainSceneParts& parts) {
     Tessel::GamePlay* gp = BuildBoard(screen);
     ui->gamePlay = gp;
     ui->scoreManager = BuildHeader(screen);
-    ui->timeModeProgresssBar = BuildTimer(screen);
+    ui->timeModeProgresssBar = BuildTimerAndBombs(parts, screen);
     ui->scoreManager->scoreAnimator = BuildPopUps(gp->gameObject());
 
-    GameObject* tray = Node(screen, "ShapeTray", Box{{0, 0}, {1, 0}, {0, 230}, {0, 300}, {0.5f, 0.5f}});
-    gp->blockShapeController = tray->AddComponent<Tessel::BlockShapesController>();
+    gp->blockShapeController = BuildShapesScreen(parts, screen);
 
     // Last, so that the flying score dots are drawn over everything else.
     Ref<GameObject> dotLayer(Node(screen, "ScoreDots", Fill()));

@@ -19,7 +19,8 @@ Launch& LaunchSettings() {
 std::vector<std::string> RequiredResources() { return {"UIThemeSettings", "UIThemes/DefaultTheme", "LocalizationSettings",
                                                       "GamePlaySettings",
                                                       "AppSettings",
-                                                      "MetaLevels"}; }
+                                                      "MetaLevels",
+                                                      "ShapeTemplates"}; }
 
 void RegisterScenes(Runtime& runtime) { runtime.RegisterScene("Main", BuildMainScene); }
 

@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+namespace Tessel {
+class BlockShapesController;
+class TimeModeProgresssBar;
+}
+
 namespace engine {
 class Runtime;
 class Scene;
@@ -35,6 +40,14 @@ void BuildWordsAndSound(MainSceneParts& parts);
 
 /// The game screen "GamePlay" (board, score, level, multipliers) and the templates of its cells and score dots.
 void BuildGameScreen(MainSceneParts& parts);
+
+/// On the game screen `screen`: the timer bar (returned), the "Bomb" template, the tip bubble
+/// and the keeper of unfinished games.
+Tessel::TimeModeProgresssBar* BuildTimerAndBombs(MainSceneParts& parts, engine::GameObject* screen);
+
+/// On the game screen `screen`: the shape tray and pocket (the supply is returned), the hint's
+/// hand, the rating prompt and the shape templates.
+Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, engine::GameObject* screen);
 
 /// Designer resources the game cannot start without.
 std::vector<std::string> RequiredResources();

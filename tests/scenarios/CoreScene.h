@@ -16,6 +16,7 @@
 #include "engine/NullBackends.h"
 #include "engine/Prefs.h"
 #include "mechanics/CubesPanel.h"
+#include "profile/ProfileManager.h"
 #include "ui/UIExtentions.h"
 
 namespace core_test {
@@ -31,10 +32,12 @@ struct CoreScene {
     Tessel::ScoreManager& score() { return *ui().scoreManager; }
     CubesPanel& cubes() { return *score().cubesPanel; }
 
-    /// Starts `mode` afresh, as the screen controller does.
+    /// Starts `mode` afresh, as the screen controller does, but as a new game: leaving the
+    /// running game saves its last move, which the same mode would otherwise resume.
     void Start(GameMode mode) {
         ui().ResetGame();
         rt.Step(1);
+        engine::Prefs::DeleteKey(Tessel::ProfileManager::GameProgressKey(mode));
         Tessel::UIExtentions::Activate(ui().gameObject());
         ui().StartGamePlay(mode);
         rt.Step(1);

@@ -1,0 +1,73 @@
+#include "core/Bomb.h"
+
+#include <string>
+#include <type_traits>
+
+#include "core/Block.h"
+#include "core/GamePlayUI.h"
+#include "engine/tween/Tween.h"
+
+namespace Tessel {
+
+using namespace engine;
+
+namespace {
+/// Each half of the counter's flip: shrink away, then grow back with the new number.
+constexpr float kFlipHalf = 0.15f;
+}  // namespace
+
+void Bomb::OnEnable() {
+    if (onShapePlaced_.Connected()) return;
+    Ref<Bomb> self(this);
+    onShapePlaced_ = GamePlayUI::OnShapePlacedEvent.Subscribe([self] {
+        if (self) self->OnMove();
+    });
+}
+
+void Bomb::OnDestroy() { onShapePlaced_.Disconnect(); }
+
+void Bomb::OnCloned(const CloneMap& map) {
+    auto repoint = [&map](auto& ref) {
+        using T = std::remove_pointer_t<decltype(ref.get())>;
+        auto it = map.find(ref.get());
+        if (it != map.end()) ref = static_cast<T*>(it->second);
+    };
+    repoint(txtCounter);
+    repoint(ringParticle);
+}
+
+void Bomb::SetCounter(int remainCounter) {
+    remainingCounter = remainCounter;
+    if (txtCounter) txtCounter->text = std::to_string(remainCounter);
+}
+
+bool Bomb::IsOnBoard() const {
+    // A line or a rescue that takes the bomb away frees the cell first and shrinks the bomb
+    // for a moment before destroying it: such a bomb no longer counts.
+    const Block* cell = GetComponentInParent<Block>();
+    return !cell || (cell->isBomb && cell->thisBomb.get() == this);
+}
+
+void Bomb::OnMove() {
+    if (!IsOnBoard()) return;
+    remainingCounter -= 1;
+    StartCoroutine(CountDown());
+}
+
+Coroutine Bomb::CountDown() {
+    if (txtCounter) tween::Scale(txtCounter->transform(), 0.0f, kFlipHalf).SetEase(tween::Ease::InQuad);
+    co_await Seconds(kFlipHalf);
+    if (txtCounter) {
+        txtCounter->text = std::to_string(remainingCounter);
+        tween::Scale(txtCounter->transform(), 1.0f, kFlipHalf).SetEase(tween::Ease::OutBack);
+    }
+    if (ringParticle) {
+        ringParticle->SetActive(false);  // restarts a pulse still under way
+        ringParticle->SetActive(true);
+    }
+    co_await Seconds(kFlipHalf);
+    if (remainingCounter <= 0 && IsOnBoard())
+        if (GamePlayUI* ui = GamePlayUI::Existing()) ui->TryRescueGame(BOMB_BLAST);
+}
+
+}  // namespace Tessel

@@ -1,0 +1,495 @@
+#include "shapes/BlockShape.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Block.h"
+#include "core/GamePlay.h"
+#include "core/GamePlayUI.h"
+#include "core/ScoreManager.h"
+#include "core/TimeModeProgresssBar.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Physics2D.h"
+#include "mechanics/BonusesScript.h"
+#include "profile/AudioController.h"
+#include "profile/ThemeManager.h"
+#include "profile/UIFeedback.h"
+#include "shapes/BlockShapePlacementChecker.h"
+#include "shapes/BlockShapesController.h"
+#include "shapes/InputManager.h"
+#include "shapes/ShapeContainer.h"
+#include "shapes/ShapePocket.h"
+#include "ui/tween/TSTweenExtentions.h"
+
+namespace Tessel {
+
+using namespace engine;
+using UITween::TSTweenCore;
+using UITween::TSTweenExtentions;
+
+namespace {
+
+/// A press shorter than this (game seconds) is a tap that turns the shape.
+constexpr float kTapTime = 0.3f;
+/// The lift from the tray to the finger.
+constexpr float kPickTime = 0.05f;
+/// The way back to the slot.
+constexpr float kResetTime = 0.25f;
+/// The quarter turn of a tap, during which all input waits.
+constexpr float kTapTurnTime = 0.2f;
+
+bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
+
+template <class T>
+bool Contains(const std::vector<Ref<T>>& list, const T* v) {
+    return std::any_of(list.begin(), list.end(), [v](const Ref<T>& r) { return r.get() == v; });
+}
+
+const GameModeSettings* ModeSettings() {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    return ui ? &ui->currentModeSettings : nullptr;
+}
+
+BlockShapesController* Supply() {
+    GamePlay* gp = GamePlay::Existing();
+    return gp ? gp->blockShapeController.get() : nullptr;
+}
+
+BonusesScript* Bonuses() {
+    GamePlay* gp = GamePlay::Existing();
+    return gp ? gp->bonuses.get() : nullptr;
+}
+
+float NormalisedDegrees(float degrees) {
+    float d = std::fmod(degrees, 360.0f);
+    if (d < 0) d += 360.0f;
+    return std::fabs(d - 360.0f) < 1e-3f ? 0.0f : d;
+}
+
+}  // namespace
+
+BlockShape::BlockShape(const BlockShape& o)
+    : Component(o),
+      rowSize(o.rowSize),
+      columnSize(o.columnSize),
+      rotated(o.rotated),
+      isInPocket(o.isInPocket),
+      spriteTag(o.spriteTag),
+      isAdvanceShape(o.isAdvanceShape),
+      thisBlockSprite(o.thisBlockSprite),
+      baseRotation(o.baseRotation),
+      baseImage(o.baseImage),
+      pocket(o.pocket),
+      dragOffset(o.dragOffset),
+      radius(o.radius),
+      prepared_(o.prepared_) {}
+
+void BlockShape::OnCloned(const CloneMap& map) {
+    for (Ref<Transform>& t : activeBlocks) {
+        auto it = map.find(t.get());
+        t = it == map.end() ? nullptr : static_cast<Transform*>(it->second);
+    }
+}
+
+// --- Life ------------------------------------------------------------------------------------
+
+void BlockShape::Awake() {
+    thisTransform = transform();
+    if (const GameModeSettings* mode = ModeSettings()) dragOffset = mode->shapeDragPositionOffset;
+}
+
+void BlockShape::Start() {
+    if (!prepared_) PrepareBlockShape();
+    if (!activeBlocks.empty() && activeBlocks[0])
+        if (Image* first = activeBlocks[0]->GetComponent<Image>()) baseImage = first->sprite;
+    pocket = BlockShapesController::Pocket();
+}
+
+void BlockShape::Update() {
+    if (!shouldDrag || !pocket) return;
+    // While the board shows where the shape would land, a release places it: no glow then.
+    pocket->CanPlace(NearFreePocket(lastPointer_) && highlightingBlocks.empty());
+}
+
+void BlockShape::OnDisable() {
+    // Taken away in the middle of a drag (a new game, a level's end): no preview stays lit.
+    if (!shouldDrag) return;
+    StopHighlight();
+    if (GamePlay* gp = GamePlay::Existing()) gp->StopHighlight();
+}
+
+// --- Layout ----------------------------------------------------------------------------------
+
+float BlockShape::GetStartPointX(float blockSize, int rowSize_) const {
+    const GameModeSettings* mode = ModeSettings();
+    const float sp = mode ? mode->blockSpace : 0;
+    const float length = rowSize_ * blockSize + (rowSize_ - 1) * sp;
+    return -(length / 2 - blockSize / 2);
+}
+
+float BlockShape::GetStartPointY(float blockSize, int columnSize_) const {
+    const GameModeSettings* mode = ModeSettings();
+    const float sp = mode ? mode->blockSpace : 0;
+    const float length = columnSize_ * blockSize + (columnSize_ - 1) * sp;
+    return length / 2 - blockSize / 2;
+}
+
+float BlockShape::Step() const {
+    const GameModeSettings* mode = ModeSettings();
+    return mode ? mode->blockSize + mode->blockSpace + 1 : 1;
+}
+
+RectTransform* BlockShape::GetBlockInsideGrid(int index) const {
+    if (index < 0 || index >= gameObject()->childCount()) return nullptr;
+    return gameObject()->GetChild(index)->rectTransform();
+}
+
+void BlockShape::PrepareBlockShape() {
+    prepared_ = true;
+    ThemeManager* themes = ThemeManager::Instance();
+    thisBlockSprite = themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr;
+    const bool themed = thisBlockSprite != nullptr;
+    const GameModeSettings* mode = ModeSettings();
+    const float bs = mode ? mode->blockSize : 100;
+    const float sp = mode ? mode->blockSpace : 0;
+    const float x0 = GetStartPointX(bs, columnSize);
+    const float y0 = GetStartPointY(bs, rowSize);
+    const float step = bs + sp + 1;
+    const float z = transform()->localEulerAngles().z;
+    for (int r = 0; r < rowSize; ++r)
+        for (int c = 0; c < columnSize; ++c) {
+            RectTransform* block = GetBlockInsideGrid(r * columnSize + c);
+            if (!block) continue;
+            block->SetLocalPosition({x0 + c * step, y0 - r * step, 0});
+            block->SetLocalEulerAngles({0, 0, 360 - z});
+            block->SetSizeDelta({bs, bs});
+            if (themed)
+                if (Image* img = block->GetComponent<Image>()) img->sprite = thisBlockSprite;
+        }
+    activeBlocks.clear();
+    for (int i = 0; i < gameObject()->childCount(); ++i)
+        if (GameObject* child = gameObject()->GetChild(i); child->activeSelf()) activeBlocks.emplace_back(child->transform());
+
+    // The whole shape takes the press. At rest it is small, so its hit box fills the slot it
+    // rests in rather than only the blocks.
+    if (RectTransform* root = rectTransform()) {
+        const float width = columnSize * bs + (columnSize - 1) * sp;
+        const float height = rowSize * bs + (rowSize - 1) * sp;
+        float side = std::max(width, height);
+        const RectTransform* slot = root->parent() && root->parent()->IsRect() ? static_cast<RectTransform*>(root->parent()) : nullptr;
+        if (slot && mode && mode->shapeInactiveSize > 0) {
+            const Rect box = slot->rect();
+            side = std::max(side, std::min(box.width, box.height) / mode->shapeInactiveSize);
+        }
+        root->SetSizeDelta({side, side});
+    }
+}
+
+void BlockShape::ChangeImage(SpriteRef sprite) {
+    for (auto& t : activeBlocks)
+        if (t)
+            if (Image* img = t->GetComponent<Image>()) img->sprite = sprite;
+}
+
+void BlockShape::ToBaseImage() { ChangeImage(baseImage); }
+
+// --- Turning ---------------------------------------------------------------------------------
+
+void BlockShape::Rotate() {
+    Transform* t = transform();
+    if (baseRotation == Vector3{-1, -1, -1}) baseRotation = {0, 0, t->worldRotationZ()};
+    Vector3 e = t->localEulerAngles();
+    e.z -= 90;
+    t->SetLocalEulerAngles(e);
+    rotated = rotated + 1 == 4 ? 0 : rotated + 1;
+    for (int i = 0; i < gameObject()->childCount(); ++i) {
+        Transform* child = gameObject()->GetChild(i)->transform();
+        Vector3 ce = child->localEulerAngles();
+        ce.z += 90;
+        child->SetLocalEulerAngles(ce);
+    }
+}
+
+void BlockShape::ResetRotation() {
+    if (baseRotation == Vector3{-1, -1, -1}) return;
+    rotated = 0;
+    transform()->SetWorldRotationZ(baseRotation.z);
+    ResetBlocksRotation();
+    baseRotation = {-1, -1, -1};
+}
+
+void BlockShape::ResetBlocksRotation() {
+    for (int i = 0; i < gameObject()->childCount(); ++i) gameObject()->GetChild(i)->transform()->SetWorldRotationZ(0);
+}
+
+float BlockShape::RestScale() const {
+    const GameModeSettings* mode = ModeSettings();
+    return mode ? mode->shapeInactiveSize : 0.5f;
+}
+
+void BlockShape::ResetShape() {
+    TSTweenExtentions::LocalPosition(transform(), Vector3::zero(), kResetTime);
+    TSTweenExtentions::LocalScale(transform(), Vector3::one() * RestScale(), kResetTime);
+}
+
+void BlockShape::StopMotion() {
+    // A shape still sliding in or flying home follows the finger from where it is.
+    for (TSTweenCore* tween : gameObject()->GetComponents<TSTweenCore>()) {
+        if (!tween->Animates(transform())) continue;
+        tween->SetEnabled(false);
+        engine::Destroy(tween);
+    }
+}
+
+// --- Pointer ---------------------------------------------------------------------------------
+
+Vector3 BlockShape::ToWorld(Vector2 screen) {
+    const Camera* cam = Camera::main();
+    if (!cam) return {screen.x, screen.y, 0};
+    Vector3 w = cam->ScreenToWorldPoint({screen.x, screen.y, 0});
+    w.z = 0;
+    return w;
+}
+
+void BlockShape::FollowPointer(Vector2 screen) {
+    lastPointer_ = screen;
+    const Vector3 w = ToWorld(screen);
+    transform()->SetPosition({w.x, w.y + dragOffset, 0});
+}
+
+bool BlockShape::NearFreePocket(Vector2 screenPoint) const {
+    ShapePocket* p = pocket.get();
+    if (!p || !p->blockParent) return false;
+    const Vector3 w = ToWorld(screenPoint);
+    const Vector3 centre = p->blockParent->position();
+    const float d = Vector2::Distance({w.x, w.y}, {centre.x, centre.y});
+    return d < radius && p->isFree && !p->blockShape;
+}
+
+void BlockShape::OnPointerDown(PointerEventData& e) {
+    if (BlockShapesController* supply = Supply()) supply->StopAllHints();
+    if (e.pointerCurrentRaycast.get() != gameObject()) return;
+    lastPointer_ = e.position;
+    StopMotion();
+    const GameModeSettings* mode = ModeSettings();
+    if (mode && mode->allowRotation) {
+        transform()->SetLocalScale(Vector3::one());
+        pointerDownTime = Time::time;
+    } else {
+        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePickEffect();
+        const Vector3 w = ToWorld(e.position);
+        TSTweenExtentions::LocalScale(transform(), Vector3::one(), kPickTime);
+        TSTweenExtentions::Position(transform(), {w.x, w.y + dragOffset, 0}, kPickTime);
+    }
+    shouldDrag = true;
+}
+
+void BlockShape::OnBeginDrag(PointerEventData& e) {
+    dragging = true;
+    if (GamePlayUI* ui = GamePlayUI::Existing(); ui && ui->bonusHint) ui->bonusHint->SetActive(false);
+    if (!shouldDrag) return;
+    // The lift's tweens would pull the shape back towards the press point: the finger leads now.
+    StopMotion();
+    transform()->SetLocalScale(Vector3::one());
+    FollowPointer(e.position);
+    BonusesScript* bonuses = Bonuses();
+    if (bonuses && bonuses->bonusActivated && (bonuses->currentBonus == ::Row || bonuses->currentBonus == ::Column))
+        bonuses->ActivateBonus(bonuses->currentBonus);
+}
+
+void BlockShape::OnDrag(PointerEventData& e) {
+    if (!shouldDrag) return;
+    FollowPointer(e.position);
+    CheckCanPlaceShape();
+}
+
+void BlockShape::OnPointerUp(PointerEventData& e) {
+    BlockShapesController* supply = Supply();
+    if (supply) supply->StopAllHints();
+    BonusesScript* bonuses = Bonuses();
+    if (!dragging && bonuses && bonuses->bonusActivated && bonuses->currentBonus == ::Rotate) Rotate();
+    dragging = false;
+    shouldDrag = false;
+    const bool placed = TryPlacingShape();
+    if (pocket) pocket->CanPlace(false);
+    // The tray sits just under the board, so a shape held above a finger near the pocket may
+    // hang over free cells too. Then it is placed (its landing place was showing, the pocket
+    // was not glowing) and not parked as well: that would be two moves for one release.
+    if (!placed && NearFreePocket(e.position)) DropIntoPocket();
+
+    if (placed) {
+        if (isInPocket && pocket) pocket->isFree = true;
+        if (bonuses && bonuses->bonusActivated && rotated >= 1 &&
+            static_cast<int>(bonuses->playerBonuses.size()) > static_cast<int>(::Rotate)) {
+            bonuses->playerBonuses[::Rotate] -= 1;
+            bonuses->SaveBonuses();
+            bonuses->UpdateUI();
+        }
+        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePlaceEffect();
+        if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
+        // Out of the slot at once, so nothing counts it as waiting; gone at the end of the frame.
+        gameObject()->SetActive(false);
+        gameObject()->SetParent(nullptr, true);
+        engine::Destroy(gameObject());
+        return;
+    }
+    const GameModeSettings* mode = ModeSettings();
+    if (mode && mode->allowRotation) {
+        CheckForShapeRotation();
+        return;
+    }
+    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapeResetEffect();
+    ResetShape();
+}
+
+void BlockShape::DropIntoPocket() {
+    ShapePocket* p = pocket.get();
+    BlockShapesController* supply = Supply();
+    if (ShapeContainer* slot = GetComponentInParent<ShapeContainer>(); slot && slot->blockShape.get() == this)
+        slot->blockShape.reset();
+    p->blockShape = this;
+    gameObject()->SetParent(p->gameObject(), true);
+    if (supply) supply->CheckBlockShapeCanPlaced();
+    p->isFree = false;
+    isInPocket = true;
+    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
+    // Parking is a move for the bombs and the save, not a placed shape.
+    if (supply) supply->totalShapesPlaced -= 1;
+}
+
+void BlockShape::CheckForShapeRotation() {
+    if (Time::time - pointerDownTime < kTapTime)
+        ResetShapeWithAddRotation();
+    else
+        ResetShape();
+}
+
+void BlockShape::ResetShapeWithAddRotation() {
+    const float z = transform()->localEulerAngles().z;
+    if (InputManager* gate = InputManager::Instance()) gate->DisableTouchForDelay(kTapTurnTime);
+    Ref<BlockShape> self(this);
+    TSTweenExtentions::LocalRotationToZ(transform(), z - 90, kTapTurnTime)->OnComplete([self] {
+        if (!self) return;
+        Transform* t = self->transform();
+        Vector3 e = t->localEulerAngles();
+        e.z = NormalisedDegrees(e.z);
+        t->SetLocalEulerAngles(e);
+        self->ResetShape();
+    });
+}
+
+// --- Landing ---------------------------------------------------------------------------------
+
+Block* BlockShape::GetHittingBlock(Transform* draggingBlock) {
+    if (!draggingBlock) return nullptr;
+    const Vector3 p = draggingBlock->position();
+    Block* cell = nullptr;
+    BlockShapesController* supply = Supply();
+    BoardLattice* lattice = supply && supply->blockShapePlacementChecker ? supply->blockShapePlacementChecker->Lattice() : nullptr;
+    if (lattice) {
+        cell = lattice->CellAt({p.x, p.y});
+    } else if (Collider2D* area = Physics2D::OverlapPoint({p.x, p.y})) {
+        cell = area->GetComponent<Block>();
+    }
+    return cell && cell->isAvailable ? cell : nullptr;
+}
+
+void BlockShape::StopHighlight() {
+    for (auto& b : highlightingBlocks)
+        if (b) b->Reset(false);
+    highlightingBlocks.clear();
+}
+
+void BlockShape::StopHighlight(const std::vector<Ref<Block>>& excludingList) {
+    for (auto& b : highlightingBlocks)
+        if (b && !Contains(excludingList, b.get())) b->Reset(false);
+    highlightingBlocks.clear();
+}
+
+bool BlockShape::CheckCanPlaceShape() {
+    GamePlay* gp = GamePlay::Existing();
+    if (!gp) return false;
+    std::vector<Ref<Block>> hits;
+    std::vector<int> rows, columns, grids;
+    hits.reserve(activeBlocks.size());
+    for (auto& t : activeBlocks) {
+        Block* b = GetHittingBlock(t.get());
+        if (!b || Contains(hits, b)) {
+            StopHighlight();
+            gp->StopHighlight();
+            return false;
+        }
+        hits.emplace_back(b);
+        if (!Contains(rows, b->RowId) && gp->CanHighlightRow(b->RowId)) rows.push_back(b->RowId);
+        if (!Contains(columns, b->ColumnId) && gp->CanHighlightColumn(b->ColumnId)) columns.push_back(b->ColumnId);
+        if (!Contains(grids, b->GridId) && gp->CanHighlightGrid(b->GridId)) grids.push_back(b->GridId);
+        if (hits.size() == activeBlocks.size()) {
+            for (auto& cell : hits) cell->HighlightShape(gp->shapeHighlightSprite);
+            gp->highLightSpriteTag = spriteTag;
+            gp->HighlightAllRows(rows);
+            gp->HighlightAllColmns(columns);
+            gp->HighlightAllGrids(grids);
+            StopHighlight(hits);
+            gp->StopHighlight(rows, columns, grids);
+            highlightingBlocks.insert(highlightingBlocks.end(), hits.begin(), hits.end());
+            gp->highlightingRows.insert(gp->highlightingRows.end(), rows.begin(), rows.end());
+            gp->highlightingColumns.insert(gp->highlightingColumns.end(), columns.begin(), columns.end());
+            gp->highlightingGrids.insert(gp->highlightingGrids.end(), grids.begin(), grids.end());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool BlockShape::TryPlacingShape() {
+    GamePlay* gp = GamePlay::Existing();
+    GamePlayUI* ui = GamePlayUI::Existing();
+    ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
+    if (!gp || !ui || !score) return false;
+    std::vector<Ref<Block>> hits;
+    std::vector<int> rows, columns, grids;
+    hits.reserve(activeBlocks.size());
+    auto completed = [&](std::vector<int>& list, int id, bool done) {
+        if (Contains(list, id) || !done) return;
+        if (!stepadded) {
+            score->stepMultiplier += 1;
+            stepadded = true;
+        }
+        list.push_back(id);
+    };
+    for (auto& t : activeBlocks) {
+        Block* b = GetHittingBlock(t.get());
+        if (!b || Contains(hits, b)) {
+            StopHighlight();
+            gp->StopHighlight();
+            return false;
+        }
+        hits.emplace_back(b);
+        completed(rows, b->RowId, gp->IsRowCompleted(b->RowId));
+        completed(columns, b->ColumnId, gp->IsColumnCompleted(b->ColumnId));
+        completed(grids, b->GridId, gp->IsGridCompleted(b->GridId));
+        if (hits.size() != activeBlocks.size()) continue;
+
+        // Without a theme sprite for the tag the blocks show the template's own sprite.
+        const SpriteRef sprite = thisBlockSprite ? thisBlockSprite : baseImage;
+        for (auto& cell : hits) cell->PlaceBlock(sprite, spriteTag);
+        if (!rows.empty()) gp->ClearRows(rows, false);
+        if (!columns.empty()) gp->ClearColumns(columns, false);
+        if (!grids.empty()) gp->ClearGrids(grids, false);
+        const int n = static_cast<int>(rows.size() + columns.size() + grids.size());
+        if (n >= 1) {
+            score->comboMultiplier = n;
+            if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(n);
+        } else {
+            score->stepMultiplier = 0;
+        }
+        score->AddScore(rows, columns, grids, static_cast<int>(activeBlocks.size()));
+        if (ui->currentModeSettings.addTimeLimits && ui->timeModeProgresssBar)
+            ui->timeModeProgresssBar->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(n));
+        return true;
+    }
+    stepadded = false;
+    return false;
+}
+
+}  // namespace Tessel

@@ -1,0 +1,157 @@
+// The feasibility check works on coordinates; these tests hold it to the plain geometry it
+// stands for: a hidden copy of the shape under the checker, its first block put on every free
+// cell in turn, every block point-tested against all hit areas of the scene. Many random
+// boards, every template and random gapped shapes, every quarter turn, turning allowed or not.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Physics2D.h"
+#include "shapes/ShapesScene.h"
+
+namespace {
+
+using namespace engine;
+using Tessel::Block;
+using Tessel::BlockShape;
+
+/// The geometry as written: copy, anchor, point tests.
+bool ReferenceFits(BlockShape& shape, Transform& checker, bool allowRotation) {
+    GameObject* copy = engine::Instantiate(shape.gameObject(), checker.gameObject());
+    Transform* t = copy->transform();
+    t->SetPosition({0, 0, 0});
+    t->SetWorldRotationZ(0);
+    t->SetLocalScale(Vector3::one());
+    t->SetLocalEulerAngles(shape.transform()->localEulerAngles());
+    std::vector<Transform*> blocks;
+    for (int i = 0; i < copy->childCount(); ++i)
+        if (copy->GetChild(i)->activeSelf()) {
+            blocks.push_back(copy->GetChild(i)->transform());
+            if (auto* img = copy->GetChild(i)->GetComponent<Image>()) img->SetEnabled(false);
+        }
+    std::vector<float> turns = allowRotation ? std::vector<float>{0, 90, 180, 270}
+                                             : std::vector<float>{shape.transform()->localEulerAngles().z};
+    bool fits = false;
+    auto* gp = Tessel::GamePlay::Existing();
+    for (float z : turns) {
+        if (fits || blocks.empty()) break;
+        t->SetLocalEulerAngles({0, 0, z});
+        for (auto& row : gp->allRows) {
+            for (auto& cell : row) {
+                if (!cell || !cell->isAvailable) continue;
+                const Vector3 at = cell->transform()->position();
+                t->SetPosition(at + (t->position() - blocks[0]->position()));
+                std::vector<Block*> hits;
+                for (Transform* b : blocks) {
+                    const Vector3 p = b->position();
+                    Collider2D* area = Physics2D::OverlapPoint({p.x, p.y});
+                    Block* hit = area ? area->GetComponent<Block>() : nullptr;
+                    if (!hit || !hit->isAvailable || std::find(hits.begin(), hits.end(), hit) != hits.end()) break;
+                    hits.push_back(hit);
+                }
+                if (hits.size() == blocks.size()) {
+                    fits = true;
+                    break;
+                }
+            }
+            if (fits) break;
+        }
+    }
+    engine::DestroyImmediate(copy);
+    return fits;
+}
+
+struct Equivalence : shapes_test::ShapesScene, ::testing::TestWithParam<GameMode> {};
+
+TEST_P(Equivalence, CoordinateCheckMatchesTheGeometryOnRandomBoards) {
+    const GameMode m = GetParam();
+    Start(m);
+    Rng rng(0xfeed + static_cast<uint64_t>(m));
+    auto list = Resources::Load<Tessel::ShapeTemplateList>("ShapeTemplates");
+    ASSERT_TRUE(list);
+    Transform& checkerFrame = *checker().transform();
+    int compared = 0, fitting = 0;
+    for (int round = 0; round < 60; ++round) {
+        // A board between empty and nearly full.
+        const float density = 0.15f + 0.8f * static_cast<float>(round) / 60.0f;
+        for (int r = 0; r < Size(); ++r)
+            for (int c = 0; c < Size(); ++c) {
+                Block& cell = Cell(r, c);
+                const bool filled = rng.Value() < density;
+                if (filled && cell.isAvailable) cell.PlaceBlock(nullptr, "BlockGray");
+                if (!filled && !cell.isAvailable) {
+                    cell.isAvailable = true;
+                    cell.isFilled = false;
+                }
+            }
+        const auto& t = list->templates[static_cast<size_t>(round) % list->templates.size()];
+        BlockShape* shape = Put(0, t.name, 90.0f * static_cast<float>(rng.Range(0, 4)));
+        ASSERT_TRUE(shape);
+        // Every other round the template gets random gaps (at least one block stays).
+        if (round % 2 == 1) {
+            for (int i = 0; i < shape->gameObject()->childCount(); ++i)
+                shape->gameObject()->GetChild(i)->SetActive(rng.Value() < 0.6f);
+            shape->gameObject()->GetChild(0)->SetActive(true);
+            shape->PrepareBlockShape();
+        }
+        // Every third board has a trembling row (a line preview): cells are off their places.
+        const int trembling = round % 3 == 0 ? rng.Range(0, Size()) : -1;
+        if (trembling >= 0) {
+            for (int c = 0; c < Size(); ++c) Cell(trembling, c).Highlight();
+            rt.Advance(0.1);
+        }
+        for (float z : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            shape->transform()->SetLocalEulerAngles({0, 0, z});
+            for (bool turns : {false, true}) {
+                ui().currentModeSettings.allowRotation = turns;
+                const bool expected = ReferenceFits(*shape, checkerFrame, turns);
+                EXPECT_EQ(checker().CheckShapeCanbePlaced(shape), expected)
+                    << t.name << " at " << z << " turning " << turns << " round " << round;
+                ++compared;
+                fitting += expected;
+            }
+        }
+        if (trembling >= 0)
+            for (int c = 0; c < Size(); ++c) Cell(trembling, c).Reset(false);
+    }
+    // Both answers were exercised.
+    EXPECT_GT(fitting, compared / 10);
+    EXPECT_LT(fitting, compared);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBoard, Equivalence, ::testing::Values(Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12),
+                         [](const auto& info) { return GameModeName(info.param); });
+
+TEST(Lattice, CellUnderAPointIsThePointQuerysAnswerAlsoWhileCellsTremble) {
+    shapes_test::ShapesScene s;
+    for (GameMode m : {Mode_9X9, Mode_12X12}) {
+        s.Start(m);
+        // A trembling row and column: their cells are off their places.
+        for (int i = 0; i < s.Size(); ++i) {
+            s.Cell(2, i).Highlight();
+            s.Cell(i, 5).Highlight();
+        }
+        s.rt.Advance(0.3);
+        Tessel::BoardLattice* lattice = s.checker().Lattice();
+        ASSERT_TRUE(lattice);
+        EXPECT_FALSE(lattice->Separable());
+        Rng rng(42);
+        const Vector3 a = s.Cell(0, 0).transform()->position();
+        const Vector3 b = s.Cell(s.Size() - 1, s.Size() - 1).transform()->position();
+        int onCells = 0;
+        for (int i = 0; i < 20000; ++i) {
+            const Vector2 p{a.x - 0.3f + rng.Value() * (b.x - a.x + 0.6f), b.y - 0.3f + rng.Value() * (a.y - b.y + 0.6f)};
+            Collider2D* area = Physics2D::OverlapPoint(p);
+            Block* expected = area ? area->GetComponent<Block>() : nullptr;
+            ASSERT_EQ(lattice->CellAt(p), expected) << p.x << ", " << p.y;
+            onCells += expected != nullptr;
+        }
+        EXPECT_GT(onCells, 10000);
+        for (auto& row : s.board().allRows)
+            for (auto& cell : row) cell->Reset(false);
+        EXPECT_TRUE(lattice->Separable());
+    }
+}
+
+}  // namespace
