@@ -62,6 +62,7 @@ void BuildMainScene(Scene& scene) {
     (void)parts;
     BuildGameScreen(parts);
     BuildWordsAndSound(parts);
+    BuildLevelCompletePanel(parts);
 }
 
 }  // namespace tessel::scene

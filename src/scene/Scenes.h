@@ -49,6 +49,9 @@ Tessel::TimeModeProgresssBar* BuildTimerAndBombs(MainSceneParts& parts, engine::
 /// hand, the rating prompt and the shape templates.
 Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, engine::GameObject* screen);
 
+/// The card shown when a level's target is reached, over everything else.
+void BuildLevelCompletePanel(MainSceneParts& parts);
+
 /// Designer resources the game cannot start without.
 std::vector<std::string> RequiredResources();
 

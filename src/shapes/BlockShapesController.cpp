@@ -1,4 +1,5 @@
 #include "shapes/BlockShapesController.h"
+#include "ui/LevelCompletePanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -400,7 +401,9 @@ Coroutine BlockShapesController::EndLevel(int level) {
     StopAllHints();
     for (auto& c : allShapeContainers)
         if (c && c->blockShape) engine::Destroy(c->blockShape->gameObject());
-    // The meta screen (dice and puzzle) takes over from here; its next-level button presses on.
+    // The level-complete card (the campaign's meta screen later) takes over; its next-level
+    // button presses on.
+    if (LevelCompletePanel* panel = LevelCompletePanel::Existing()) panel->Show();
     co_await Until([this] { return nextLevelPressed; });
     nextLevelPressed = false;
     if (ProfileManager* profile = ProfileManager::Instance()) {
