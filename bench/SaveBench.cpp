@@ -1,5 +1,6 @@
-// Saving and resuming an unfinished 12 × 12 game with half its cells taken, six bombs, a full
-// tray and a shape in the pocket, on the real SQLite store in a folder of its own:
+// Saving and resuming an unfinished 12 × 12 game with half its cells taken, six bombs, two
+// shapes in the tray and the third parked in the pocket, on the real SQLite store in a folder
+// of its own:
 // - SaveProgress: the record built from the board, its text written and the durable commit
 //   (the store's full checkpoint and folder sync) that every save makes;
 // - ParseProgress: the stored text read back into a record;
@@ -9,6 +10,7 @@
 // - NewGame: the same start with nothing saved, the cost of making any 12 × 12 board.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -102,7 +104,14 @@ struct SavedTwelve {
 void BM_SaveProgress(benchmark::State& state) {
     SavedTwelve game;
     for (auto _ : state) game.Save();
+    Tessel::ProgressData saved;
+    std::string error;
+    Tessel::ProgressData::FromJson(game.Stored(), saved, error);
     state.counters["bytes"] = static_cast<double>(game.Stored().size());
+    state.counters["bombs"] = static_cast<double>(saved.allBombInfo.size());
+    state.counters["pocketed"] = saved.pocket.shapeName.empty() ? 0 : 1;
+    state.counters["tray"] = static_cast<double>(std::count_if(saved.currentShapesInfo.begin(), saved.currentShapesInfo.end(),
+                                                               [](const Tessel::ShapeInfo& s) { return !s.shapeName.empty(); }));
 }
 BENCHMARK(BM_SaveProgress)->Unit(benchmark::kMicrosecond);
 

@@ -1,5 +1,6 @@
 #include "core/GamePlayUI.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/BoardGenerator.h"
@@ -11,6 +12,7 @@
 #include "profile/UIFeedback.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/InputManager.h"
+#include "shapes/ShapeContainer.h"
 #include "ui/GameOver.h"
 #include "ui/RescueGame.h"
 #include "ui/UIController.h"
@@ -96,7 +98,15 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     if (scoreManager) scoreManager->level = progressData ? progressData->level : 0;
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);
-    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->PrepareShapeContainer(progressData);
+    if (gamePlay && gamePlay->blockShapeController) {
+        BlockShapesController& shapes = *gamePlay->blockShapeController;
+        shapes.PrepareShapeContainer(progressData);
+        // A saved tray whose shapes no longer exist comes back empty; the tray is refilled as
+        // after any move that empties it, or the player would have nothing to place.
+        const bool trayEmpty = std::none_of(shapes.allShapeContainers.begin(), shapes.allShapeContainers.end(),
+                                            [](const Ref<ShapeContainer>& c) { return c && c->blockShape; });
+        if (progressData && trayEmpty) shapes.UpdateShapeContainers();
+    }
     PrepareTimer();
     OnGameStartedEvent.Raise(currentGameMode);
 }

@@ -131,6 +131,14 @@ TEST_F(Bombs, ALineThroughABombClearsItAndItsCellTakesBlocksAgain) {
     EXPECT_NE(ui().currentGameOverReason, Tessel::BOMB_BLAST);
     Place({{3, 2}});
     EXPECT_FALSE(Cell(3, 2).isAvailable);
+
+    // A row or column bonus takes a bomb away too.
+    Cell(1, 4).PlaceBomb(5);
+    board().ClearColumns({4}, true);
+    rt.Advance(0.6);
+    EXPECT_FALSE(Cell(1, 4).isBomb);
+    EXPECT_FALSE(Cell(1, 4).thisBomb);
+    EXPECT_TRUE(Cell(1, 4).isAvailable);
 }
 
 TEST_F(Bombs, TheBombRescueTakesTheBombsAboutToGoOffAndKeepsTheOthers) {

@@ -11,7 +11,9 @@
 #include "core/Bomb.h"
 #include "core/TimeModeProgresssBar.h"
 #include "scenarios/SavedGameScene.h"
+#include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
+#include "shapes/ShapeContainer.h"
 
 using nlohmann::json;
 using Tessel::XYstruct;
@@ -99,6 +101,23 @@ TEST_F(Saving, ClosingWhileLinesAreStillClearingSavesTheBoardAsItWillBe) {
         EXPECT_EQ(Cell(5, c).multiplier, 2) << c;
     }
     EXPECT_EQ(ui().scoreManager->GetScore(), 12);
+}
+
+TEST_F(Saving, ClosingBeforeTheTrayIsRefilledSavesTheRefilledTray) {
+    Start(Mode_6X6);
+    auto* shapes = ui().gamePlay->blockShapeController.get();
+    ASSERT_FALSE(ui().currentModeSettings.alwaysKeepFilled);
+    for (auto& container : shapes->allShapeContainers)  // as if all three had been placed
+        if (container && container->blockShape) engine::Destroy(container->blockShape->gameObject());
+    rt().Step(1);
+    Place({{0, 0}});  // the tray refills 0.1 s after this move; the game closes before that
+    Close();
+    Open();
+    Start(Mode_6X6);
+    const json tray = Snapshot()["tray"];
+    ASSERT_EQ(tray.size(), 3u);
+    for (const json& slot : tray) EXPECT_TRUE(slot.is_object() && slot.contains("name")) << tray;
+    EXPECT_FALSE(Cell(0, 0).isAvailable);
 }
 
 TEST_F(Saving, LeavingAGameRightAfterAMoveKeepsThatMove) {
@@ -213,7 +232,7 @@ TEST_F(Saving, DamagedSavedTextCostsAtMostThatOneSavedGame) {
             grid.push_back(six);
             mults.push_back(ones);
         }
-        return json{{"multiplayers", mults}, {"gridData", grid}, {"score", 40}, {"level", 2}};
+        return json{{"multiplayers", mults}, {"gridData", grid}, {"score", 4}, {"level", 2}};
     };
     const std::string sound = text("False-BlockRed," + six.substr(11), 6).dump();
     enum Outcome { NewGame, Restored };
@@ -236,7 +255,7 @@ TEST_F(Saving, DamagedSavedTextCostsAtMostThatOneSavedGame) {
         {"truncated", sound.substr(0, sound.size() / 2), NewGame},
         {"not an object", "[\"True-TileA\"]", NewGame},
         {"binary noise", std::string("\x01\xff{\"score\":", 11), NewGame},
-        {"score of the wrong kind", json{{"gridData", json::array({six})}, {"score", "40"}}.dump(), NewGame},
+        {"score of the wrong kind", json{{"gridData", json::array({six})}, {"score", "4"}}.dump(), NewGame},
         {"rows of the wrong kind", json{{"gridData", 7}}.dump(), NewGame},
         {"a cell without its tag", text("False-BlockRed,True,True-TileA,True-TileB,True-TileB,True-TileB", 6).dump(), NewGame},
         {"a row without multipliers", [&] { json j = text("False-BlockRed," + six.substr(11), 6); j["multiplayers"].erase(5); return j.dump(); }(), NewGame},
@@ -252,6 +271,10 @@ TEST_F(Saving, DamagedSavedTextCostsAtMostThatOneSavedGame) {
         SCOPED_TRACE(c.what);
         engine::Prefs::SetString(Key(Mode_6X6), c.text);
         Start(Mode_6X6);
+        int waiting = 0;
+        for (auto& container : ui().gamePlay->blockShapeController->allShapeContainers)
+            waiting += container && container->blockShape ? 1 : 0;
+        EXPECT_EQ(waiting, 3) << "the player always has shapes to place (a tray whose saved shapes are gone is dealt afresh)";
         rt().Advance(0.5);
         ASSERT_EQ(board().allRows.size(), 6u);
         int taken = 0;
@@ -266,7 +289,7 @@ TEST_F(Saving, DamagedSavedTextCostsAtMostThatOneSavedGame) {
         } else {
             EXPECT_EQ(Cell(0, 0).assignedSpriteTag, "BlockRed");
             EXPECT_EQ(Cell(0, 0).multiplier, 2);
-            EXPECT_EQ(ui().scoreManager->GetScore(), 40);
+            EXPECT_EQ(ui().scoreManager->GetScore(), 4);
             EXPECT_EQ(ui().scoreManager->level, 2);
             EXPECT_EQ(taken, std::string(c.what).rfind("bombs", 0) == 0 ? 2 : 1);
             if (std::string(c.what).rfind("bombs", 0) == 0) {

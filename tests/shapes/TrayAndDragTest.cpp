@@ -1,6 +1,8 @@
 // Dealing, the tray, dragging and the pocket on the real scene.
 #include <gtest/gtest.h>
 
+#include "profile/ProfileManager.h"
+
 #include <map>
 
 #include "app/Drive.h"
@@ -131,6 +133,8 @@ TEST_F(Tray, ABlockOffTheBoardLeavesNoPreviewAndTheShapeGoesHome) {
 
 TEST_F(Tray, ARowAndAColumnAtOnceRaiseTheStepOnceAndScoreAsACombo) {
     mode(Mode_9X9).addBombs = false;
+    // A level whose target these lines do not reach, so the level does not end under the test.
+    Tessel::ProfileManager::Instance()->SetCurrentLevel(20, Mode_9X9);
     Start(Mode_9X9);
     for (int c = 0; c < 9; ++c)
         if (c != 4) Fill({{2, c}});
