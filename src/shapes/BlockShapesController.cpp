@@ -274,6 +274,10 @@ void BlockShapesController::RestoreShapes(const std::vector<ShapeInfo>& currentS
             Slide(shape, p->blockParent.get(), kRestoreFrom, kDealTime, kDealDelay);
         }
     CheckBlockShapeCanPlaced();
+    // A game saved just before it ended (the window closed during the game-over wait) comes
+    // back with no move left: the full check, once the shapes are in, ends it properly
+    // instead of leaving a board nobody can play.
+    Invoke("CheckAllShapesCanbePlaced", kDealDelay + kDealTime, [this] { CheckAllShapesCanbePlaced(); });
 }
 
 // --- Moves -----------------------------------------------------------------------------------
