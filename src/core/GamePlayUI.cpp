@@ -138,12 +138,11 @@ void GamePlayUI::TryRescueGame(GameOverReason reason) {
 Coroutine GamePlayUI::RescueSequence(GameOverReason reason) {
     co_await Seconds(kGameOverWait);
     if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
-    if (CanRescueGame()) {
-        UIController* screens = UIController::Existing();
-        if (screens && screens->rescueGameScreen) {
-            UIExtentions::Activate(screens->rescueGameScreen.get());
-            if (auto* rescue = screens->rescueGameScreen->GetComponent<RescueGame>()) rescue->SetRescueReason(reason);
-        }
+    UIController* screens = UIController::Existing();
+    // Without a rescue screen there is nothing to offer: the game ends as if it were declined.
+    if (CanRescueGame() && screens && screens->rescueGameScreen) {
+        UIExtentions::Activate(screens->rescueGameScreen.get());
+        if (auto* rescue = screens->rescueGameScreen->GetComponent<RescueGame>()) rescue->SetRescueReason(reason);
     } else if (!rate) {
         OnGameOver();
     }

@@ -63,6 +63,7 @@ void BuildMainScene(Scene& scene) {
     BuildGameScreen(parts);
     BuildWordsAndSound(parts);
     BuildLevelCompletePanel(parts);
+    BuildGameOverCard(parts);
 }
 
 }  // namespace tessel::scene

@@ -49,6 +49,9 @@ Tessel::TimeModeProgresssBar* BuildTimerAndBombs(MainSceneParts& parts, engine::
 /// hand, the rating prompt and the shape templates.
 Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, engine::GameObject* screen);
 
+/// The card shown when a game ends, with its score and a replay button.
+void BuildGameOverCard(MainSceneParts& parts);
+
 /// The card shown when a level's target is reached, over everything else.
 void BuildLevelCompletePanel(MainSceneParts& parts);
 

@@ -11,6 +11,12 @@
 
 namespace Tessel {
 
+void LevelCompletePanel::OnEnable() {
+    gameStarted_ = GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) {
+        if (gameObject()->activeSelf()) UIExtentions::Deactivate(gameObject());
+    });
+}
+
 void LevelCompletePanel::Show() {
     GamePlayUI* ui = GamePlayUI::Existing();
     if (txtScore && ui && ui->scoreManager)

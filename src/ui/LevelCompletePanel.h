@@ -3,6 +3,7 @@
 // the next level of the same mode. The campaign's meta screen (dice and puzzle pictures)
 // takes this place when it exists; until then this card is what keeps a game going.
 #include "engine/Engine.h"
+#include "engine/Event.h"
 #include "engine/ui/Graphic.h"
 #include "utils/Singleton.h"
 
@@ -17,7 +18,12 @@ public:
     /// The next-level button: lets the level end finish, then starts the next level.
     void OnNextLevelButtonPressed();
 
+    /// A new game starting by any way closes the card.
+    void OnEnable() override;
+    void OnDisable() override { gameStarted_.Disconnect(); }
+
 private:
+    engine::Connection gameStarted_;
     engine::Coroutine StartNextLevel();
 };
 

@@ -17,6 +17,8 @@
 #include "engine/Prefs.h"
 #include "mechanics/CubesPanel.h"
 #include "profile/ProfileManager.h"
+#include "ui/RescueGame.h"
+#include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 
 namespace core_test {
@@ -25,7 +27,17 @@ struct CoreScene {
     tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1}};
     engine::Runtime& rt = host.runtime();
 
-    CoreScene() { rt.Advance(0.2); }  // start-up: themes, languages, the launcher's first game
+    CoreScene() {
+        rt.Advance(0.2);  // start-up: themes, languages, the launcher's first game
+        // The rescue is offered on a rescue screen; the tests stand in for the player on it.
+        Tessel::UIController* screens = Tessel::UIController::Instance();
+        if (!screens->rescueGameScreen) {
+            engine::GameObject* offer = engine::GameObject::CreateUI("RescueGame");
+            offer->AddComponent<Tessel::RescueGame>();
+            offer->SetActive(false);
+            screens->rescueGameScreen = offer;
+        }
+    }
 
     Tessel::GamePlayUI& ui() { return *Tessel::GamePlayUI::Existing(); }
     Tessel::GamePlay& board() { return *Tessel::GamePlay::Existing(); }
