@@ -280,6 +280,8 @@ int BoardGenerator::RestoreCells(const ProgressData& data, int n) {
             SetBlockStatus(cell, statuses[j]);
             int m = 0;
             if (j < multipliers.size() && ParseInt(multipliers[j], m)) {
+                // Only a hole carries 0; a played cell is worth at least its own point.
+                if (cell && !cell->isHole && m < 1) m = 1;
                 highest = std::max(highest, m);
                 if (cell) {
                     cell->multiplier = m;
