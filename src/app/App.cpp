@@ -6,9 +6,13 @@
 #include <cstdio>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/CommandLine.h"
 #include "app/Drive.h"
 #include "app/Host.h"
+#include "app/Simulator.h"
+#include "core/GameMode.h"
 #include "engine/Engine.h"
 #include "engine/NullBackends.h"
 #include "engine/Prefs.h"
@@ -102,6 +106,22 @@ int RunScreenshot(const CommandLine& cli) {
     return 0;
 }
 
+int RunSimulation(const CommandLine& cli) {
+    SimOptions o;
+    o.games = cli.simulate;
+    if (!ParseGameMode(cli.mode, o.mode) || o.mode == Tutorial) {
+        std::fprintf(stderr, "tessel: --mode takes Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12 or MetaGame, not \"%s\"\n\n%s",
+                     cli.mode.c_str(), Usage().c_str());
+        return 2;
+    }
+    o.seed = cli.seed.value_or(1);
+    Bot::ParseKind(cli.bot, o.bot);
+    o.jobs = cli.jobs;
+    o.acceptRescue = cli.acceptRescue;
+    o.progress = isatty(fileno(stderr)) != 0;
+    return Simulator::Main(o);
+}
+
 int RunHeadless(const CommandLine& cli) {
     Host host(BaseOptions(cli, 0));
     if (!host.ok()) {
@@ -180,6 +200,7 @@ int Main(int argc, char** argv) {
         std::printf("tessel %s\n", TESSEL_VERSION);
         return 0;
     }
+    if (cli.simulate > 0) return RunSimulation(cli);
     if (cli.drive) return RunDriveMode(cli);
     if (!cli.screenshot.empty()) return RunScreenshot(cli);
     if (cli.headless) return RunHeadless(cli);

@@ -42,6 +42,11 @@ std::string Usage() {
            "  --lang CODE            interface language for this run (en, de, fr, es, pt, ru, ...)\n"
            "  --mode NAME            start a game of this mode (Mode_6X6, Mode_8X8, Mode_9X9,\n"
            "                         Mode_12X12, MetaGame); without it a Mode_9X9 game starts\n"
+           "  --simulate N           play N games headless with a bot and print a JSON summary\n"
+           "                         (needs --mode; takes --seed, default 1)\n"
+           "  --bot greedy|random    the simulator's bot (default greedy)\n"
+           "  --jobs J               play the simulated games in J processes (default 1)\n"
+           "  --accept-rescue        the simulator's bot accepts the rescue offer\n"
            "  --drive                read JSON commands on standard input, answer on standard output\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
@@ -91,10 +96,35 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             if (!value(out.lang)) return false;
         } else if (a == "--mode") {
             if (!value(out.mode)) return false;
+        } else if (a == "--simulate" || a == "--jobs") {
+            if (!value(v)) return false;
+            uint64_t n;
+            const uint64_t top = a == "--jobs" ? 256 : 100000000;
+            if (!ParseUnsigned(v, n) || n < 1 || n > top) {
+                error = a + " takes a whole number from 1 to " + std::to_string(top) + ", not \"" + v + "\"";
+                return false;
+            }
+            (a == "--jobs" ? out.jobs : out.simulate) = static_cast<int>(n);
+        } else if (a == "--bot") {
+            if (!value(out.bot)) return false;
+            if (out.bot != "greedy" && out.bot != "random") {
+                error = "--bot takes greedy or random, not \"" + out.bot + "\"";
+                return false;
+            }
+        } else if (a == "--accept-rescue") {
+            out.acceptRescue = true;
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
         }
+    }
+    if (out.simulate > 0 && (out.drive || !out.screenshot.empty())) {
+        error = "--simulate cannot be combined with --drive or --screenshot";
+        return false;
+    }
+    if (out.simulate > 0 && out.mode.empty()) {
+        error = "--simulate needs --mode (Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12 or MetaGame)";
+        return false;
     }
     if (out.drive && !out.screenshot.empty()) {
         error = "--drive and --screenshot cannot be combined";

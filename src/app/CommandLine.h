@@ -19,6 +19,10 @@ struct CommandLine {
     std::string mode;          ///< start a game of this mode at once
     int width = 540;
     int height = 960;
+    int simulate = 0;          ///< play this many games headless and print a summary (0: off)
+    std::string bot = "greedy";  ///< the simulator's bot: greedy or random
+    int jobs = 1;              ///< worker processes of the simulator
+    bool acceptRescue = false; ///< the simulator's bot accepts the rescue offer
 };
 
 /// Parses `args` (without the program name); false with a message naming the bad argument.

@@ -319,8 +319,9 @@ void Block::FlyDot() {
     Vector3 to = score->textCurrentLevel ? score->textCurrentLevel->transform()->position() : Vector3::zero();
     float flight = Random::Range(kDotMinFlight, kDotMaxFlight);
     Ref<ScoreManager> keeper(score);
-    tween::Move(dot->transform(), to, flight).SetEase(tween::Ease::InExpo).OnComplete([dot, keeper] {
-        if (keeper) keeper->SetScore(1);
+    const int32_t round = score->round;
+    tween::Move(dot->transform(), to, flight).SetEase(tween::Ease::InExpo).OnComplete([dot, keeper, round] {
+        if (keeper && keeper->round == round) keeper->SetScore(1);
         engine::Destroy(dot);
     });
 }

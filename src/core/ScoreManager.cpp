@@ -153,6 +153,7 @@ void ScoreManager::ResetGame() {
     if (progressBar) progressBar->SetValue(0);
     Score = 0;
     oldScore = 0;
+    ++round;
     stepMultiplier = 0;
     comboMultiplier = 1;
     maxScore = neededScore();

@@ -43,6 +43,9 @@ public:
     int32_t Score = 0;
     /// The shown score.
     int32_t oldScore = 0;
+    /// Counts the resets: a score dot still flying from a cleared board carries the round it
+    /// left in and adds nothing to a later one.
+    int32_t round = 0;
     /// The level's target at game start.
     int32_t maxScore = 0;
     int32_t blockScore = 0;

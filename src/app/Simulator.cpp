@@ -1,0 +1,580 @@
+#include "app/Simulator.h"
+
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+
+#include "app/Host.h"
+#include "app/ShapeDrag.h"
+#include "core/Block.h"
+#include "core/Bomb.h"
+#include "core/TimeModeProgresssBar.h"
+#include "core/GamePlay.h"
+#include "core/GamePlayUI.h"
+#include "core/ScoreManager.h"
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
+#include "profile/ProfileManager.h"
+#include "shapes/BlockShape.h"
+#include "shapes/BlockShapesController.h"
+#include "shapes/ShapeContainer.h"
+#include "shapes/ShapePocket.h"
+#include "ui/LevelCompletePanel.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace tessel::app {
+
+using Tessel::GamePlay;
+using Tessel::GamePlayUI;
+
+namespace {
+
+/// Game time after a placement: the refill (0.1 s) and the feasibility check (0.6 s) have run.
+constexpr double kAfterMove = 0.65;
+/// Game time between looks while waiting for the game to end, a shape to arrive or a card.
+constexpr double kPoll = 0.1;
+/// Game time with nothing to place and no end before a game counts as stuck.
+constexpr double kStuckAfter = 20.0;
+/// Game time from the cause of a game over past the game's 1.5 s wait to its offer.
+constexpr double kOfferWait = 1.6;
+/// Game time between two presses of the next-level button (the touch gate wants 0.25 s).
+constexpr double kPressEvery = 0.3;
+/// Drags in a row that the game refused before a game counts as stuck.
+constexpr int kMaxRefusals = 50;
+
+const char* ReasonName(Tessel::GameOverReason reason) {
+    switch (reason) {
+        case Tessel::GRID_FILLED: return "GRID_FILLED";
+        case Tessel::TIME_OVER: return "TIME_OVER";
+        case Tessel::BOMB_BLAST: return "BOMB_BLAST";
+        default: return "UNKNOWN";
+    }
+}
+
+Bot::Board CopyBoard(const GamePlay& gp) {
+    Bot::Board b;
+    b.size = static_cast<int>(gp.allRows.size());
+    const int n = b.size;
+    b.cells.resize(static_cast<size_t>(n * n));
+    auto index = [n](const Tessel::Block& c) { return c.RowId * n + c.ColumnId; };
+    auto lines = [&](const std::vector<Tessel::BlockLine>& from, std::vector<std::vector<int>>& to) {
+        for (const auto& line : from) {
+            std::vector<int> ids;
+            for (const auto& ref : line)
+                if (ref) ids.push_back(index(*ref));
+            to.push_back(std::move(ids));
+        }
+    };
+    for (const auto& row : gp.allRows)
+        for (const auto& ref : row) {
+            if (!ref) continue;
+            const int i = index(*ref);
+            if (i < 0 || i >= n * n) continue;
+            b.cells[static_cast<size_t>(i)] = {ref->isFilled, ref->isAvailable, ref->isBomb, ref->isHole, ref->multiplier};
+        }
+    lines(gp.allRows, b.rows);
+    lines(gp.allColumns, b.columns);
+    lines(gp.allGrids, b.grids);
+    return b;
+}
+
+Bot::Shape ShapeOf(const Tessel::BlockShape& shape, int slot, bool pocket) {
+    Bot::Shape s{slot, pocket, {}};
+    const nlohmann::json described = ShapeDrag::Describe(shape);
+    for (const auto& pair : described["blocks"]) s.blocks.emplace_back(pair[0].get<int>(), pair[1].get<int>());
+    return s;
+}
+
+std::vector<Bot::Shape> WaitingShapes() {
+    std::vector<Bot::Shape> shapes;
+    GamePlay* gp = GamePlay::Existing();
+    Tessel::BlockShapesController* supply = gp ? gp->blockShapeController.get() : nullptr;
+    if (!supply) return shapes;
+    for (size_t i = 0; i < supply->allShapeContainers.size(); ++i) {
+        const auto& c = supply->allShapeContainers[i];
+        if (c && c->blockShape) shapes.push_back(ShapeOf(*c->blockShape, static_cast<int>(i), false));
+    }
+    if (Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket())
+        if (pocket->blockShape) shapes.push_back(ShapeOf(*pocket->blockShape, 0, true));
+    return shapes;
+}
+
+/// One game on one scene: the moves, and the screens that interrupt them.
+class GameRun {
+public:
+    GameRun(engine::Runtime& rt, const SimOptions& options, uint64_t seed, SimObserver* observer)
+        : rt_(rt), options_(options), bot_(options.bot, seed), observer_(observer) {}
+
+    SimGameResult Play() {
+        Start();
+        double idle = 0;
+        int refusals = 0;
+        while (result_.end.empty()) {
+            HandleScreens();
+            if (!result_.end.empty()) break;
+            if (result_.moves >= options_.moveCap) {
+                result_.end = "MOVE_CAP";
+                break;
+            }
+            if (idle > kStuckAfter || refusals > kMaxRefusals) {
+                result_.end = "STUCK";
+                break;
+            }
+            GamePlay* gp = GamePlay::Existing();
+            if (!gp || gp->allRows.empty() || !gp->allRows[0][0]) {
+                Wait(idle);
+                continue;
+            }
+            SimMove m{CopyBoard(*gp), {}, {}};
+            const std::vector<Bot::Shape> shapes = WaitingShapes();
+            if (shapes.empty() || LevelCardOpen()) {
+                Wait(idle);  // a refill or a level's end is under way
+                continue;
+            }
+            std::optional<Bot::Move> move = bot_.Choose(m.before, shapes);
+            if (!move && Pocket(idle)) continue;
+            if (!move || TimeOrBombOver()) {
+                AnswerOffer();
+                continue;
+            }
+            m.move = *move;
+            m.outcome = Bot::Evaluate(m.before, m.move);
+            ShapeDrag::Outcome outcome = ShapeDrag::Outcome::Returned;
+            std::string why;
+            if (!ShapeDrag::ToCell(rt_, {m.move.slot, m.move.pocket}, m.move.row, m.move.column, outcome, why) ||
+                outcome != ShapeDrag::Outcome::Placed) {
+                ++refusals;  // still sliding in, input blocked for a moment, or the game said no
+                Wait(idle);
+                continue;
+            }
+            idle = 0;
+            refusals = 0;
+            ++result_.moves;
+            result_.lines += m.outcome.Lines();
+            if (observer_) observer_->AfterMove(rt_, m);
+            rt_.Advance(kAfterMove);
+            CompareWithCopy(m);
+        }
+        if (GamePlayUI* ui = GamePlayUI::Existing())
+            if (ui->scoreManager) result_.score = banked_ + ui->scoreManager->GetScore();
+        if (observer_) observer_->GameEnded(rt_, result_);
+        over_.Disconnect();
+        return result_;
+    }
+
+private:
+    engine::Runtime& rt_;
+    const SimOptions& options_;
+    Bot bot_;
+    SimObserver* observer_;
+    SimGameResult result_;
+    engine::Connection over_;
+    bool cardSeen_ = false;
+    double lastPress_ = -1;
+    int64_t banked_ = 0;
+
+    void Start() {
+        rt_.Advance(0.2);  // start-up: themes, languages, the launcher's first game
+        GamePlayUI* ui = GamePlayUI::Existing();
+        ui->ResetGame();
+        rt_.Step(1);
+        engine::Prefs::DeleteKey(Tessel::ProfileManager::GameProgressKey(options_.mode));
+        if (observer_) observer_->GameStarting(rt_);
+        over_ = GamePlayUI::OnGameOverEvent.Subscribe([this](GameMode) {
+            if (!result_.end.empty()) return;
+            GamePlayUI* g = GamePlayUI::Existing();
+            result_.end = g ? ReasonName(g->currentGameOverReason) : "UNKNOWN";
+        });
+        Tessel::UIExtentions::Activate(ui->gameObject());
+        ui->StartGamePlay(options_.mode);
+        rt_.Step(1);
+    }
+
+    /// Once the lines are cleared, the board is what the copy predicted (bombs that arrived
+    /// since aside); a difference means the shape landed elsewhere or the game cleared other lines.
+    void CompareWithCopy(const SimMove& m) {
+        GamePlay* gp = GamePlay::Existing();
+        if (!gp || LevelCardOpen() || !result_.end.empty()) return;
+        const Bot::Board now = CopyBoard(*gp);
+        if (now.cells.size() != m.before.cells.size()) return;  // a new level's board
+        Bot::Board expected = m.before;
+        for (int i : m.move.cells) expected.cells[static_cast<size_t>(i)].isFilled = true;
+        auto clear = [&](const std::vector<std::vector<int>>& lines, const std::vector<int>& ids) {
+            for (int id : ids)
+                for (int i : lines[static_cast<size_t>(id)])
+                    if (!expected.cells[static_cast<size_t>(i)].isHole) expected.cells[static_cast<size_t>(i)].isFilled = false;
+        };
+        clear(m.before.rows, m.outcome.rows);
+        clear(m.before.columns, m.outcome.columns);
+        clear(m.before.grids, m.outcome.grids);
+        for (size_t i = 0; i < now.cells.size(); ++i)
+            if (!now.cells[i].isBomb && now.cells[i].isFilled != expected.cells[i].isFilled) {
+                ++result_.mispredicted;
+                return;
+            }
+    }
+
+    static bool LevelCardOpen() {
+        Tessel::LevelCompletePanel* card = Tessel::LevelCompletePanel::Existing();
+        return card && card->gameObject()->activeInHierarchy();
+    }
+
+    /// The timer ran out or a bomb's countdown reached zero: the game is ending even though
+    /// a shape may still fit.
+    static bool TimeOrBombOver() {
+        GamePlayUI* ui = GamePlayUI::Existing();
+        if (ui && ui->currentModeSettings.addTimeLimits && ui->timeModeProgresssBar &&
+            ui->timeModeProgresssBar->remainingTime <= 0)
+            return true;
+        GamePlay* gp = GamePlay::Existing();
+        if (!gp) return false;
+        for (const auto& row : gp->allRows)
+            for (const auto& cell : row)
+                if (cell && cell->isBomb && cell->thisBomb && cell->thisBomb->remainingCounter <= 0) return true;
+        return false;
+    }
+
+    /// The game is ending: once its wait is over it offers the rescue (the bot accepts or
+    /// declines) or ends by itself. The offer is answered here because no screen asks.
+    void AnswerOffer() {
+        rt_.Advance(kOfferWait);
+        if (!result_.end.empty()) return;
+        HandleScreens();  // a rescue screen, where there is one, answers through it
+        if (!result_.end.empty()) return;
+        GamePlayUI* ui = GamePlayUI::Existing();
+        if (!ui || !ui->CanRescueGame()) {
+            result_.end = "STUCK";  // the game neither ended nor offered anything
+            return;
+        }
+        ++result_.rescues;
+        if (options_.acceptRescue)
+            ui->OnRescueSuccessful();
+        else
+            ui->OnRescueCancelled();
+        rt_.Advance(kAfterMove);
+    }
+
+    /// A lone shape that fits nowhere goes into a free pocket, as the game's hint shows; true
+    /// when that was tried (the game goes on only through it).
+    bool Pocket(double& idle) {
+        Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
+        const std::vector<Bot::Shape> shapes = WaitingShapes();
+        if (!pocket || !pocket->isFree || pocket->blockShape || shapes.size() != 1 || shapes[0].pocket) return false;
+        float x = 0, y = 0;
+        if (!PocketPoint(*pocket, x, y)) return false;
+        ShapeDrag::Outcome outcome = ShapeDrag::Outcome::Returned;
+        std::string why;
+        if (ShapeDrag::ToPoint(rt_, {shapes[0].slot, false}, x, y, outcome, why) && outcome == ShapeDrag::Outcome::Pocketed) {
+            idle = 0;
+            ++result_.moves;
+            ++result_.pocketed;
+            rt_.Advance(kAfterMove);
+        } else {
+            Wait(idle);
+        }
+        return true;
+    }
+
+    /// The pocket's centre in canvas layout units from the top-left corner.
+    static bool PocketPoint(const Tessel::ShapePocket& pocket, float& x, float& y) {
+        engine::Scene* scene = engine::Scene::Current();
+        engine::Canvas* canvas = scene ? scene->FindObjectOfType<engine::Canvas>() : nullptr;
+        const engine::Transform* at = pocket.blockParent ? pocket.blockParent.get() : pocket.transform();
+        if (!canvas || !at) return false;
+        const engine::RectTransform* ct = canvas->rectTransform();
+        const engine::Vector3 local = ct->InverseTransformPoint(at->position());
+        const engine::Rect r = ct->rect();
+        x = local.x - r.x;
+        y = r.y + r.height - local.y;
+        return true;
+    }
+
+    void Wait(double& idle) {
+        rt_.Advance(kPoll);
+        idle += kPoll;
+    }
+
+    /// The rescue offer and the level-complete card, answered as the options say.
+    void HandleScreens() {
+        GamePlayUI* ui = GamePlayUI::Existing();
+        Tessel::UIController* screens = Tessel::UIController::Existing();
+        if (ui && screens && screens->rescueGameScreen && screens->rescueGameScreen->activeSelf()) {
+            ++result_.rescues;
+            Tessel::UIExtentions::Deactivate(screens->rescueGameScreen.get());
+            if (options_.acceptRescue)
+                ui->OnRescueSuccessful();
+            else
+                ui->OnRescueCancelled();
+            rt_.Step(1);
+        }
+        // The review prompt after the first stages: the player closes it.
+        GamePlay* gp = GamePlay::Existing();
+        Tessel::BlockShapesController* supply = gp ? gp->blockShapeController.get() : nullptr;
+        if (ui && supply && supply->rateUsPopUp && supply->rateUsPopUp->activeSelf()) {
+            ui->rate = false;
+            Tessel::UIExtentions::Deactivate(supply->rateUsPopUp.get());
+        }
+        // The level-complete card: the score so far is banked (the next level starts from 0)
+        // and the next-level button is pressed until the card goes (the touch gate may refuse).
+        Tessel::LevelCompletePanel* card = Tessel::LevelCompletePanel::Existing();
+        const bool open = card && card->gameObject()->activeInHierarchy();
+        if (open && !cardSeen_) {
+            cardSeen_ = true;
+            ++result_.levelsCompleted;
+            if (ui && ui->scoreManager) banked_ += ui->scoreManager->GetScore();
+        }
+        if (!open) cardSeen_ = false;
+        if (open && engine::Time::unscaledTimeAsDouble - lastPress_ >= kPressEvery) {
+            lastPress_ = engine::Time::unscaledTimeAsDouble;
+            card->OnNextLevelButtonPressed();
+        }
+    }
+};
+
+template <typename T>
+T Percentile(std::vector<T> v, double p) {
+    if (v.empty()) return T{};
+    std::sort(v.begin(), v.end());
+    const size_t i = static_cast<size_t>(std::floor(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[std::min(i, v.size() - 1)];
+}
+
+template <typename T>
+nlohmann::json Distribution(const std::vector<T>& v) {
+    double sum = 0;
+    for (T x : v) sum += static_cast<double>(x);
+    const double mean = v.empty() ? 0 : sum / static_cast<double>(v.size());
+    return {{"mean", std::round(mean * 100) / 100},
+            {"median", Percentile(v, 0.5)},
+            {"min", v.empty() ? T{} : *std::min_element(v.begin(), v.end())},
+            {"max", v.empty() ? T{} : *std::max_element(v.begin(), v.end())},
+            {"p10", Percentile(v, 0.1)},
+            {"p90", Percentile(v, 0.9)}};
+}
+
+/// Ten equal-width buckets from 0 to the maximum: [{"from", "to", "games"}].
+template <typename T>
+nlohmann::json Histogram(const std::vector<T>& v) {
+    nlohmann::json out = nlohmann::json::array();
+    if (v.empty()) return out;
+    const int64_t top = static_cast<int64_t>(*std::max_element(v.begin(), v.end()));
+    const int64_t width = std::max<int64_t>(1, (top + 10) / 10);
+    std::map<int64_t, int> buckets;
+    for (T x : v) ++buckets[static_cast<int64_t>(x) / width];
+    for (const auto& [b, count] : buckets) out.push_back({{"from", b * width}, {"to", (b + 1) * width - 1}, {"games", count}});
+    return out;
+}
+
+std::string Encode(int index, const SimGameResult& r) {
+    std::ostringstream s;
+    s << index << ' ' << r.moves << ' ' << r.score << ' ' << r.levelsCompleted << ' ' << r.lines << ' ' << r.rescues << ' '
+      << r.pocketed << ' ' << r.mispredicted << ' ' << r.end << '\n';
+    return s.str();
+}
+
+bool Decode(const std::string& line, int& index, SimGameResult& r) {
+    std::istringstream s(line);
+    return static_cast<bool>(s >> index >> r.moves >> r.score >> r.levelsCompleted >> r.lines >> r.rescues >> r.pocketed >> r.mispredicted >> r.end);
+}
+
+void DrawProgress(const SimOptions& options, int done) {
+    if (!options.progress) return;
+    constexpr int kWidth = 40;
+    const int filled = options.games > 0 ? done * kWidth / options.games : kWidth;
+    std::fprintf(stderr, "\r[%s%s] %d/%d games", std::string(static_cast<size_t>(filled), '#').c_str(),
+                 std::string(static_cast<size_t>(kWidth - filled), ' ').c_str(), done, options.games);
+    if (done == options.games) std::fputc('\n', stderr);
+    std::fflush(stderr);
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    size_t off = 0;
+    while (off < text.size()) {
+        const ssize_t w = write(fd, text.data() + off, text.size() - off);
+        if (w <= 0) return false;
+        off += static_cast<size_t>(w);
+    }
+    return true;
+}
+
+/// A worker process: plays games worker, worker + jobs, ... and writes one line per game.
+[[noreturn]] void Worker(const SimOptions& options, int worker, int fd) {
+    for (int i = worker; i < options.games; i += options.jobs) {
+        SimGameResult r;
+        std::string error;
+        if (!Simulator::PlayGame(options, i, nullptr, r, error)) {
+            std::fprintf(stderr, "tessel: %s\n", error.c_str());
+            _exit(1);
+        }
+        if (!WriteAll(fd, Encode(i, r))) _exit(1);
+    }
+    _exit(0);
+}
+
+bool RunInWorkers(const SimOptions& options, std::vector<SimGameResult>& results, std::string& error) {
+    const int jobs = std::min(options.jobs, options.games);
+    std::vector<pid_t> pids;
+    std::vector<pollfd> fds;
+    std::vector<std::string> pending(static_cast<size_t>(jobs));
+    std::fflush(nullptr);
+    for (int j = 0; j < jobs; ++j) {
+        int p[2];
+        if (pipe(p) != 0) {
+            error = "cannot make a pipe for a worker";
+            return false;
+        }
+        const pid_t pid = fork();
+        if (pid < 0) {
+            error = "cannot start a worker process";
+            return false;
+        }
+        if (pid == 0) {
+            close(p[0]);
+            Worker(options, j, p[1]);
+        }
+        close(p[1]);
+        pids.push_back(pid);
+        fds.push_back({p[0], POLLIN, 0});
+    }
+    std::vector<bool> got(static_cast<size_t>(options.games), false);
+    int done = 0, open = jobs;
+    char buf[4096];
+    while (open > 0) {
+        if (poll(fds.data(), fds.size(), -1) < 0) continue;
+        for (size_t j = 0; j < fds.size(); ++j) {
+            if (fds[j].fd < 0 || !(fds[j].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t n = read(fds[j].fd, buf, sizeof buf);
+            if (n <= 0) {
+                close(fds[j].fd);
+                fds[j].fd = -1;
+                --open;
+                continue;
+            }
+            pending[j].append(buf, static_cast<size_t>(n));
+            size_t nl;
+            while ((nl = pending[j].find('\n')) != std::string::npos) {
+                int index = -1;
+                SimGameResult r;
+                if (Decode(pending[j].substr(0, nl), index, r) && index >= 0 && index < options.games) {
+                    results[static_cast<size_t>(index)] = r;
+                    got[static_cast<size_t>(index)] = true;
+                    DrawProgress(options, ++done);
+                }
+                pending[j].erase(0, nl + 1);
+            }
+        }
+    }
+    bool ok = true;
+    for (pid_t pid : pids) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) ok = false;
+    }
+    if (!ok || std::find(got.begin(), got.end(), false) != got.end()) {
+        error = "a worker process failed; " + std::to_string(done) + " of " + std::to_string(options.games) +
+                " games finished";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+uint64_t Simulator::GameSeed(uint64_t seed, int index) {
+    uint64_t z = seed * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(index) + 1;
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+    z ^= z >> 31;
+    return z == 0 ? 1 : z;  // 0 would mean "pick one from the clock"
+}
+
+bool Simulator::PlayGame(const SimOptions& options, int index, SimObserver* observer, SimGameResult& result,
+                         std::string& error) {
+    const uint64_t seed = GameSeed(options.seed, index);
+    Host host(HostOptions{.dataDir = "", .seed = seed});
+    if (!host.ok()) {
+        error = host.error();
+        return false;
+    }
+    if (!GamePlayUI::Existing()) {
+        error = "the Main scene has no game screen";
+        return false;
+    }
+    GameRun run(host.runtime(), options, seed, observer);
+    result = run.Play();
+    return true;
+}
+
+bool Simulator::Run(const SimOptions& options, std::vector<SimGameResult>& results, std::string& error) {
+    results.assign(static_cast<size_t>(std::max(0, options.games)), {});
+    if (options.jobs > 1 && options.games > 1) return RunInWorkers(options, results, error);
+    for (int i = 0; i < options.games; ++i) {
+        if (!PlayGame(options, i, nullptr, results[static_cast<size_t>(i)], error)) return false;
+        DrawProgress(options, i + 1);
+    }
+    return true;
+}
+
+nlohmann::json Simulator::Summarize(const SimOptions& options, const std::vector<SimGameResult>& results, double seconds) {
+    std::vector<int> moves, levels, lines, pocketed;
+    std::vector<int64_t> scores;
+    std::map<std::string, int> ends = {{"GRID_FILLED", 0}, {"TIME_OVER", 0}, {"BOMB_BLAST", 0}, {"MOVE_CAP", 0}};
+    int rescues = 0;
+    int mispredicted = 0;
+    for (const SimGameResult& r : results) {
+        moves.push_back(r.moves);
+        scores.push_back(r.score);
+        levels.push_back(r.levelsCompleted);
+        lines.push_back(r.lines);
+        pocketed.push_back(r.pocketed);
+        ++ends[r.end];
+        rescues += r.rescues;
+        mispredicted += r.mispredicted;
+    }
+    nlohmann::json j;
+    j["mode"] = GameModeName(options.mode);
+    j["bot"] = Bot::Name(options.bot);
+    j["seed"] = options.seed;
+    j["games"] = results.size();
+    j["moves"] = Distribution(moves);
+    j["score"] = Distribution(scores);
+    j["score"]["histogram"] = Histogram(scores);
+    j["levelsCompleted"] = Distribution(levels);
+    j["levelsCompleted"]["histogram"] = Histogram(levels);
+    j["linesPerGame"] = Distribution(lines);
+    j["pocketMovesPerGame"] = Distribution(pocketed);
+    j["endedBy"] = ends;
+    j["cappedGames"] = ends["MOVE_CAP"];
+    j["rescuesOffered"] = rescues;
+    j["mispredictedMoves"] = mispredicted;
+    j["rescuesAccepted"] = options.acceptRescue ? rescues : 0;
+    j["seconds"] = std::round(seconds * 1000) / 1000;
+    j["gamesPerSecond"] = seconds > 0 ? std::round(static_cast<double>(results.size()) / seconds * 100) / 100 : 0.0;
+    return j;
+}
+
+int Simulator::Main(const SimOptions& options) {
+    const auto t0 = std::chrono::steady_clock::now();
+    std::vector<SimGameResult> results;
+    std::string error;
+    if (!Run(options, results, error)) {
+        std::fprintf(stderr, "tessel: simulation failed: %s\n", error.c_str());
+        return 1;
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%s\n", Summarize(options, results, seconds).dump(2).c_str());
+    return 0;
+}
+
+}  // namespace tessel::app

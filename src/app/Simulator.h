@@ -1,0 +1,85 @@
+#pragma once
+// Plays whole games headless through the real Main scene on the manual clock: the bot picks
+// each move from a copy of the board and the move is dragged through the real pointer path.
+// Designers use it to tune shape weights and targets; the soak test uses it to check the
+// game's invariants after every move.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/Bot.h"
+#include "core/GameMode.h"
+
+namespace engine {
+class Runtime;
+}
+
+namespace tessel::app {
+
+/// How one game went.
+struct SimGameResult {
+    int moves = 0;
+    int64_t score = 0;
+    int levelsCompleted = 0;
+    int lines = 0;
+    int rescues = 0;
+    /// Moves that parked a shape in the pocket (counted in `moves` too).
+    int pocketed = 0;
+    /// Placements after which the board was not what the bot's copy predicted.
+    int mispredicted = 0;
+    /// GRID_FILLED, TIME_OVER, BOMB_BLAST, MOVE_CAP (the cap was reached) or STUCK (nothing
+    /// could be placed and the game did not end).
+    std::string end;
+};
+
+/// A placement as the simulator saw it, for observers that check the game.
+struct SimMove {
+    Bot::Board before;  ///< the board just before the drag
+    Bot::Move move;
+    Bot::Outcome outcome;  ///< what the copy says the placement completes
+};
+
+/// Watches the games a simulator plays (the soak test checks invariants here).
+class SimObserver {
+public:
+    virtual ~SimObserver() = default;
+    /// The game is about to start on a fresh scene (after the launcher's game was cleared).
+    virtual void GameStarting(engine::Runtime& rt) {}
+    /// A shape was placed; called before any time passes.
+    virtual void AfterMove(engine::Runtime& rt, const SimMove& move) {}
+    /// The game ended (or was capped); the scene still holds it.
+    virtual void GameEnded(engine::Runtime& rt, const SimGameResult& result) {}
+};
+
+struct SimOptions {
+    int games = 1;
+    GameMode mode = Mode_9X9;
+    uint64_t seed = 1;
+    Bot::Kind bot = Bot::Kind::Greedy;
+    int jobs = 1;
+    /// Accept the rescue offer (else it is declined).
+    bool acceptRescue = false;
+    /// A game stops after this many placements.
+    int moveCap = 5000;
+    /// Draw a progress bar on standard error.
+    bool progress = false;
+};
+
+class Simulator {
+public:
+    /// The seed of game `index` of a run seeded `seed`.
+    static uint64_t GameSeed(uint64_t seed, int index);
+    /// Plays one game on its own scene; false with `error` when the scene could not start.
+    static bool PlayGame(const SimOptions& options, int index, SimObserver* observer, SimGameResult& result,
+                         std::string& error);
+    /// Plays every game of the run (in `jobs` worker processes when jobs > 1), in game order.
+    static bool Run(const SimOptions& options, std::vector<SimGameResult>& results, std::string& error);
+    /// The summary printed as JSON; `seconds` is the wall time the run took.
+    static nlohmann::json Summarize(const SimOptions& options, const std::vector<SimGameResult>& results, double seconds);
+    /// Runs and prints the summary; the exit code of `tessel --simulate`.
+    static int Main(const SimOptions& options);
+};
+
+}  // namespace tessel::app
