@@ -64,17 +64,23 @@ int RunDriveMode(const CommandLine& cli) {
     return RunDrive(host.runtime());
 }
 
-int RunScreenshot(const CommandLine& cli) {
+/// The art first (the window takes its icon from it), then the window; null after a message.
+std::unique_ptr<engine::sdl::SdlWindow> OpenWindow(const CommandLine& cli, bool offscreen) {
     std::string error;
     if (!Host::PrepareAssets(error)) {
         std::fprintf(stderr, "tessel: %s\n", error.c_str());
-        return 1;
+        return nullptr;
     }
-    auto window = engine::sdl::SdlWindow::Create(WindowOptions(cli, true), error);
-    if (!window) {
-        std::fprintf(stderr, "tessel: cannot draw offscreen: %s\n", error.c_str());
-        return 1;
-    }
+    auto window = engine::sdl::SdlWindow::Create(WindowOptions(cli, offscreen), error);
+    if (!window)
+        std::fprintf(stderr, "tessel: cannot %s: %s\n", offscreen ? "draw offscreen" : "open a window", error.c_str());
+    return window;
+}
+
+int RunScreenshot(const CommandLine& cli) {
+    std::string error;
+    auto window = OpenWindow(cli, true);
+    if (!window) return 1;
     engine::NullAudio audio;
     engine::RecordingPlatform platform;
     HostOptions o = BaseOptions(cli, 1);
@@ -140,16 +146,8 @@ int RunHeadless(const CommandLine& cli) {
 }
 
 int RunWindow(const CommandLine& cli) {
-    std::string error;
-    if (!Host::PrepareAssets(error)) {
-        std::fprintf(stderr, "tessel: %s\n", error.c_str());
-        return 1;
-    }
-    auto window = engine::sdl::SdlWindow::Create(WindowOptions(cli, false), error);
-    if (!window) {
-        std::fprintf(stderr, "tessel: cannot open a window: %s\n", error.c_str());
-        return 1;
-    }
+    auto window = OpenWindow(cli, false);
+    if (!window) return 1;
     engine::sdl::SdlAudio audio;
     engine::sdl::SdlPlatform platform(window.get());
     engine::sdl::SdlVibrator vibrator;
