@@ -1,11 +1,13 @@
 #pragma once
-// The owner of the screens and the screen stack. Only what the game session uses is here so
-// far (the screens it opens and the tips of the timed and bomb games); the home screen,
-// start-up, the back key, pop-ups and dialogues arrive with the screens work.
+// The owner of the screens: the screen stack (names of the open screens) and the ordered
+// queue of pop-ups that must not overlap, the back key, starting a game (tutorial first on
+// the very first one), the two ways back to the home screen, the shared message screen, the
+// quit confirmation, tips, and the gem balance button with its flights.
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/GameMode.h"
 #include "engine/Engine.h"
 #include "utils/Singleton.h"
 
@@ -13,31 +15,91 @@ namespace Tessel {
 
 class ShapePocket;
 class TipView;
+class GamePlayUI;
 
 class UIController : public Singleton<UIController> {
 public:
     /// Names of the open screens, oldest first.
     std::vector<std::string> screenStack;
-    engine::Ref<engine::GameObject> pauseGameScreen;
-    engine::Ref<engine::GameObject> rescueGameScreen;
-    engine::Ref<engine::GameObject> gameOverScreen;
+    /// Queued pop-up screen names ("ConsentSetting", "DailyRewardScreen", "ReviewAppScreen"), first to show first.
+    std::vector<std::string> orderedPopupStack;
+    /// The mode asked for when the tutorial was forced first; the tutorial starts it when it ends.
+    GameMode cachedSelectedMode = Mode_6X6;
+
+    // Screens. Each is a scene object whose name is its identity on the stack; the part of the
+    // scene that builds a screen sets its field here.
+    engine::Ref<engine::GameObject> homeScreen;            ///< "HomeScreen"
+    engine::Ref<engine::GameObject> gameScreen;            ///< "GamePlay" (carries the session controller)
+    engine::Ref<engine::GameObject> gameScreen_Tutorial;   ///< the tutorial's game screen
+    engine::Ref<engine::GameObject> settingScreen;         ///< "Settings"
+    engine::Ref<engine::GameObject> consentScreen;         ///< "ConsentSetting"
+    engine::Ref<engine::GameObject> reviewScreen;          ///< "ReviewAppScreen"
+    engine::Ref<engine::GameObject> selectModeScreen;      ///< "SelectMode"
+    engine::Ref<engine::GameObject> pauseGameScreen;       ///< "PauseGame"
+    engine::Ref<engine::GameObject> rescueGameScreen;      ///< "RescueGame"
+    engine::Ref<engine::GameObject> selectThemeScreen;     ///< "SelectTheme"
+    engine::Ref<engine::GameObject> commonMessageScreen;   ///< "CommonMessageScreen"
+    engine::Ref<engine::GameObject> dailyRewardScreen;     ///< "DailyRewardScreen"
+    engine::Ref<engine::GameObject> gameOverScreen;        ///< "GameOver"
+    engine::Ref<engine::GameObject> lanagueSelectionScreen;///< "SelectLangauge"
+    engine::Ref<engine::GameObject> metaGameScreen;        ///< the campaign's meta screen
+    engine::Ref<engine::GameObject> panelLevelFailed;
+    engine::Ref<engine::GameObject> panelLevelComplete;
     /// The tip bubble; found in the scene on first use when the scene did not set it.
     engine::Ref<TipView> tipView;
+
+    // Other scene references.
+    engine::Ref<engine::GameObject> currencyBalanceButton;   ///< the balance button (carries a CanvasGroup)
+    engine::Ref<engine::GameObject> balanceGemsIcon;         ///< its gem icon: where gems fly to and from
+    engine::Ref<engine::GameObject> RuntimeEffectSpawnParent;///< parent of created effects
     /// The shape pocket beside the tray.
     engine::Ref<ShapePocket> pocket;
 
+    // --- stack and queue ---
     /// Records an opened screen (once).
-    void Push(const std::string& screenName) {
-        if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
-            screenStack.push_back(screenName);
-    }
-    /// Forgets a closed screen.
-    void Pop(const std::string& screenName) {
-        screenStack.erase(std::remove(screenStack.begin(), screenStack.end(), screenName), screenStack.end());
-    }
+    void Push(const std::string& screenName);
+    /// Forgets a closed screen; a closed pop-up leaves the queue and the next one shows.
+    void Pop(const std::string& screenName);
     /// The top screen's name, "" when none is open.
     std::string Peek() const { return screenStack.empty() ? std::string() : screenStack.back(); }
+    /// True when the game screen is on top.
+    bool IsGamePlay() const;
+    /// Queues the consent screen and shows the queue's head.
+    void ShowConsentDialogue();
+    /// Queues the daily reward screen and shows the queue's head.
+    void ShowDailyRewardsPopup();
+    /// Queues the review prompt and shows the queue's head.
+    void ShowReviewPopup();
+    /// Shows the pop-up at the head of the queue unless it is already open.
+    void ShowDailogFromStack();
 
+    // --- flows ---
+    /// Starts a game of `gameMode` (the tutorial first when it was never shown and is enabled).
+    void LoadGamePlay(GameMode gameMode);
+    /// After a game over: reset the game, then the home screen.
+    void OpenHomeScreenFromGameOver();
+    /// From the pause screen: reset the game, then the home screen.
+    void OpenHomeScreenFromPauseGame();
+    /// An information dialogue whose button closes it.
+    void ShowMessage(const std::string& title, const std::string& message);
+    /// The quit confirmation.
+    void QuitGamePopup();
+    /// Sends the application to the background after 0.5 s (it keeps running).
+    void QuitGame();
+    /// Frees resources nothing references.
+    void ClearCache();
+
+    // --- gems on screen ---
+    /// Fades the balance button in.
+    void EnableCurrencyBalanceButton();
+    /// Fades the balance button out unless a screen that shows prices is open.
+    void DisableCurrencyBalanceButton();
+    /// Gems fly from world `position` into the balance button after `delay` seconds.
+    void PlayAddGemsAnimationAtPosition(engine::Vector3 position, float delay);
+    /// Gems fly from the balance button to world `position` after `delay` seconds.
+    void PlayDeductGemsAnimation(engine::Vector3 position, float delay);
+
+    // --- tips ---
     /// Shows `tipText` in the tip bubble at `tipPosition` from `anchor`, until something hides it.
     void ShowTipAtPosition(engine::Vector2 tipPosition, engine::Vector2 anchor, const std::string& tipText);
     /// The same, hidden again after `duration` seconds.
@@ -52,9 +114,18 @@ public:
     /// The tip shown when a game's first bomb appears.
     void ShowBombPlaceTip();
 
+    // --- lifecycle ---
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
 private:
+    engine::Connection sessionUpdated_;
     void ShowTimeModeTip2();
     TipView* FindTipView();
+    void HandleBackKey();
 };
 
 }  // namespace Tessel

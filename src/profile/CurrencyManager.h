@@ -1,0 +1,34 @@
+#pragma once
+// The gem balance: the game's only currency. Stored under "currentBalance"; a fresh install
+// starts at the application settings' default without writing it until the balance first changes.
+#include <cstdint>
+
+#include "engine/Event.h"
+#include "utils/Singleton.h"
+
+namespace Tessel {
+
+class CurrencyManager : public Singleton<CurrencyManager> {
+public:
+    /// Raised with the new balance after every gain or successful payment.
+    static inline engine::Event<int> OnCurrencyUpdated;
+    /// Raised when a payment is refused for want of gems.
+    static inline engine::Event<> OnNotEnoughtCurrency;
+
+    int32_t currentBalance = 0;
+    bool hasInitialised = false;
+
+    void Start() override { Initialise(); }
+    /// The balance, loading it first if needed.
+    int GetCurrentGemsBalance();
+    /// Adds `gemsAmount` when it is at least 1; stores, announces and plays the gain sound in every case.
+    void AddGems(int gemsAmount);
+    /// Pays `gemsAmount` when the balance allows it (0 may remain); false, and the "not enough" event, otherwise.
+    bool DeductGems(int gemsAmount);
+
+private:
+    void Initialise();
+    void Store();
+};
+
+}  // namespace Tessel
