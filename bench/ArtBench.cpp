@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "art/Art.h"
+#include "art/Painters.h"
 
 static void BM_MakeSprites(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(art::MakeSprites());
@@ -12,3 +13,13 @@ static void BM_MakeSounds(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(art::MakeSounds());
 }
 BENCHMARK(BM_MakeSounds)->Unit(benchmark::kMillisecond);
+
+// The nine puzzle pictures alone: the largest sprites, all made at start-up.
+static void BM_MakePuzzlePictures(benchmark::State& state) {
+    for (auto _ : state) {
+        art::SpriteMap pictures;
+        art::AddPuzzleSprites(pictures);
+        benchmark::DoNotOptimize(pictures);
+    }
+}
+BENCHMARK(BM_MakePuzzlePictures)->Unit(benchmark::kMillisecond);

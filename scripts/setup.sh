@@ -21,9 +21,18 @@ tessel_install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# Parallel jobs for builds and tests: TESSEL_JOBS, else every core.
+tessel_jobs() { echo "${TESSEL_JOBS:-$(nproc)}"; }
+
+# tessel_configure DIR [cmake args...]
+tessel_configure() {
+  local dir="$1"; shift
+  cmake -S "$TESSEL_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+}
+
 # tessel_build DIR [cmake args...]
 tessel_build() {
   local dir="$1"; shift
-  cmake -S "$TESSEL_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  tessel_configure "$dir" "$@"
+  cmake --build "$dir" -j "$(tessel_jobs)"
 }

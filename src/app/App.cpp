@@ -8,9 +8,12 @@
 
 #include <unistd.h>
 
+#include <SDL.h>
+
 #include "app/CommandLine.h"
 #include "app/Drive.h"
 #include "app/Host.h"
+#include "app/InstallPaths.h"
 #include "app/Simulator.h"
 #include "core/GameMode.h"
 #include "engine/Engine.h"
@@ -22,7 +25,9 @@
 #include "engine/sdl/SdlPng.h"
 #include "engine/sdl/SdlVibrator.h"
 #include "engine/sdl/SdlWindow.h"
+#include "mechanics/Cheats.h"
 #include "scene/Scenes.h"
+#include "services/GAManager.h"
 
 namespace tessel::app {
 
@@ -37,6 +42,9 @@ HostOptions BaseOptions(const CommandLine& cli, uint64_t defaultSeed) {
     HostOptions o;
     o.dataDir = DataDir(cli);
     o.seed = cli.seed.value_or(defaultSeed);
+    // The program enters through the start scene, whose loader goes on to "Main".
+    o.firstScene = scene::kStartScene;
+    GAManager::dataDirectory = o.dataDir;
     scene::LaunchSettings().lang = cli.lang;
     scene::LaunchSettings().mode = cli.mode;
     return o;
@@ -56,6 +64,8 @@ int RunDriveMode(const CommandLine& cli) {
     // A driven session is a test or a replay: it keeps its own store unless told where one is,
     // so it never touches the player's saves.
     o.dataDir = cli.dataDir;
+    GAManager::dataDirectory = o.dataDir;
+    o.firstScene = "Main";  // replies refer to Main from the first command on
     Host host(o);
     if (!host.ok()) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
@@ -164,6 +174,9 @@ int RunWindow(const CommandLine& cli) {
     std::signal(SIGTERM, OnSignal);
     engine::Runtime& rt = host.runtime();
     rt.SetVibrator(&vibrator);
+#ifndef NDEBUG
+    Cheats::fKeyHeld = [] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F] != 0; };
+#endif
     double last = window->Now();
     while (!gStop && !rt.quitRequested) {
         const double frameStart = window->Now();
@@ -183,6 +196,7 @@ int RunWindow(const CommandLine& cli) {
 }  // namespace
 
 int Main(int argc, char** argv) {
+    UseInstalledAssets();
     std::vector<std::string> args(argv + 1, argv + argc);
     CommandLine cli;
     std::string error;

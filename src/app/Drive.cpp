@@ -3,9 +3,16 @@
 #include <cmath>
 #include <iostream>
 
+#include "app/DriveAds.h"
+#include "app/DriveCampaign.h"
 #include "app/DriveCore.h"
+#include "app/DriveGems.h"
+#include "app/DriveMenus.h"
 #include "app/DriveSave.h"
+#include "app/DriveScreens.h"
+#include "app/DriveSessions.h"
 #include "app/DriveShapes.h"
+#include "app/DriveTutorial.h"
 #include "app/DriveWordsAndSound.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
@@ -232,8 +239,15 @@ void Drive::RegisterBuiltins() {
     });
     RegisterWordsAndSoundDrive();
     RegisterCoreDrive();
+    RegisterGemsDrive();
     RegisterSaveDrive();
     RegisterShapesDrive();
+    RegisterMenusDrive();
+    RegisterTutorialDrive();
+    RegisterScreensDrive();
+    RegisterAdsDrive();
+    RegisterCampaignDrive();
+    RegisterSessionsDrive();
 }
 
 std::string Drive::HandleLine(const std::string& line) {

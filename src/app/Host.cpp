@@ -4,6 +4,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/render/SceneRenderer.h"
+#include "profile/ProfileManager.h"
 #include "scene/Scenes.h"
 
 namespace tessel::app {
@@ -27,6 +28,7 @@ Host::Host(HostOptions options) : options_(std::move(options)) {
         engine::Prefs::Install(engine::MakeMemoryPrefs());
     else
         engine::Prefs::Install(engine::OpenSqlitePrefs(options_.dataDir + "/prefs.sqlite3"));
+    if (options_.tutorialShown) engine::Prefs::SetInt(Tessel::ProfileManager::Keys::tutorialShown, 1);
 
     engine::Runtime::Options ro;
     ro.seed = options_.seed;

@@ -23,6 +23,9 @@ struct HostOptions {
     int screenHeight = 1920;
     /// Scene entered at start.
     std::string firstScene = "Main";
+    /// Marks the tutorial as seen in the store before the scene starts, so that a first game
+    /// goes straight to its mode (fixtures, the simulator). A real first start leaves it off.
+    bool tutorialShown = false;
 };
 
 class Host {

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -30,6 +31,7 @@
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
 #include "ui/LevelCompletePanel.h"
+#include "ui/RescueGame.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 
@@ -50,6 +52,8 @@ constexpr double kStuckAfter = 20.0;
 constexpr double kOfferWait = 1.6;
 /// Game time between two presses of the next-level button (the touch gate wants 0.25 s).
 constexpr double kPressEvery = 0.3;
+/// Game time from paying for a rescue to the game going on (its 1.5 s and the screen's 0.3 s closing).
+constexpr double kRescueWait = 2.0;
 /// Drags in a row that the game refused before a game counts as stuck.
 constexpr int kMaxRefusals = 50;
 
@@ -168,6 +172,7 @@ public:
         }
         if (GamePlayUI* ui = GamePlayUI::Existing())
             if (ui->scoreManager) result_.score = banked_ + ui->scoreManager->GetScore();
+        PutAwayGameOver();
         if (observer_) observer_->GameEnded(rt_, result_);
         over_.Disconnect();
         return result_;
@@ -187,6 +192,9 @@ private:
     void Start() {
         rt_.Advance(0.2);  // start-up: themes, languages, the launcher's first game
         GamePlayUI* ui = GamePlayUI::Existing();
+        // The game screen is shown before the baseline: what it builds once on first showing
+        // (the bonus markers) belongs to the screen, not to a game.
+        Tessel::UIExtentions::Activate(ui->gameObject());
         ui->ResetGame();
         rt_.Step(1);
         engine::Prefs::DeleteKey(Tessel::ProfileManager::GameProgressKey(options_.mode));
@@ -250,7 +258,10 @@ private:
     void AnswerOffer() {
         rt_.Advance(kOfferWait);
         if (!result_.end.empty()) return;
-        HandleScreens();  // a rescue screen, where there is one, answers through it
+        if (HandleScreens()) {  // a rescue screen, where there is one, answers through it
+            rt_.Advance(kAfterMove);
+            return;
+        }
         if (!result_.end.empty()) return;
         GamePlayUI* ui = GamePlayUI::Existing();
         if (!ui || !ui->CanRescueGame()) {
@@ -305,18 +316,25 @@ private:
         idle += kPoll;
     }
 
-    /// The rescue offer and the level-complete card, answered as the options say.
-    void HandleScreens() {
+    /// The rescue offer and the level-complete card, answered as the options say; true when
+    /// the rescue offer was answered.
+    bool HandleScreens() {
         GamePlayUI* ui = GamePlayUI::Existing();
         Tessel::UIController* screens = Tessel::UIController::Existing();
+        bool answered = false;
+        // The pop-ups of a session (daily reward, review prompt) are closed as a player would.
+        if (screens && !screens->orderedPopupStack.empty()) {
+            engine::Scene* scene = engine::Scene::Current();
+            engine::GameObject* popup = scene ? scene->Find(screens->orderedPopupStack.front()) : nullptr;
+            if (popup && popup->activeSelf()) {
+                Tessel::UIExtentions::Deactivate(popup);
+                rt_.Advance(kPressEvery);
+            }
+        }
         if (ui && screens && screens->rescueGameScreen && screens->rescueGameScreen->activeSelf()) {
+            answered = true;
             ++result_.rescues;
-            Tessel::UIExtentions::Deactivate(screens->rescueGameScreen.get());
-            if (options_.acceptRescue)
-                ui->OnRescueSuccessful();
-            else
-                ui->OnRescueCancelled();
-            rt_.Step(1);
+            AnswerRescue(*screens->rescueGameScreen);
         }
         // The review prompt after the first stages: the player closes it.
         GamePlay* gp = GamePlay::Existing();
@@ -338,6 +356,43 @@ private:
         if (open && engine::Time::unscaledTimeAsDouble - lastPress_ >= kPressEvery) {
             lastPress_ = engine::Time::unscaledTimeAsDouble;
             card->OnNextLevelButtonPressed();
+        }
+        return answered;
+    }
+
+    /// Presses on the rescue screen as a player would: pays (and waits for the rescue) when
+    /// the options accept it, and gives up otherwise or when the gems do not reach.
+    void AnswerRescue(engine::GameObject& screen) {
+        auto* rescue = screen.GetComponent<Tessel::RescueGame>();
+        if (!rescue) return;
+        if (options_.acceptRescue) {
+            PressUntil([rescue] { rescue->OnContinueWithGemsButtonPressed(); },
+                       [rescue] { return rescue->IsPaymentPending() || rescue->attemptedRescueWithGems; });
+            if (rescue->IsPaymentPending()) {
+                rt_.Advance(kRescueWait);
+                return;
+            }
+        }
+        PressUntil([rescue] { rescue->OnCloseButtonPressed(); }, [&screen] { return !screen.activeSelf(); });
+        rt_.Advance(kPressEvery);  // the screen's closing animation
+    }
+
+    /// The game-over screen is put away at once (the board stays for whoever looks at it), so
+    /// its reward flight never runs between two games.
+    void PutAwayGameOver() {
+        Tessel::UIController* screens = Tessel::UIController::Existing();
+        if (!screens || !screens->gameOverScreen || !screens->gameOverScreen->activeSelf()) return;
+        Tessel::UIExtentions::Deactivate(screens->gameOverScreen.get());
+        rt_.Advance(kPressEvery);
+    }
+
+    /// Presses until `done` (the touch gate may refuse a press for a moment).
+    void PressUntil(const std::function<void()>& press, const std::function<bool()>& done) {
+        for (int tries = 0; tries < 20; ++tries) {
+            press();
+            rt_.Step(1);
+            if (done()) return;
+            rt_.Advance(kPressEvery);
         }
     }
 };
@@ -502,7 +557,7 @@ uint64_t Simulator::GameSeed(uint64_t seed, int index) {
 bool Simulator::PlayGame(const SimOptions& options, int index, SimObserver* observer, SimGameResult& result,
                          std::string& error) {
     const uint64_t seed = GameSeed(options.seed, index);
-    Host host(HostOptions{.dataDir = "", .seed = seed});
+    Host host(HostOptions{.dataDir = "", .seed = seed, .tutorialShown = true});
     if (!host.ok()) {
         error = host.error();
         return false;

@@ -23,6 +23,9 @@ std::unordered_map<std::string, engine::SpriteRef> MakeSprites() {
     AddItemSprites(out);
     AddIconSprites(out);
     AddUiSprites(out);
+    AddBonusSprites(out);
+    AddPatternSprites(out);
+    AddPuzzleSprites(out);
     return out;
 }
 
@@ -46,6 +49,9 @@ const std::vector<std::string>& SpriteNames() {
               "ui-glow", "ui-gradient", "ui-white", "ui-checker", "ui-slider-track", "ui-slider-fill",
               "ui-toggle-knob", "ui-toggle-track", "ui-sparkle", "app-icon"})
             n.push_back(s);
+        for (const char* s : {"bonus-armed", "bonus-selection-light", "bonus-selection-dark", "block-rotate"}) n.push_back(s);
+        for (const std::string& s : PatternSpriteNames()) n.push_back(s);
+        for (const std::string& s : PuzzleSpriteNames()) n.push_back(s);
         return n;
     }();
     return names;

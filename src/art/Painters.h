@@ -3,6 +3,7 @@
 // helpers they share.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "art/Canvas.h"
 #include "engine/Media.h"
@@ -34,5 +35,15 @@ void AddItemSprites(SpriteMap& out);
 void AddIconSprites(SpriteMap& out);
 /// Panels, rings, shadows, glows, gradients, sliders, toggles and the app icon.
 void AddUiSprites(SpriteMap& out);
+/// The colour-blind aid's pattern overlays, one per block colour.
+void AddPatternSprites(SpriteMap& out);
+/// The names AddPatternSprites makes, in block-colour order.
+const std::vector<std::string>& PatternSpriteNames();
+/// The bonus bar's armed button, the Rotate selection frames and the rotatable block.
+void AddBonusSprites(SpriteMap& out);
+/// The campaign's puzzle pictures "puzzle-1" … "puzzle-9", one per meta level.
+void AddPuzzleSprites(SpriteMap& out);
+/// The names AddPuzzleSprites makes, in meta-level order.
+const std::vector<std::string>& PuzzleSpriteNames();
 
 }  // namespace art

@@ -2,6 +2,10 @@
 
 #include "profile/LocalizationExtentions.h"
 #include "profile/ThemeManagerExtentions.h"
+#include "profile/UIFeedback.h"
+#include "shapes/BlockShapesController.h"
+#include "core/GamePlay.h"
+#include "shapes/InputManager.h"
 
 using namespace engine;
 
@@ -30,4 +34,22 @@ void ProgressBar::Reset() {
         picture->sprite = defaultSprite;
         Tessel::ThemeManagerExtentions::SetColorWithThemeId(picture, "Subtract");
     }
+}
+
+void ProgressBar::Start() {
+    if (wired_ || !button) return;
+    wired_ = true;
+    button->onClick.AddListener([self = Ref<ProgressBar>(this)] {
+        if (self) self->OnButtonPressed();
+    });
+}
+
+void ProgressBar::OnButtonPressed() {
+    if (!button || !button->interactable) return;
+    if (!Tessel::InputManager::canInput(0.25f, true)) return;
+    if (Tessel::UIFeedback* fb = Tessel::UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    // One press is enough: the button stays dead until the next level is finished.
+    button->interactable = false;
+    Tessel::GamePlay* gp = Tessel::GamePlay::Existing();
+    if (gp && gp->blockShapeController) gp->blockShapeController->Pressed();
 }

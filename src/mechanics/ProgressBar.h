@@ -1,6 +1,7 @@
 #pragma once
 // The level progress display of the game screen: the stage circles at both ends of the
 // progress slider, the line under it, and the tap prompt shown once the level is complete.
+// Tapping it then is the next-level press that lets the level end go on to the meta screen.
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -18,11 +19,16 @@ public:
     engine::SpriteRef defaultSprite;
     engine::SpriteRef filledSprite;
 
+    /// Connects the button to the next-level press.
+    void Start() override;
     /// The level is complete: the prompt replaces the score panel and the next stage lights up.
     void LevelFinished();
     /// Back to a level in play.
     void Reset();
+    /// The button, live once the level is complete: tells the level end the player goes on.
+    void OnButtonPressed();
 
 private:
     engine::Image* NextLevelPicture() const;
+    bool wired_ = false;
 };

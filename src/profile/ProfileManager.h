@@ -51,6 +51,7 @@ public:
         static constexpr const char* passedMetaLevels = "PassedMetaLevels";            // string, "|"-joined
         static constexpr const char* multies = "Multies";                              // string, ";"-joined
         static constexpr const char* puzzlesOpened = "PuzzlesOpened";                  // string, ";"-joined
+        static constexpr const char* colorBlindPatterns = "colorBlindPatterns";        // int, 1 = patterns on blocks (colour-blind aid)
     };
     /// "bestScore_" + the mode's member name.
     static std::string BestScoreKey(GameMode mode) { return std::string(Keys::bestScorePrefix) + GameModeName(mode); }

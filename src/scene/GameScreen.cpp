@@ -24,6 +24,7 @@
 #include "mechanics/CubesPanel.h"
 #include "mechanics/MetaGameLevelsManager.h"
 #include "mechanics/ProgressBar.h"
+#include "profile/ColorBlindPattern.h"
 #include "profile/ImageColorTag.h"
 #include "profile/ImageSpriteTag.h"
 #include "profile/LocalizedText.h"
@@ -31,6 +32,7 @@
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "shapes/BlockShapesController.h"
+#include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 
 namespace tessel::scene {
@@ -155,6 +157,7 @@ GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
     Image* blockImage = image->AddComponent<Image>();
     blockImage->raycastTarget = false;
     blockImage->SetEnabled(false);
+    Tessel::ColorBlindPattern::AttachTo(image);  // the colour-blind aid's pattern, over the block
 
     GameObject* badges = Node(cell, "Badges", At({0, 0}, {kReferenceCell, kReferenceCell}));
     // The multiplier of a free cell is a quiet hint; the one on a block stands out.
@@ -348,7 +351,7 @@ Tessel::GamePlay* BuildBoard(GameObject* screen) {
     generator->defaultColorTagGrid2 = "TileTintB";
 
     gp->boardGenerator = generator;
-    gp->bonuses = board->AddComponent<BonusesScript>();
+    gp->bonuses = BuildBonusBar(screen);
     gp->freezeImg = Assets::Sprite("block-gray");
     gp->bombTemplate = Template{"Bomb"};
     gp->highLightSpriteTag = "HighlightLine";
@@ -357,27 +360,34 @@ Tessel::GamePlay* BuildBoard(GameObject* screen) {
     return gp;
 }
 
-// --- Starting a game until the home screen exists ----------------------------------------------
+// --- Starting the mode the command line asked for ----------------------------------------------
 
-/// Starts the game the command line asked for (Mode_9X9 when it named none), as the home
-/// screen's mode buttons will.
+/// With `--mode NAME` the game goes straight from the home screen into that mode, as its
+/// buttons do; without it the player starts on the home screen.
 class LaunchModeStarter : public Component {
 public:
     void Start() override {
         const std::string asked = LaunchSettings().mode;
+        if (asked.empty()) return;
         GameMode mode = Mode_9X9;
-        if (!asked.empty() && !ParseGameMode(asked, mode)) {
+        if (!ParseGameMode(asked, mode)) {
             std::fprintf(stderr,
                          "tessel: unknown mode \"%s\" (known: Tutorial, Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12, "
                          "MetaGame); starting Mode_9X9\n",
                          asked.c_str());
             mode = Mode_9X9;
         }
-        auto* ui = Tessel::GamePlayUI::Existing();
+        StartCoroutine(Launch(mode));
+    }
+
+private:
+    /// One frame later, so that the screen controller has opened the home screen first.
+    Coroutine Launch(GameMode mode) {
+        co_await NextFrame();
+        auto* game = Tessel::GamePlayUI::Existing();
         // A game started before the first frame (the drive's "start") is left to play.
-        if (!ui || (ui->gamePlay && !ui->gamePlay->allRows.empty())) return;
-        Tessel::UIExtentions::Activate(ui->gameObject());
-        ui->StartGamePlay(mode);
+        if (!game || (game->gamePlay && !game->gamePlay->allRows.empty())) co_return;
+        if (auto* screens = Tessel::UIController::Instance()) screens->LoadGamePlay(mode);
     }
 };
 
@@ -403,7 +413,12 @@ void BuildGameScreen(MainSceneParts& parts) {
 
     GameObject::Create("ProfileManager")->AddComponent<Tessel::ProfileManager>();
     GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
-    screen->AddComponent<LaunchModeStarter>();
+    GameObject::Create("Launcher")->AddComponent<LaunchModeStarter>();
+    // The game screen opens when a game starts; the home screen comes first. Its settings are
+    // read now, as other screens ask for them before the first game.
+    ui->Settings();
+    screen->SetActive(false);
+    if (auto* screens = Tessel::UIController::Instance()) screens->gameScreen = screen;
 }
 
 }  // namespace tessel::scene

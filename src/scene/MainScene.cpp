@@ -22,7 +22,10 @@ std::vector<std::string> RequiredResources() { return {"UIThemeSettings", "UIThe
                                                       "MetaLevels",
                                                       "ShapeTemplates"}; }
 
-void RegisterScenes(Runtime& runtime) { runtime.RegisterScene("Main", BuildMainScene); }
+void RegisterScenes(Runtime& runtime) {
+    runtime.RegisterScene("Main", BuildMainScene);
+    runtime.RegisterScene(kStartScene, BuildStartScene);
+}
 
 namespace {
 
@@ -61,9 +64,15 @@ void BuildMainScene(Scene& scene) {
     MainSceneParts parts{scene, canvas};
     (void)parts;
     BuildGameScreen(parts);
+    BuildTutorialScreen(parts);
     BuildWordsAndSound(parts);
-    BuildLevelCompletePanel(parts);
-    BuildGameOverCard(parts);
+    BuildMetaScreen(parts);
+    BuildHomeScreen(parts);
+    BuildMenuScreens(parts);
+    BuildShellScreens(parts);
+    BuildGemsBalance(parts);
+    BuildComingBack(parts);
+    BuildAdvertCard(parts);  // last: adverts play over everything
 }
 
 }  // namespace tessel::scene

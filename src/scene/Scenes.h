@@ -8,6 +8,8 @@ class BlockShapesController;
 class TimeModeProgresssBar;
 }
 
+class BonusesScript;
+
 namespace engine {
 class Runtime;
 class Scene;
@@ -49,11 +51,36 @@ Tessel::TimeModeProgresssBar* BuildTimerAndBombs(MainSceneParts& parts, engine::
 /// hand, the rating prompt and the shape templates.
 Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, engine::GameObject* screen);
 
-/// The card shown when a game ends, with its score and a replay button.
-void BuildGameOverCard(MainSceneParts& parts);
+/// The screens over a running game: pause, rescue, game over, the shared message screen and the in-game message.
+void BuildShellScreens(MainSceneParts& parts);
 
-/// The card shown when a level's target is reached, over everything else.
-void BuildLevelCompletePanel(MainSceneParts& parts);
+/// The home screen "HomeScreen": the title, Play and the campaign list, the four board sizes, the ways to the mode selection and the board-size window, and the option panel.
+void BuildHomeScreen(MainSceneParts& parts);
+
+/// The campaign: the meta screen after a completed level, the level-select list and the level-end banners.
+void BuildMetaScreen(MainSceneParts& parts);
+
+/// The advert manager and the full-screen card local adverts play on (built last: it covers everything).
+void BuildAdvertCard(MainSceneParts& parts);
+
+/// The tutorial's game screen (board, captions, tray, hand, completion pop-up) and its templates.
+void BuildTutorialScreen(MainSceneParts& parts);
+
+/// The session counter, the daily reward screen, the review prompt, the rate-us popup and the theme selection screen.
+void BuildComingBack(MainSceneParts& parts);
+
+/// On the game screen `screen`: the bonus bar under the board, the bonus hint and the Rotate frames (the bar's script is returned).
+BonusesScript* BuildBonusBar(engine::GameObject* screen);
+
+/// The gem balance button (top right, over every screen) and the "RewardAnimation" template of flying gems.
+void BuildGemsBalance(MainSceneParts& parts);
+
+/// The menus over the home screen (settings, mode selection, consent, board-size window) and the analytics and push services.
+void BuildMenuScreens(MainSceneParts& parts);
+
+/// The start scene: a camera and the loader that goes on to "Main".
+inline constexpr const char* kStartScene = "Start";
+void BuildStartScene(engine::Scene& scene);
 
 /// Designer resources the game cannot start without.
 std::vector<std::string> RequiredResources();

@@ -11,6 +11,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "profile/ColorBlindPattern.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "shapes/BlockShape.h"
@@ -59,6 +60,7 @@ GameObject* MakeShape(const Tessel::ShapeTemplate& t, GameObject* parent) {
             GameObject* block = GameObject::CreateUI("Block" + std::to_string(r * t.columnSize + c), root);
             Place(block, At({x0 + c * kTemplatePitch, y0 - r * kTemplatePitch}, {kTemplatePitch, kTemplatePitch}));
             AddImage(block, t.blockSprite);
+            Tessel::ColorBlindPattern::AttachTo(block);  // the colour-blind aid's pattern, over the block
             block->SetActive(t.IsPresent(r, c));
         }
     return root;

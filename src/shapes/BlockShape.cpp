@@ -431,6 +431,10 @@ bool BlockShape::CheckCanPlaceShape() {
             gp->HighlightAllGrids(grids);
             StopHighlight(hits);
             gp->StopHighlight(rows, columns, grids);
+            // Unlighting a line lit by the last preview resets its cells, the landing cells among
+            // them: they must stay previewed, or the release misses the lines they complete.
+            for (auto& cell : hits)
+                if (cell && !cell->isFilled) cell->HighlightShape(gp->shapeHighlightSprite);
             highlightingBlocks.insert(highlightingBlocks.end(), hits.begin(), hits.end());
             gp->highlightingRows.insert(gp->highlightingRows.end(), rows.begin(), rows.end());
             gp->highlightingColumns.insert(gp->highlightingColumns.end(), columns.begin(), columns.end());

@@ -1,5 +1,4 @@
 #include "shapes/BlockShapesController.h"
-#include "ui/LevelCompletePanel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,13 +10,19 @@
 #include "core/ScoreManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "mechanics/DiceRoll.h"
+#include "mechanics/FreeRoll.h"
 #include "mechanics/MetaGameLevelsManager.h"
+#include "mechanics/PuzzleScript.h"
+#include "mechanics/StageScript.h"
+#include "services/GAManager.h"
 #include "profile/ProfileManager.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
 #include "ui/UIController.h"
+#include "ui/UIExtentions.h"
 #include "ui/tween/TSTweenExtentions.h"
 
 namespace Tessel {
@@ -359,6 +364,11 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
     }
     if (movable) return;
     StopAllHints();
+    GAManager::NewProgressionEvent(GAProgressionStatus::Fail, "Level " + std::to_string(level), score->GetScore());
+    if (UIController* screens = UIController::Existing()) {
+        if (screens->panelLevelComplete) screens->panelLevelComplete->SetActive(false);
+        if (screens->panelLevelFailed) screens->panelLevelFailed->SetActive(true);
+    }
     ui->TryRescueGame(GRID_FILLED);
 }
 
@@ -405,19 +415,41 @@ Coroutine BlockShapesController::EndLevel(int level) {
     StopAllHints();
     for (auto& c : allShapeContainers)
         if (c && c->blockShape) engine::Destroy(c->blockShape->gameObject());
-    // The level-complete card (the campaign's meta screen later) takes over; its next-level
-    // button presses on.
-    if (LevelCompletePanel* panel = LevelCompletePanel::Existing()) panel->Show();
+    // The campaign records the stage, then waits on the meta screen, kept invisible until the
+    // player taps the finished level's progress bar.
+    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    if (meta) meta->StagePassed();
+    FreeRoll::ResetTries();
+    StageScript::OnLevelCompleted();
+    DiceRoll::stageJustCompleted = true;
+    UIController* screens = UIController::Existing();
+    if (screens && screens->panelLevelFailed) screens->panelLevelFailed->SetActive(false);
+    if (screens && screens->panelLevelComplete) screens->panelLevelComplete->SetActive(true);
+    Ref<GameObject> metaScreen = screens ? screens->metaGameScreen : Ref<GameObject>();
+    if (metaScreen) {
+        metaScreen->transform()->SetLocalScale({0, 0, 0});
+        UIExtentions::Activate(metaScreen.get(), false);
+    }
     co_await Until([this] { return nextLevelPressed; });
     nextLevelPressed = false;
+    PuzzleScript::openedPuzzles = PuzzleScript::LoadPuzzles();
     if (ProfileManager* profile = ProfileManager::Instance()) {
-        MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
-        // The campaign goes on to the next stage while its meta level has stages left.
-        if (meta && meta->OwnerOf(level + 1) >= 0 && meta->OwnerOf(level + 1) == meta->OwnerOf(level))
-            profile->SetCurrentLevel(level + 1, MetaGame);
+        // The campaign moves on from its own level, whichever mode passed the stage; beyond
+        // the last meta level it simply goes on level by level.
+        const int id = meta ? meta->GetCampaignMetaLevelId() : -1;
+        const int campaignLevel = profile->GetCurrentLevel(MetaGame);
+        if (meta && (id < 0 || meta->PassedOf(id) < meta->allLevels[static_cast<size_t>(id)].stageAmount))
+            profile->SetCurrentLevel(campaignLevel + 1, MetaGame);
         if (mode != MetaGame) profile->SetCurrentLevel(level + 1, mode);
     }
+    GAManager::NewProgressionEvent(GAProgressionStatus::Complete, "Level " + std::to_string(level));
     if (ui) ui->onReplayPressed = false;
+    if (screens && screens->panelLevelComplete) screens->panelLevelComplete->SetActive(false);
+    if (metaScreen) {
+        metaScreen->transform()->SetLocalScale({1, 1, 1});
+        metaScreen->SetAsLastSibling();
+        screens->Push(metaScreen->name);
+    }
     if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
     co_await NextFrame();
 }

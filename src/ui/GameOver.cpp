@@ -1,64 +1,129 @@
 #include "ui/GameOver.h"
 
+#include <algorithm>
+
 #include "core/GamePlayUI.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "profile/CurrencyManager.h"
 #include "profile/LocalizationExtentions.h"
-#include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
+#include "profile/SessionManager.h"
 #include "profile/UIFeedback.h"
 #include "shapes/InputManager.h"
+#include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 
 namespace Tessel {
 
-void GameOver::OnEnable() {
-    gameStarted_ = GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) {
-        if (gameObject()->activeSelf()) UIExtentions::Deactivate(gameObject());
-    });
-}
+using namespace engine;
 
 namespace {
-const char* ReasonTag(GameOverReason r) {
-    switch (r) {
-        case TIME_OVER: return "txtGameOver_timeover";
-        case BOMB_BLAST: return "txtGameOver_bombexplode";
-        default: return "txtGameOver_gridfull";
-    }
+/// Seconds between the screen opening and the reward reaching the balance.
+constexpr float kRewardDelay = 1.0f;
+/// Seconds the screen waits, touch closed, before the review prompt may show.
+constexpr float kReviewDelay = 2.0f;
+/// Touch stays closed this long after continue.
+constexpr float kContinueTouchBlock = 1.0f;
+
+bool AcceptPress() {
+    if (!InputManager::canInput(0.25f, true)) return false;
+    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+    return true;
 }
 }  // namespace
 
-void GameOver::SetGameData(GameOverReason gameOverReason, int gameScore, int linesCompleted, GameMode mode) {
-    reason = gameOverReason;
-    score = gameScore;
-    totalLinesCompleted = linesCompleted;
-    gameMode = mode;
-    int best = 0;
-    if (ProfileManager* profile = ProfileManager::Instance()) {
-        best = profile->GetBestScore(mode);
-        if (score > best) {
-            profile->SetBestScore(score, mode);
-            best = score;
-        }
-    }
+void GameOver::SetGameData(GameOverReason, int score, int _totalLinesCompleted, GameMode gameMode) {
+    totalLinesCompleted = _totalLinesCompleted;
     using Localization::LocalizationExtentions;
     if (txtScore) txtScore->text = LocalizationExtentions::FormatNumber(score);
+    int best = 0;
+    if (ProfileManager* profile = ProfileManager::Instance()) {
+        best = profile->GetBestScore(gameMode);
+        if (score > best) {
+            best = score;
+            profile->SetBestScore(score, gameMode);
+        }
+    }
     if (txtBestScore) txtBestScore->text = LocalizationExtentions::FormatNumber(best);
-    if (txtReason) txtReason->text = Localization::LocalizationManager::GetTextWithTag(ReasonTag(reason));
+    ProgressGameReward();
+    CountGameOver();
+}
+
+void GameOver::ProgressGameReward() {
+    // The flight of an earlier reward never carries over to this one.
+    if (rewardAnimation) rewardAnimation->SetActive(false);
+    GamePlayUI* session = GamePlayUI::Existing();
+    if (session) session->Settings();  // a game screen never opened has not loaded them yet
+    if (!session || !session->rewardOnGameOver()) {
+        if (rewardPanel) rewardPanel->SetActive(false);
+        rewardAmount = 0;
+        return;
+    }
+    if (rewardPanel && !rewardPanel->activeSelf()) {
+        rewardPanel->SetActive(true);
+        if (gemImage) gemImage->SetActive(true);
+    }
+    rewardAmount = session->giveFixedReward()
+                       ? session->fixedRewardAmount()
+                       : static_cast<int32_t>(session->rewardPerLine() * static_cast<float>(totalLinesCompleted));
+    if (txtReward) txtReward->text = std::to_string(rewardAmount);
+    if (rewardAmount < 1) return;
+    const int amount = rewardAmount;
+    Ref<GameOver> self(this);
+    // A delayed call, not a sequence: the screen is still closed when the result arrives.
+    Invoke("CreditReward", kRewardDelay, [self, amount] {
+        if (CurrencyManager* gems = CurrencyManager::Instance()) gems->AddGems(amount);
+        // Left already: the gems are the player's all the same, but nothing flies on a closed screen.
+        if (self && self->rewardAnimation && self->gameObject()->activeSelf()) self->rewardAnimation->SetActive(true);
+    });
+}
+
+void GameOver::CountGameOver() {
+    gameOverId = Prefs::GetInt(ProfileManager::Keys::gameOverId, 0) + 1;
+    Prefs::SetInt(ProfileManager::Keys::gameOverId, gameOverId);
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return;
+    const auto& review = profile->gameOverReviewSessions;
+    if (std::find(review.begin(), review.end(), gameOverId) == review.end()) return;
+    if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(kReviewDelay);
+    const int id = gameOverId;
+    Invoke("ReviewOnGameOver", kReviewDelay, [id] {
+        // The review rule on game over.
+        SessionManager::CheckForReviewAppPopupOnGameOver(id);
+    });
+}
+
+void GameOver::OnContinueButtonPressed() {
+    if (!InputManager::canInput(0.25f, true)) return;
+    if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(kContinueTouchBlock);
+    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+}
+
+void GameOver::OnHomeButtonPressed() {
+    if (!AcceptPress()) return;
+    if (UIController* ui = UIController::Instance()) ui->OpenHomeScreenFromGameOver();
 }
 
 void GameOver::OnReplayButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    if (GamePlayUI* session = GamePlayUI::Existing()) session->onReplayPressed = true;
+    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
     StartCoroutine(Replay());
 }
 
-engine::Coroutine GameOver::Replay() {
-    co_await engine::NextFrame();
-    UIExtentions::Deactivate(gameObject());
-    if (GamePlayUI* ui = GamePlayUI::Existing()) {
-        ui->onReplayPressed = true;
-        ui->ResetGame();
-        ui->StartGamePlay(gameMode);
+Coroutine GameOver::Replay() {
+    if (GamePlayUI* session = GamePlayUI::Existing()) {
+        session->ResetGame();
+        session->StartGamePlay(session->currentGameMode);
     }
+    UIExtentions::Deactivate(gameObject());
+    co_await NextFrame();
+}
+
+void GameOver::OnDisable() {
+    if (rewardAnimation) rewardAnimation->SetActive(false);
+    if (UIController* ui = UIController::Existing()) ui->DisableCurrencyBalanceButton();
 }
 
 }  // namespace Tessel

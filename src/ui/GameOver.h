@@ -1,12 +1,12 @@
 #pragma once
-// The game-over card: why the game ended, the score and the best score, and a button that
-// plays the same mode again. Rewards and the review hand-over come with the in-game screens.
+// The game-over screen: the score and the best score, the gems this game earned (credited a
+// second later), the review hand-over on chosen game overs, and continue, home and replay.
 #include <cstdint>
 
 #include "core/GameMode.h"
 #include "core/GameOverReason.h"
 #include "engine/Component.h"
-#include "engine/Event.h"
+#include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
 
@@ -14,26 +14,39 @@ namespace Tessel {
 
 class GameOver : public engine::Component {
 public:
-    GameOverReason reason = GRID_FILLED;
-    int32_t score = 0;
-    int32_t totalLinesCompleted = 0;
-    GameMode gameMode = Mode_9X9;
     engine::Ref<engine::Text> txtScore;
     engine::Ref<engine::Text> txtBestScore;
-    engine::Ref<engine::Text> txtReason;
+    /// The title keeps its designed text: the cause is named on the rescue screen only.
+    engine::Ref<engine::Text> txtGameOveTitle;
+    engine::Ref<engine::GameObject> rewardPanel;
+    engine::Ref<engine::Text> txtReward;
+    engine::Ref<engine::GameObject> gemImage;
+    /// Made active when the reward is credited (the gems fly from it).
+    engine::Ref<engine::GameObject> rewardAnimation;
+    /// Gems of this game over.
+    int32_t rewardAmount = 0;
+    /// Lines cleared in the game.
+    int32_t totalLinesCompleted = 0;
+    /// The number of this game over, 1 for the first ever.
+    int32_t gameOverId = 0;
 
-    /// What the screen reports: why, the score, the lines and the mode; a new best is recorded.
-    void SetGameData(GameOverReason gameOverReason, int gameScore, int linesCompleted, GameMode mode);
-    /// The replay button: a new game of the same mode.
+    /// The result of the game, given before the screen opens; records a new best and pays the reward.
+    void SetGameData(GameOverReason reason, int score, int _totalLinesCompleted, GameMode gameMode);
+    /// Works out and shows the reward, and credits it a second later.
+    void ProgressGameReward();
+    /// The continue button.
+    void OnContinueButtonPressed();
+    /// The home button.
+    void OnHomeButtonPressed();
+    /// The replay button: the same mode again.
     void OnReplayButtonPressed();
 
-    /// A new game starting by any way closes the card.
-    void OnEnable() override;
-    void OnDisable() override { gameStarted_.Disconnect(); }
+    /// Hides the reward flight and the balance.
+    void OnDisable() override;
 
 private:
-    engine::Connection gameStarted_;
     engine::Coroutine Replay();
+    void CountGameOver();
 };
 
 }  // namespace Tessel

@@ -1,47 +1,36 @@
 #include "ui/LevelCompletePanel.h"
 
 #include "core/GamePlay.h"
+#include "engine/ui/Graphic.h"
 #include "core/GamePlayUI.h"
 #include "core/ScoreManager.h"
-#include "profile/LocalizationExtentions.h"
-#include "profile/UIFeedback.h"
+#include "mechanics/DiceRoll.h"
+#include "mechanics/ProgressBar.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/InputManager.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessel {
 
-void LevelCompletePanel::OnEnable() {
-    gameStarted_ = GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) {
-        if (gameObject()->activeSelf()) UIExtentions::Deactivate(gameObject());
-    });
+bool LevelCompletePanel::WaitingForTap() const {
+    return gameObject()->activeInHierarchy() && gameObject()->transform()->localScale().x == 0;
 }
 
-void LevelCompletePanel::Show() {
-    GamePlayUI* ui = GamePlayUI::Existing();
-    if (txtScore && ui && ui->scoreManager)
-        txtScore->text = Localization::LocalizationExtentions::FormatNumber(ui->scoreManager->GetScore());
-    UIExtentions::Activate(gameObject(), true);
+void LevelCompletePanel::LetPressesThrough() {
+    engine::CanvasGroup* group = GetComponent<engine::CanvasGroup>();
+    if (!group) group = gameObject()->AddComponent<engine::CanvasGroup>();
+    group->blocksRaycasts = gameObject()->transform()->localScale().x != 0;
 }
 
 void LevelCompletePanel::OnNextLevelButtonPressed() {
-    if (!InputManager::canInput(0.25f, true)) return;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    GamePlay* gp = GamePlay::Existing();
-    if (gp && gp->blockShapeController) gp->blockShapeController->Pressed();
-    StartCoroutine(StartNextLevel());
-}
-
-engine::Coroutine LevelCompletePanel::StartNextLevel() {
-    // The level end stores the next level and clears the saved game once it sees the press.
-    co_await engine::NextFrame();
-    co_await engine::NextFrame();
-    UIExtentions::Deactivate(gameObject());
-    if (GamePlayUI* ui = GamePlayUI::Existing()) {
-        const GameMode mode = ui->currentGameMode;
-        ui->ResetGame();
-        ui->StartGamePlay(mode);
+    if (!gameObject()->activeInHierarchy()) return;
+    if (WaitingForTap()) {
+        GamePlayUI* ui = GamePlayUI::Existing();
+        ProgressBar* bar = ui && ui->scoreManager ? ui->scoreManager->progressBarScript.get() : nullptr;
+        if (bar) bar->OnButtonPressed();
+        return;
     }
+    if (!InputManager::canInput(0.25f, true)) return;
+    if (DiceRoll* dice = DiceRoll::Existing()) dice->RollNow();
 }
 
 }  // namespace Tessel

@@ -1,30 +1,26 @@
 #pragma once
-// The card shown when a level's target is reached: the score, and a button that goes on to
-// the next level of the same mode. The campaign's meta screen (dice and puzzle pictures)
-// takes this place when it exists; until then this card is what keeps a game going.
+// The end of a completed level as one button press at a time, for players that cannot aim
+// (the simulator's bots): it sits on the meta screen, which is active from the moment the
+// level is complete until the next game starts.
 #include "engine/Engine.h"
-#include "engine/Event.h"
-#include "engine/ui/Graphic.h"
 #include "utils/Singleton.h"
 
 namespace Tessel {
 
 class LevelCompletePanel : public Singleton<LevelCompletePanel> {
 public:
-    engine::Ref<engine::Text> txtScore;
-
-    /// Opens the card for the level just finished.
-    void Show();
-    /// The next-level button: lets the level end finish, then starts the next level.
+    /// Does what the player's next press would: the progress bar's tap while the meta screen
+    /// waits unseen, else the die (a roll, or the next game once no rolls are left).
     void OnNextLevelButtonPressed();
+    /// Whether the meta screen still waits for the tap on the finished level.
+    bool WaitingForTap() const;
 
-    /// A new game starting by any way closes the card.
-    void OnEnable() override;
-    void OnDisable() override { gameStarted_.Disconnect(); }
+    /// An unseen meta screen lets every press through to the game under it.
+    void OnEnable() override { LetPressesThrough(); }
+    void LateUpdate() override { LetPressesThrough(); }
 
 private:
-    engine::Connection gameStarted_;
-    engine::Coroutine StartNextLevel();
+    void LetPressesThrough();
 };
 
 }  // namespace Tessel

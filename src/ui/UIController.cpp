@@ -1,10 +1,69 @@
 #include "ui/UIController.h"
 
+#include "core/GamePlaySettings.h"
+#include "core/GamePlayUI.h"
+#include "engine/Input.h"
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "profile/LocalizationManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/SessionManager.h"
+#include "shapes/InputManager.h"
+#include "ui/CommonDialogueInfo.h"
+#include "ui/RescueGame.h"
 #include "ui/UIExtentions.h"
 
 namespace Tessel {
 
 using namespace engine;
+
+namespace {
+/// The pause before the game steps aside after the player confirmed quitting.
+constexpr double kQuitDelay = 0.5;
+/// The pause between clearing a game and leaving its screen for the home screen.
+constexpr double kHomeDelay = 0.1;
+
+GamePlayUI* Session(UIController& ui) {
+    if (ui.gameScreen)
+        if (auto* session = ui.gameScreen->GetComponent<GamePlayUI>()) return session;
+    return GamePlayUI::Existing();
+}
+
+GameObject* GameScreenObject(UIController& ui) {
+    if (ui.gameScreen) return ui.gameScreen.get();
+    GamePlayUI* session = GamePlayUI::Existing();
+    return session ? session->gameObject() : nullptr;
+}
+
+Coroutine HomeFromGameOver(Ref<UIController> self) {
+    if (GamePlayUI* session = Session(*self)) session->ResetGame();
+    co_await Seconds(kHomeDelay);
+    if (!self) co_return;
+    UIExtentions::Deactivate(GameScreenObject(*self));
+    UIExtentions::Deactivate(self->gameOverScreen.get());
+    UIExtentions::Activate(self->homeScreen.get());
+}
+
+Coroutine HomeFromPause(Ref<UIController> self) {
+    if (GamePlayUI* session = Session(*self)) session->ResetGame();
+    co_await Seconds(kHomeDelay);
+    if (!self) co_return;
+    UIExtentions::Deactivate(GameScreenObject(*self));
+    // The meta screen goes at once and quietly: it never was on the stack.
+    if (self->metaGameScreen) self->metaGameScreen->SetActive(false);
+    UIExtentions::Deactivate(self->pauseGameScreen.get());
+    UIExtentions::Activate(self->homeScreen.get());
+}
+
+Coroutine QuitLater() {
+    // Real time: a paused game still lets the player leave.
+    co_await RealSeconds(kQuitDelay);
+    if (Runtime* rt = Runtime::Current()) rt->platform().MoveToBackground();
+}
+}  // namespace
+
+// --- stack and queue ---------------------------------------------------------------------------
 
 void UIController::Push(const std::string& screenName) {
     if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
@@ -48,10 +107,120 @@ void UIController::ShowDailogFromStack() {
     if (screen && !screen->activeSelf()) UIExtentions::Activate(screen);
 }
 
-void UIController::Awake() {}
-void UIController::Start() {}
-void UIController::OnEnable() {}
-void UIController::OnDisable() {}
-void UIController::Update() {}
+// --- flows -------------------------------------------------------------------------------------
+
+void UIController::LoadGamePlay(GameMode gameMode) {
+    if (!Prefs::HasKey(ProfileManager::Keys::tutorialShown)) {
+        auto settings = Resources::Load<GamePlaySettings>("GamePlaySettings");
+        const bool tutorialEnabled = settings && settings->tutorialModeSettings.modeEnabled;
+        // Until the tutorial's screen is in the scene, the first game goes ahead as if the
+        // tutorial were switched off.
+        if (tutorialEnabled && gameScreen_Tutorial) {
+            UIExtentions::Deactivate(homeScreen.get());
+            UIExtentions::Activate(gameScreen_Tutorial.get());
+            cachedSelectedMode = gameMode;
+            return;
+        }
+        Prefs::SetInt(ProfileManager::Keys::tutorialShown, 1);
+    }
+    GamePlayUI* session = Session(*this);
+    if (!session) return;
+    UIExtentions::Deactivate(homeScreen.get());
+    UIExtentions::Activate(session->gameObject());
+    session->StartGamePlay(gameMode);
+}
+
+void UIController::OpenHomeScreenFromGameOver() { StartCoroutine(HomeFromGameOver(Ref<UIController>(this))); }
+
+void UIController::OpenHomeScreenFromPauseGame() { StartCoroutine(HomeFromPause(Ref<UIController>(this))); }
+
+void UIController::ShowMessage(const std::string& title, const std::string& message) {
+    CommonDialogueInfo()
+        .SetTitle(title)
+        .SetMessage(message)
+        .SetMessageType(CommonDialogueMessageType::Info)
+        .SetOnConfirmButtonClickListener([] {
+            if (UIController* ui = UIController::Existing()) UIExtentions::Deactivate(ui->commonMessageScreen.get());
+        })
+        .Show();
+}
+
+void UIController::QuitGamePopup() {
+    using Localization::LocalizationManager;
+    auto close = [] {
+        if (UIController* ui = UIController::Existing()) UIExtentions::Deactivate(ui->commonMessageScreen.get());
+    };
+    CommonDialogueInfo()
+        .SetTitle(LocalizationManager::GetTextWithTag("txtQuitTitle"))
+        .SetMessage(LocalizationManager::GetTextWithTag("txtQuitConfirm"))
+        .SetMessageType(CommonDialogueMessageType::Confirmation)
+        .SetPositiveButtomText(LocalizationManager::GetTextWithTag("txtNo"))
+        .SetNegativeButtonText(LocalizationManager::GetTextWithTag("txtYes"))
+        .SetOnPositiveButtonClickListener(close)
+        .SetOnNegativeButtonClickListener([close] {
+            if (UIController* ui = UIController::Existing()) ui->QuitGame();
+            close();
+        })
+        .Show();
+}
+
+void UIController::QuitGame() { StartCoroutine(QuitLater()); }
+
+void UIController::ClearCache() {
+    // Whatever a component still holds stays alive through its own handle; the rest goes.
+    Resources::ClearCache();
+}
+
+// --- back key ----------------------------------------------------------------------------------
+
+void UIController::HandleBackKey() {
+    const std::string top = Peek();
+    auto close = [](const Ref<GameObject>& screen) { UIExtentions::Deactivate(screen.get()); };
+    if (top == "HomeScreen") {
+        QuitGamePopup();
+    } else if (top == "PauseGame") {
+        close(pauseGameScreen);
+    } else if (top == "RescueGame") {
+        // The offer declines itself, and refuses while a paid rescue is on its way.
+        if (auto* rescue = rescueGameScreen ? rescueGameScreen->GetComponent<RescueGame>() : nullptr) {
+            rescue->Decline();
+            return;
+        }
+        if (GamePlayUI* session = Session(*this)) session->OnRescueCancelled();
+        close(rescueGameScreen);
+    } else if (top == "Settings") {
+        close(settingScreen);
+    } else if (top == "SelectMode") {
+        close(selectModeScreen);
+    } else if (top == "SelectLangauge") {
+        close(lanagueSelectionScreen);
+    } else if (top == "ReviewAppScreen") {
+        close(reviewScreen);
+    } else if (top == "CommonMessageScreen") {
+        close(commonMessageScreen);
+    }
+    // "GamePlay" and every other name: the back key does nothing there.
+}
+
+// --- lifecycle ---------------------------------------------------------------------------------
+
+void UIController::Awake() { Time::targetFrameRate = 60; }
+
+void UIController::Start() { UIExtentions::Activate(homeScreen.get()); }
+
+void UIController::OnEnable() {
+    // Session updates feed the launch review rule.
+    sessionUpdated_ = SessionManager::OnSessionUpdatedEvent.Subscribe(
+        [](const SessionInfo& info) { SessionManager::CheckForReviewAppPopupOnLauch(info.currentSessionCount); });
+}
+
+void UIController::OnDisable() { sessionUpdated_.Disconnect(); }
+
+void UIController::Update() {
+    if (!Input::backKeyDown()) return;
+    if (!InputManager::canInput(0.25f, true)) return;
+    if (screenStack.empty()) return;
+    HandleBackKey();
+}
 
 }  // namespace Tessel

@@ -422,7 +422,10 @@ struct MainScene {
 TEST(LanguageScreen, ListsEveryLanguageInItsOwnNameAndSwitchesEveryTextAtOnce) {
     MainScene s;
     ASSERT_TRUE(s.host.ok()) << s.host.error();
-    s.rt().Advance(0.5);
+    s.rt().Advance(0.6);
+    // A first start queues the daily reward over the home screen; the player closes it.
+    if (engine::GameObject* daily = s.rt().scene().Find("DailyRewardScreen")) Tessel::UIExtentions::Deactivate(daily);
+    s.rt().Advance(0.4);
     engine::GameObject* screen = s.Screen();
     ASSERT_TRUE(screen);
     EXPECT_FALSE(screen->activeSelf());

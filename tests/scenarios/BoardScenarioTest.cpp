@@ -22,7 +22,8 @@ struct Board : core_test::CoreScene, ::testing::Test {
     }
 };
 
-TEST_F(Board, StartsWithTheLaunchersNineByNine) {
+TEST_F(Board, ANineByNineGameHasItsIndexes) {
+    Start(Mode_9X9);  // the game opens on the home screen; its 9 × 9 button starts this
     EXPECT_EQ(ui().currentGameMode, Mode_9X9);
     ASSERT_EQ(board().allRows.size(), 9u);
     EXPECT_EQ(board().allColumns.size(), 9u);

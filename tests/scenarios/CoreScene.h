@@ -24,11 +24,11 @@
 namespace core_test {
 
 struct CoreScene {
-    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1}};
+    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1, .tutorialShown = true}};
     engine::Runtime& rt = host.runtime();
 
     CoreScene() {
-        rt.Advance(0.2);  // start-up: themes, languages, the launcher's first game
+        rt.Advance(0.2);  // start-up: themes, languages, the home screen (tests start their game)
         // The rescue is offered on a rescue screen; the tests stand in for the player on it.
         Tessel::UIController* screens = Tessel::UIController::Instance();
         if (!screens->rescueGameScreen) {

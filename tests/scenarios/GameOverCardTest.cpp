@@ -1,5 +1,6 @@
-// A game that ends shows the game-over card with its score and records a new best; the
-// replay button starts the same mode afresh.
+// A game that ends, played through the drive as a player would: the rescue is offered and
+// declined, the game-over screen shows the score and records the best, and its replay button
+// starts the same mode afresh.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,8 +9,11 @@
 #include "app/Host.h"
 #include "core/GamePlayUI.h"
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "engine/ui/Graphic.h"
 #include "profile/ProfileManager.h"
+#include "ui/GameOver.h"
+#include "ui/UIController.h"
 
 namespace {
 
@@ -17,7 +21,7 @@ using nlohmann::json;
 
 json Call(tessel::app::Drive& d, const json& cmd) { return json::parse(d.HandleLine(cmd.dump())); }
 
-TEST(GameOverCard, ShowsTheScoreRecordsTheBestAndReplays) {
+TEST(GameOverScreen, ShowsTheScoreRecordsTheBestAndReplays) {
     tessel::app::Host host(tessel::app::HostOptions{.seed = 5});
     ASSERT_TRUE(host.ok()) << host.error();
     tessel::app::Drive drive(host.runtime());
@@ -30,15 +34,20 @@ TEST(GameOverCard, ShowsTheScoreRecordsTheBestAndReplays) {
     Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
 
     Tessel::GamePlayUI::Existing()->TryRescueGame(Tessel::GRID_FILLED);
-    Call(drive, {{"cmd", "advance"}, {"seconds", 2.0}});
-    engine::GameObject* card = host.runtime().scene().Find("GameOver");
-    ASSERT_NE(card, nullptr) << "no rescue screen yet: the game ends on the card";
-    EXPECT_EQ(card->Find("Card/Score")->GetComponent<engine::Text>()->text, "6");
+    Call(drive, {{"cmd", "advance"}, {"seconds", 1.6}});
+    EXPECT_EQ(Call(drive, {{"cmd", "screens"}})["top"], "RescueGame");
+    ASSERT_TRUE(Call(drive, {{"cmd", "press"}, {"name", "BtnRescueClose"}})["ok"]);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.4}});
+    EXPECT_EQ(Call(drive, {{"cmd", "screens"}})["top"], "GameOver");
+    auto* over = Tessel::UIController::Existing()->gameOverScreen->GetComponent<Tessel::GameOver>();
+    EXPECT_EQ(over->txtScore->text, "6");
+    EXPECT_EQ(over->txtBestScore->text, "6");
     EXPECT_EQ(Tessel::ProfileManager::Instance()->GetBestScore(Mode_6X6), 6);
 
-    ASSERT_TRUE(Call(drive, {{"cmd", "tap"}, {"object", "BtnReplay"}})["ok"]);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 2.0}});  // past the arriving reward's touch block
+    ASSERT_TRUE(Call(drive, {{"cmd", "press"}, {"name", "BtnReplay"}})["ok"]);
     Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
-    EXPECT_EQ(host.runtime().scene().Find("GameOver"), nullptr);
+    EXPECT_NE(Call(drive, {{"cmd", "screens"}})["top"], "GameOver");
     json state = Call(drive, {{"cmd", "state"}})["state"];
     EXPECT_EQ(state["mode"], "Mode_6X6");
     EXPECT_EQ(state["score"], 0);

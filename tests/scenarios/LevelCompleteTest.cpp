@@ -1,5 +1,6 @@
-// Reaching a level's target: the board freezes, the level-complete card opens, and its button
-// starts the next level of the same mode on an empty board.
+// Reaching a level's target: the board freezes and the banner says so; tapping the finished
+// progress bar opens the meta screen, whose die becomes the play button once its rolls are
+// used, and that starts the next level of the same mode on an empty board.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,7 +9,9 @@
 #include "app/Host.h"
 #include "core/GamePlayUI.h"
 #include "engine/Engine.h"
+#include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
+#include "ui/UIExtentions.h"
 
 namespace {
 
@@ -16,12 +19,17 @@ using nlohmann::json;
 
 json Call(tessel::app::Drive& d, const json& cmd) { return json::parse(d.HandleLine(cmd.dump())); }
 
-TEST(LevelComplete, CardOpensAndNextLevelStartsFresh) {
+TEST(LevelComplete, MetaScreenOpensAndNextLevelStartsFresh) {
     tessel::app::Host host(tessel::app::HostOptions{.seed = 4});
     ASSERT_TRUE(host.ok()) << host.error();
     tessel::app::Drive drive(host.runtime());
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.3}});  // start-up: the home screen opens
     ASSERT_TRUE(Call(drive, {{"cmd", "start"}, {"mode", "Mode_6X6"}})["ok"]);
     Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
+    // A first game may queue pop-ups over it (the daily reward); the player closes them.
+    for (const char* name : {"DailyRewardScreen", "ConsentSetting", "ReviewAppScreen"})
+        if (engine::GameObject* popup = host.runtime().scene().Find(name)) Tessel::UIExtentions::Deactivate(popup);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.5}});
 
     // Two full rows: 6 points, then 12 with the step: past the level-0 target of 10.
     for (int row : {0, 1}) {
@@ -30,15 +38,26 @@ TEST(LevelComplete, CardOpensAndNextLevelStartsFresh) {
         ASSERT_TRUE(Call(drive, {{"cmd", "place"}, {"tag", "BlockRed"}, {"cells", cells}})["ok"]);
         Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
     }
-    engine::GameObject* card = host.runtime().scene().Find("PanelLevelComplete");
-    ASSERT_NE(card, nullptr) << "the card opens when the target is reached";
-    EXPECT_EQ(Tessel::ProfileManager::Instance()->GetCurrentLevel(Mode_6X6), 0);  // stored on the press
+    engine::Scene& scene = host.runtime().scene();
+    ASSERT_NE(scene.Find("PanelLevelComplete"), nullptr) << "the banner shows when the target is reached";
+    EXPECT_EQ(Tessel::ProfileManager::Instance()->GetCurrentLevel(Mode_6X6), 0);  // stored on the tap
 
-    ASSERT_TRUE(Call(drive, {{"cmd", "tap"}, {"object", "BtnNextLevel"}})["ok"]);
-    Call(drive, {{"cmd", "advance"}, {"seconds", 1.5}});
-    EXPECT_EQ(host.runtime().scene().Find("PanelLevelComplete"), nullptr);
+    ASSERT_TRUE(Call(drive, {{"cmd", "tap"}, {"object", "LevelButton"}})["ok"]);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.5}});
     EXPECT_EQ(Tessel::ProfileManager::Instance()->GetCurrentLevel(Mode_6X6), 1);
+    EXPECT_EQ(scene.Find("PanelLevelComplete"), nullptr);
+    json campaign = Call(drive, {{"cmd", "campaign"}})["campaign"];
+    ASSERT_TRUE(campaign["metaScreen"].get<bool>());
+    // Roll until the die turns into the play button, then press it.
+    for (int i = 0; i < 8 && Call(drive, {{"cmd", "campaign"}})["campaign"]["rollsLeft"].get<int>() > 0; ++i) {
+        ASSERT_TRUE(Call(drive, {{"cmd", "tap"}, {"object", "BtnDice"}})["ok"]);
+        Call(drive, {{"cmd", "advance"}, {"seconds", 6.5}});
+    }
+    ASSERT_TRUE(Call(drive, {{"cmd", "tap"}, {"object", "BtnDice"}})["ok"]);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
+    EXPECT_EQ(scene.Find("MetaScreen"), nullptr);
     json state = Call(drive, {{"cmd", "state"}})["state"];
+    EXPECT_EQ(state["mode"], "Mode_6X6");
     EXPECT_EQ(state["score"], 0);
     for (const auto& row : state["board"])
         for (const auto& cell : row) EXPECT_FALSE(cell["isFilled"].get<bool>());

@@ -45,12 +45,16 @@ struct SavedGameScene {
         std::filesystem::remove_all(dir, ignored);
     }
 
-    /// Starts the program on the folder's store (the launcher starts Mode_9X9 on its first frame).
+    /// Starts the program on the folder's store and presses its 9 × 9 button, which resumes a saved game.
     void Open() {
         host.reset();
         host = std::make_unique<tessel::app::Host>(tessel::app::HostOptions{.dataDir = dir, .seed = 1});
         ASSERT_TRUE(host->ok()) << host->error();
         rt().Advance(0.2);
+        auto* game = Tessel::GamePlayUI::Existing();
+        Tessel::UIExtentions::Activate(game->gameObject());
+        game->StartGamePlay(Mode_9X9);
+        rt().Step(1);
     }
     /// Closes the program, as closing the window does.
     void Close() { host.reset(); }

@@ -145,6 +145,7 @@ TEST_F(Session, MultiplierPicturesFollowTheThemeAndHoles) {
 }
 
 TEST_F(Session, CubeShineTurnsHalfADegreeAFrame) {
+    Start(Mode_9X9);  // the shine turns on the game screen
     auto* shine = rt.scene().FindObjectOfType<CubeShining>();
     ASSERT_TRUE(shine && shine->shine1);
     const float before = shine->shine1->transform()->localEulerAngles().z;

@@ -55,10 +55,14 @@ TEST_P(WholeGame, PlaysToItsEnd) {
         rt.Advance(0.8);
         if (!overs.empty() || supply().IsLevelEnding()) break;
         // No move seen: the game says so too within its check and wait.
-        if (!Move()) rt.Advance(2.0);
+        if (Move())
+            ++moves;
+        else
+            rt.Advance(2.0);
     }
     rt.Advance(2.0);
-    EXPECT_GT(moves, 3);
+    // Level 0's small target falls to the first cleared line, which takes two moves at least.
+    EXPECT_GT(moves, level == 0 ? 1 : 3);
     const bool won = supply().IsLevelEnding();
     EXPECT_TRUE(won || !overs.empty()) << GameModeName(m) << " after " << moves << " moves";
     if (won) {

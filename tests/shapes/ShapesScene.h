@@ -15,6 +15,8 @@
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
+#include "profile/SessionManager.h"
+#include "engine/Clock.h"
 #include "engine/ui/Layout.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapePlacementChecker.h"
@@ -33,7 +35,12 @@ struct ShapesScene {
     tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 7}};
     engine::Runtime& rt = host.runtime();
 
-    ShapesScene() { rt.Advance(0.2); }
+    ShapesScene() {
+        // These games are not a first start: no daily reward comes up over the board.
+        engine::Prefs::SetInt(Tessel::ProfileManager::Keys::currentSessionCount, 1);
+        Tessel::SessionManager::WriteDateTime(Tessel::ProfileManager::Keys::lastRewardCollectionDate, engine::Clock::Now());
+        rt.Advance(0.2);
+    }
 
     Tessel::GamePlayUI& ui() { return *Tessel::GamePlayUI::Existing(); }
     Tessel::GamePlay& board() { return *Tessel::GamePlay::Existing(); }

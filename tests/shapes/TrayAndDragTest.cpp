@@ -50,7 +50,12 @@ TEST_F(Tray, NothingToDealLeavesTheTrayEmpty) {
 TEST_F(Tray, ASeededRunDealsTheSameShapes) {
     auto deal = [](uint64_t seed) {
         tessel::app::Host h{tessel::app::HostOptions{.seed = seed}};
-        h.runtime().Advance(1.5);
+        h.runtime().Advance(0.2);
+        // The 9 × 9 button of the home screen.
+        Tessel::GamePlayUI* game = Tessel::GamePlayUI::Existing();
+        Tessel::UIExtentions::Activate(game->gameObject());
+        game->StartGamePlay(Mode_9X9);
+        h.runtime().Advance(1.3);
         std::string out;
         for (auto& c : Tessel::GamePlay::Existing()->blockShapeController->allShapeContainers)
             out += c->blockShape->gameObject()->name + "@" + std::to_string(c->blockShape->transform()->localEulerAngles().z) + " ";

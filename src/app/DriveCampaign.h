@@ -1,0 +1,10 @@
+#pragma once
+// The drive protocol's campaign: the meta level and stage, passed stages, multipliers,
+// uncovered tiles, rolls and advert tries, the die; and fixing the die's next face.
+
+namespace tessel::app {
+
+/// Adds "campaign" to "state" and the commands "campaign" and "dice.fix".
+void RegisterCampaignDrive();
+
+}  // namespace tessel::app

@@ -1,0 +1,10 @@
+#pragma once
+// The drive protocol's screens: the screen stack and the pop-up queue, pressing a button by
+// its object name through the real pointer path, and the back key.
+
+namespace tessel::app {
+
+/// Adds "screens" and "popups" to "state" and the commands "screens", "press" and "back".
+void RegisterScreensDrive();
+
+}  // namespace tessel::app

@@ -1,0 +1,140 @@
+#include "mechanics/DiceRoll.h"
+
+#include "core/GamePlayUI.h"
+#include "engine/Prefs.h"
+#include "mechanics/FreeRoll.h"
+#include "mechanics/MetaGameLevelsManager.h"
+#include "mechanics/PuzzleScript.h"
+#include "mechanics/RollcastDiceRoll.h"
+#include "mechanics/StageScript.h"
+#include "profile/LocalizationExtentions.h"
+#include "profile/ProfileManager.h"
+#include "profile/UIFeedback.h"
+#include "shapes/InputManager.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+using namespace engine;
+using Tessel::Localization::LocalizationExtentions;
+
+namespace {
+constexpr const char* kAttemptsKey = "AttemptsLeft";
+constexpr double kShowResultSeconds = 2.0;
+}  // namespace
+
+void DiceRoll::OnEnable() {
+    if (cubeImg) cubeImg->SetActive(true);
+    if (playImg) playImg->SetActive(false);
+    StageScript::LoadData();
+    Tessel::ProfileManager* profile = Tessel::ProfileManager::Instance();
+    Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
+    const GameMode mode = ui ? ui->currentGameMode : MetaGame;
+    const int level = profile ? profile->GetCurrentLevel(mode) : 0;
+    const std::vector<int>& multies = StageScript::allMulties;
+    // Only the level end hands out a stage's rolls; opening the screen again (from the level
+    // list, or after a restart) shows the rolls that were left.
+    if (stageJustCompleted && level >= 0 && static_cast<size_t>(level) < multies.size()) {
+        attempts = multies[static_cast<size_t>(level)];
+        StoreAttempts();
+    } else {
+        attempts = Prefs::GetInt(kAttemptsKey, 0);
+    }
+    stageJustCompleted = false;
+    rolling_ = {};
+    CheckIfPuzzleCompleted();
+    CheckAttempts();
+}
+
+void DiceRoll::OnDisable() { rolling_ = {}; }
+
+void DiceRoll::StoreAttempts() { Prefs::SetInt(kAttemptsKey, attempts); }
+
+bool DiceRoll::PictureComplete() const {
+    if (puzzle) return puzzle->IsComplete();
+    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    const int id = meta ? meta->GetCampaignMetaLevelId() : -1;
+    if (id < 0) return false;
+    const MetaLevel& m = meta->allLevels[static_cast<size_t>(id)];
+    const std::vector<int> opened = PuzzleScript::LoadPuzzles();
+    return static_cast<size_t>(id) < opened.size() &&
+           static_cast<float>(m.tilesPerPuzzleLine) * static_cast<float>(m.tilesPerPuzzleLine) <=
+               static_cast<float>(opened[static_cast<size_t>(id)]);
+}
+
+void DiceRoll::CheckIfPuzzleCompleted() {
+    if (PictureComplete()) attempts = 0;
+}
+
+void DiceRoll::CheckCanAds() {
+    const bool offer = !PictureComplete() && freeRoll && freeRoll->tries <= 1 && attempts <= 0;
+    if (freeRoll && freeRoll->button) freeRoll->button->SetActive(offer);
+    if (hintText && hintText->gameObject()->parent()) hintText->gameObject()->parent()->SetActive(!offer);
+}
+
+void DiceRoll::CheckAttempts() {
+    CheckCanAds();
+    if (attempts > 0) {
+        if (cubeImg) cubeImg->SetActive(true);
+        if (playImg) playImg->SetActive(false);
+        const char* tag = attempts > 4 ? "rollDice5+" : attempts > 1 ? "rollDice5-" : "rollDice1";
+        if (hintText) LocalizationExtentions::SetFormattedTextWithTag(hintText.get(), tag, std::to_string(attempts));
+    } else {
+        MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+        const int id = meta ? meta->GetCampaignMetaLevelId() : -1;
+        const bool complete = PictureComplete();
+        const char* tag = complete ? (meta && meta->PassedOf(id) > 2 ? "nextLevel" : "passLevel") : "continueGame";
+        if (hintText) LocalizationExtentions::SetTextWithTag(hintText.get(), tag);
+        if (cubeImg) cubeImg->SetActive(false);
+        if (playImg) playImg->SetActive(true);
+    }
+    rolling_ = {};
+}
+
+void DiceRoll::Roll() {
+    if (!Tessel::InputManager::canInput(0.25f, true)) return;
+    RollNow();
+}
+
+void DiceRoll::RollNow() {
+    if (Tessel::UIFeedback* fb = Tessel::UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    if (attempts <= 0) {
+        StartNextGame();
+        return;
+    }
+    if (rolling_ || !isActiveAndEnabled()) return;
+    rolling_ = StartCoroutine(RollSequence());
+}
+
+void DiceRoll::StartNextGame() {
+    if (MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance()) meta->CanUnclockNextMetaLevel();
+    Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
+    // The next game is of the mode that was played: a board-size game goes on with its own levels.
+    const GameMode mode = ui ? ui->currentGameMode : MetaGame;
+    if (ui) {
+        ui->ResetGame();
+        ui->StartGamePlay(mode);
+    }
+    Tessel::UIController* screens = Tessel::UIController::Existing();
+    GameObject* screen = screens && screens->metaGameScreen ? screens->metaGameScreen.get() : nullptr;
+    if (screen && screen->activeSelf()) Tessel::UIExtentions::Deactivate(screen);
+}
+
+Coroutine DiceRoll::RollSequence() {
+    if (dice) {
+        dice->OnRollButton();
+        co_await Until([this] { return !dice || dice->pip() > 0; });
+    }
+    co_await Seconds(kShowResultSeconds);
+    const int face = dice && dice->pip() > 0 ? dice->pip() : 1;
+    attempts -= 1;
+    StoreAttempts();
+    if (puzzle) puzzle->OpenPuzzles(face);
+    CheckIfPuzzleCompleted();
+    CheckAttempts();
+}
+
+void DiceRoll::AddAttempts(int amount) {
+    attempts += amount;
+    StoreAttempts();
+    CheckAttempts();
+}

@@ -1,0 +1,118 @@
+#include "profile/DailyRewardManager.h"
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/Clock.h"
+#include "engine/Prefs.h"
+#include "profile/ProfileManager.h"
+#include "profile/SessionManager.h"
+#include "ui/UIController.h"
+
+namespace Tessel {
+
+using namespace engine;
+using Keys = ProfileManager::Keys;
+
+namespace {
+constexpr const char* kScreenName = "DailyRewardScreen";
+}
+
+void DailyRewardManager::OnEnable() {
+    Application::Watch();
+    session_ = SessionManager::OnSessionUpdatedEvent.Subscribe([this](SessionInfo info) { OnSessionUpdated(info); });
+    pause_ = Application::OnApplicationPause.Subscribe([this](bool paused) {
+        if (!paused && hasInitialised) CheckDailyReward();
+    });
+}
+
+void DailyRewardManager::OnDisable() {
+    session_.Disconnect();
+    pause_.Disconnect();
+}
+
+bool DailyRewardManager::Enabled() const {
+    ProfileManager* profile = ProfileManager::Instance();
+    return profile && profile->GetAppSettings()->useDailyRewards;
+}
+
+void DailyRewardManager::OnSessionUpdated(const SessionInfo& info) {
+    if (!Enabled()) return;
+    if (info.currentSessionCount == 1) {
+        currentRewardDay = 1;
+        Offer();
+        return;
+    }
+    CheckDailyReward();
+}
+
+void DailyRewardManager::CheckDailyReward() {
+    // Daily rewards switched off in the settings stay off on a return from the background too.
+    if (!Enabled()) return;
+    const DateTime now = Clock::Now();
+    const std::optional<DateTime> last = SessionManager::ReadDateTime(Keys::lastRewardCollectionDate);
+    if (!last) {
+        // Never collected (the first screen was closed before it paid): the streak starts at day 1
+        // rather than never again.
+        Prefs::DeleteKey(Keys::lastRewardDay);
+        currentRewardDay = 1;
+        Offer();
+        return;
+    }
+    const int days = CalendarDaysBetween(*last, now);
+    if (days < 0) {
+        Prefs::DeleteKey(Keys::lastRewardDay);
+        currentRewardDay = 0;
+    } else if (days == 1) {
+        currentRewardDay = Prefs::GetInt(Keys::lastRewardDay, 0) + 1;
+        Offer();
+    } else if (days > 1) {
+        Prefs::DeleteKey(Keys::lastRewardDay);
+        currentRewardDay = 1;
+        Offer();
+    }
+}
+
+void DailyRewardManager::Offer() {
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    // A return that also starts a session checks twice: one queued screen is enough.
+    const auto& queue = ui->orderedPopupStack;
+    if (std::find(queue.begin(), queue.end(), kScreenName) != queue.end()) return;
+    ui->ShowDailyRewardsPopup();
+}
+
+void DailyRewardManager::SaveCollectRewardInfo() {
+    Prefs::SetInt(Keys::lastRewardDay, currentRewardDay);
+    SessionManager::WriteDateTime(Keys::lastRewardCollectionDate, Clock::Now());
+}
+
+bool DailyRewardManager::CollectedToday() const {
+    const std::optional<DateTime> last = SessionManager::ReadDateTime(Keys::lastRewardCollectionDate);
+    return last && CalendarDaysBetween(*last, Clock::Now()) == 0;
+}
+
+int DailyRewardManager::CalendarDaysBetween(DateTime last, DateTime now) {
+    return static_cast<int>((now.Date().ticks - last.Date().ticks) / DateTime::kTicksPerDay);
+}
+
+std::vector<int> DailyRewardManager::ShownDays(int day, int panels) {
+    std::vector<int> days;
+    const int first = day >= 3 ? day - 2 : 1;
+    for (int i = 0; i < panels; ++i) days.push_back(first + i);
+    return days;
+}
+
+int DailyRewardManager::RewardForDay(const std::vector<int>& table, int day) {
+    if (table.empty() || day < 1) return 0;
+    return table[static_cast<size_t>(std::min<int>(day, static_cast<int>(table.size())) - 1)];
+}
+
+std::vector<int> DailyRewardManager::RewardTable() {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return {};
+    const auto& settings = profile->GetAppSettings()->dailyRewardsSettings;
+    return settings ? settings->allDayRewards : std::vector<int>{};
+}
+
+}  // namespace Tessel

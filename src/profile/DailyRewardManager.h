@@ -1,0 +1,56 @@
+#pragma once
+// The daily reward streak. Each new session (and each return from the background) checks how
+// many calendar days passed since the last collection: one continues the streak, more start
+// it again at day 1, none offers nothing, and a clock turned back withdraws the offer. When a
+// reward is due the daily reward screen is queued as a popup.
+#include <optional>
+#include <vector>
+
+#include "engine/DateTime.h"
+#include "engine/Event.h"
+#include "profile/SessionInfo.h"
+#include "utils/Singleton.h"
+
+namespace Tessel {
+
+class DailyRewardManager : public Singleton<DailyRewardManager> {
+public:
+    bool hasInitialised = false;
+    /// The streak day on offer (0 after the clock went back).
+    int currentRewardDay = 1;
+    /// Gems added on top of the table's amount of the day.
+    static constexpr int kBonusGems = 250;
+
+    /// From now on returns from the background run the check.
+    void Start() override { hasInitialised = true; }
+    /// Listens to new sessions and returns from the background.
+    void OnEnable() override;
+    /// Stops listening.
+    void OnDisable() override;
+
+    /// A new session: the first offers day 1, later ones run the check.
+    void OnSessionUpdated(const SessionInfo& info);
+    /// Compares today with the last collection and queues the screen when a reward is due.
+    void CheckDailyReward();
+    /// Records today's collection of `currentRewardDay`.
+    void SaveCollectRewardInfo();
+    /// True when a reward was already collected on today's calendar date.
+    bool CollectedToday() const;
+
+    /// Whole calendar days from `last` to `now` (negative when the clock went back).
+    static int CalendarDaysBetween(engine::DateTime last, engine::DateTime now);
+    /// The days a strip of `panels` shows for streak day `day`: today third once past day 2.
+    static std::vector<int> ShownDays(int day, int panels);
+    /// The table's gems for a streak day; days past the end get the last entry, an empty table 0.
+    static int RewardForDay(const std::vector<int>& table, int day);
+    /// The daily reward table of the settings (empty when none).
+    static std::vector<int> RewardTable();
+
+private:
+    bool Enabled() const;
+    void Offer();
+    engine::Connection session_;
+    engine::Connection pause_;
+};
+
+}  // namespace Tessel

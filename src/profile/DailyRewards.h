@@ -1,0 +1,35 @@
+#pragma once
+// The daily reward screen: a strip of day panels around today's, which pays by itself; the
+// buttons only close the screen.
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/ui/Controls.h"
+
+namespace Tessel {
+
+class DailyRewardPanel;
+
+class DailyRewards : public engine::Component {
+public:
+    /// The strip, left to right.
+    std::vector<engine::Ref<DailyRewardPanel>> allDayRewards;
+    engine::Ref<engine::Button> btnContinue;
+
+    /// Shows the balance and lays out the strip for the streak day on offer.
+    void OnEnable() override;
+    /// Hides the balance shortly after.
+    void OnDisable() override;
+    /// Keeps the balance (and the gems flying to it) over the screen while it is open.
+    void LateUpdate() override;
+    /// Lays out the strip for streak day `day`.
+    void PrepareStrip(int day);
+    /// Puts the balance button and the effects layer just over `screen` when the screen covers them.
+    static void KeepBalanceOver(engine::GameObject* screen);
+    /// Closes the screen.
+    void OnCloseButtonPressed();
+    /// Closes the screen.
+    void OnContinueButtonPressed();
+};
+
+}  // namespace Tessel

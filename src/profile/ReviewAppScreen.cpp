@@ -1,0 +1,69 @@
+#include "profile/ReviewAppScreen.h"
+
+#include "engine/Prefs.h"
+#include "engine/Resources.h"
+#include "engine/Runtime.h"
+#include "profile/ProfileManager.h"
+#include "profile/UIFeedback.h"
+#include "shapes/InputManager.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessel {
+
+using namespace engine;
+
+namespace {
+void PressEffect() {
+    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+}
+
+void Open(const std::string& url) {
+    Runtime* rt = Runtime::Current();
+    if (rt && !url.empty()) rt->platform().OpenURL(url);
+}
+}  // namespace
+
+void ReviewAppScreen::Start() {
+    if (ProfileManager* profile = ProfileManager::Instance())
+        minRatingToSubmitReview = profile->GetAppSettings()->minRatingToNavigateToStore;
+}
+
+void ReviewAppScreen::OnCloseButtonPressed() {
+    if (!InputManager::canInput(0.25f, true)) return;
+    PressEffect();
+    UIExtentions::Deactivate(gameObject());
+}
+
+void ReviewAppScreen::OnSubmitButtonPressed() {
+    if (!InputManager::canInput(0.25f, true)) return;
+    PressEffect();
+    UIExtentions::Deactivate(gameObject());
+    Invoke("GoToStore", kStoreDelay, [this] { GoToStore(); });
+}
+
+void ReviewAppScreen::GoToStore() {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return;
+    const auto settings = profile->GetAppSettings();
+    if (currentRating < settings->minRatingToNavigateToStore) return;
+    switch (settings->currentAndroidStore) {
+        case 0: Open(GameStorePageURL()); break;
+        case 1: Open(settings->amazonReviewURL); break;
+        case 2: Open(settings->samsungReviewURL); break;
+        default: break;
+    }
+    Prefs::SetInt(ProfileManager::Keys::appRated, 1);
+}
+
+std::string ReviewAppScreen::GameStorePageURL() {
+    const nlohmann::json* j = Resources::LoadJson("AppSettings");
+    if (!j || !j->is_object()) return {};
+    auto text = [&](const char* key) {
+        auto it = j->find(key);
+        return it != j->end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::string page = text("storePageURL");
+    return page.empty() ? std::string() : page + text("applicationIdentifier");
+}
+
+}  // namespace Tessel

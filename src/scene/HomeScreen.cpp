@@ -1,0 +1,221 @@
+// The home screen "HomeScreen": the game's name over a small block emblem, the campaign's Play
+// button and its picture list, the four board sizes of the classic game with the ways to the
+// mode selection and to the board-size window, and the option panel along the bottom. The
+// top-right corner is kept free for the gem balance.
+#include <functional>
+#include <string>
+
+#include "core/GameMode.h"
+#include "engine/Engine.h"
+#include "engine/Resources.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "mechanics/MetaGameLevelsManager.h"
+#include "mechanics/ScalingScript.h"
+#include "profile/LocalizedText.h"
+#include "profile/LocalizedTextFormatted.h"
+#include "profile/ThemeManager.h"
+#include "profile/UIFeedback.h"
+#include "scene/SceneKit.h"
+#include "scene/Scenes.h"
+#include "shapes/InputManager.h"
+#include "ui/AllSoundsButton.h"
+#include "ui/CanvasSafeAreaHandler.h"
+#include "ui/HomeScreen.h"
+#include "ui/OptionPanel.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+#include "ui/VibrationButton.h"
+
+namespace tessel::scene {
+
+using namespace engine;
+using namespace kit;
+
+namespace {
+
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr const char* kBoardSizeWindow = "BoardSizeWindow";
+
+void Localize(GameObject* go, const std::string& tag) {
+    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
+}
+
+template <class T>
+std::function<void()> Call(T* component, void (T::*method)()) {
+    return [ref = Ref<T>(component), method] {
+        if (ref) (ref.get()->*method)();
+    };
+}
+
+/// A press that passes the touch gate plays the press effect and runs `action`.
+std::function<void()> Gated(std::function<void()> action) {
+    return [action = std::move(action)] {
+        if (!Tessel::InputManager::canInput(0.25f, true)) return;
+        if (auto* feedback = Tessel::UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+        action();
+    };
+}
+
+/// Opens a screen that is built elsewhere in the scene and found by its name.
+std::function<void()> OpenByName(const std::string& name) {
+    return Gated([name] {
+        Scene* s = Scene::Current();
+        if (GameObject* screen = s ? s->FindIncludingInactive(name) : nullptr) Tessel::UIExtentions::Activate(screen);
+    });
+}
+
+/// A label that shrinks to fit its box rather than breaking onto a second line.
+GameObject* OneLine(GameObject* parent, const std::string& text, float size, const std::string& colorTag, const Box& box) {
+    GameObject* label = TextNode(parent, "Label", box, text, size, colorTag, Text::Align::MiddleCenter, true);
+    label->GetComponent<Text>()->wrap = false;
+    return label;
+}
+
+/// Four blocks in the tray colours, a little crooked, as the game's emblem; it breathes slowly.
+void BuildEmblem(GameObject* content) {
+    GameObject* holder = Node(content, "EmblemHolder", At({0, -300}, {300, 300}, kTop));
+    GameObject* emblem = Node(holder, "Emblem", Fill());
+    struct Piece {
+        const char* sprite;
+        Vector2 pos;
+    };
+    const Piece pieces[] = {{"block-red", {-66, 66}}, {"block-yellow", {66, 66}}, {"block-cyan", {-66, -66}},
+                            {"block-purple", {66, -66}}};
+    for (const Piece& p : pieces) ImageNode(emblem, "Block", At(p.pos, {124, 124}), p.sprite);
+    emblem->transform()->SetLocalEulerAngles({0, 0, 8});
+    holder->AddComponent<ScalingScript>();
+}
+
+void BuildTitle(GameObject* content) {
+    BuildEmblem(content);
+    // The game's name is the same in every language.
+    TextNode(content, "txtTitle", At({0, -560}, {960, 190}, kTop), "Tessel", 170, "TextPrimary", Text::Align::MiddleCenter,
+             true);
+}
+
+void BuildPlay(GameObject* content, Tessel::HomeScreen* home) {
+    Button* play = ButtonNode(content, "BtnPlay", At({0, -780}, {720, 180}, kTop), "ui-pill", "ButtonPrimary",
+                              Call(home, &Tessel::HomeScreen::OnPlayButtonPressed));
+    ImageNode(play->gameObject(), "Icon", At({-240, 0}, {92, 92}), "icon-play", "ButtonPrimaryText");
+    Localize(OneLine(play->gameObject(), "Play", 76, "ButtonPrimaryText", Fill(170, 60, 0, 0)), "txtPlay");
+    // The campaign's pictures, to pick another one than the next.
+    Button* pictures = ButtonNode(content, "BtnAdventure", At({0, -930}, {520, 100}, kTop), "ui-pill", "ButtonSecondary",
+                                  Gated([] {
+                                      if (auto* meta = MetaGameLevelsManager::Instance()) meta->ShowMetaLevels();
+                                  }));
+    Localize(OneLine(pictures->gameObject(), "Adventure", 46, "ButtonSecondaryText", Fill(30, 30, 0, 0)), "txtAdventure");
+}
+
+/// A pill under the board sizes that opens another way to pick a game.
+void BuildMoreButton(GameObject* panel, const std::string& name, float x, const std::string& text, const std::string& tag,
+                     std::function<void()> onClick) {
+    Button* b = ButtonNode(panel, name, At({x, 40}, {400, 100}, kBottom, kBottom), "ui-pill", "ButtonPrimary", std::move(onClick));
+    Localize(OneLine(b->gameObject(), text, 40, "ButtonPrimaryText", Fill(28, 28, 0, 0)), tag);
+}
+
+void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
+    GameObject* panel = ImageNode(content, "BoardSizes", At({0, -1030}, {940, 500}, kTop, {0.5f, 1}), "ui-rounded",
+                                  "PanelBackground");
+    GameObject* caption = TextNode(panel, "txtBoardSize", At({0, -56}, {800, 70}, kTop), "Board size", 46, "TextSecondary",
+                                   Text::Align::MiddleCenter, true);
+    Localize(caption, "txtBoardSize");
+    struct Size {
+        const char* name;
+        int edge;
+        void (Tessel::HomeScreen::*press)();
+        Ref<GameObject> Tessel::HomeScreen::*field;
+    };
+    const Size sizes[] = {
+        {"BtnMode6X6", 6, &Tessel::HomeScreen::On6X6ModeButtonPressed, &Tessel::HomeScreen::btnClassicMode},
+        {"BtnMode8X8", 8, &Tessel::HomeScreen::On8X8ModeButtonPressed, &Tessel::HomeScreen::btnTimeMode},
+        {"BtnMode9X9", 9, &Tessel::HomeScreen::On9X9ModeButtonPressed, &Tessel::HomeScreen::btnBlastMode},
+        {"BtnMode12X12", 12, &Tessel::HomeScreen::On12X12ModeButtonPressed, &Tessel::HomeScreen::btnAdvanceMode},
+    };
+    const float step = 210;
+    float x = -1.5f * step;
+    for (const Size& s : sizes) {
+        Button* b = ButtonNode(panel, s.name, At({x, -210}, {190, 190}, kTop), "ui-rounded", "ButtonSecondary",
+                               Call(home, s.press));
+        const std::string edge = std::to_string(s.edge);
+        GameObject* label = OneLine(b->gameObject(), edge + " × " + edge, 48, "ButtonSecondaryText", Fill(12, 12, 0, 0));
+        auto* formatted = label->AddComponent<Tessel::Localization::LocalizedTextFormatted>();
+        formatted->txtTag = "txtBoardDimensions";
+        formatted->formattedValue1 = edge;
+        formatted->formattedValue2 = edge;
+        home->*s.field = b->gameObject();
+        x += step;
+    }
+    BuildMoreButton(panel, "BtnSelectMode", -215, "Choose a mode", "txtSelectMode", Gated([] {
+                        auto* ui = Tessel::UIController::Instance();
+                        if (ui && ui->selectModeScreen) Tessel::UIExtentions::Activate(ui->selectModeScreen.get());
+                    }));
+    BuildMoreButton(panel, "BtnCustomBoard", 215, "Custom board", "txtCustomBoard", OpenByName(kBoardSizeWindow));
+}
+
+/// One round button of the option panel.
+Button* OptionButton(GameObject* row, const std::string& name, int index, const std::string& icon,
+                     std::function<void()> onClick) {
+    const float step = 138;
+    return IconButton(row, name, At({(index - 3) * step, 0}, {118, 118}), "ui-circle", "ButtonSecondary", icon,
+                      "ButtonSecondaryText", std::move(onClick), 0.5f);
+}
+
+/// A round switch button of the option panel (its icon shows the switch).
+template <class T>
+void OptionSwitch(GameObject* row, const std::string& name, int index, const std::string& on, const std::string& off) {
+    Button* b = OptionButton(row, name, index, on, nullptr);
+    T* control = b->gameObject()->AddComponent<T>();
+    control->button = b;
+    control->image = b->gameObject()->Find("Icon")->GetComponent<Image>();
+    control->onSprite = Assets::Sprite(on);
+    control->offSprite = Assets::Sprite(off);
+}
+
+void BuildOptionPanel(GameObject* content) {
+    GameObject* row = Node(content, "OptionPanel", At({0, 150}, {1000, 140}, kBottom, kBottom));
+    auto* panel = row->AddComponent<Tessel::OptionPanel>();
+    OptionButton(row, "BtnSettings", 0, "icon-settings", Call(panel, &Tessel::OptionPanel::OnSettingsButtonPressed));
+    OptionButton(row, "BtnLanguage", 1, "icon-language", Call(panel, &Tessel::OptionPanel::OnSelectLangaugeButtonPressed));
+    OptionButton(row, "BtnRate", 2, "icon-star", Call(panel, &Tessel::OptionPanel::OnRateButtonPressed));
+    // The light/dark button shows the side it is on: a ring for light, a full disc for dark.
+    Button* light = OptionButton(row, "BtnTheme", 3, "ui-ring", Call(panel, &Tessel::OptionPanel::OnThemeButtonPressed));
+    Button* themes =
+        OptionButton(row, "BtnThemes", 4, "icon-theme", Call(panel, &Tessel::OptionPanel::OnThemeSelectionButtonPressed));
+    OptionSwitch<Tessel::AllSoundsButton>(row, "BtnAllSounds", 5, "icon-sound", "icon-sound-off");
+    OptionSwitch<Tessel::VibrationButton>(row, "BtnVibration", 6, "icon-vibration", "icon-vibration-off");
+
+    panel->btnTheme = light->gameObject()->Find("Icon")->GetComponent<Image>();
+    panel->btnLight = Assets::Sprite("ui-ring");
+    panel->btnDark = Assets::Sprite("ui-circle");
+    panel->themeSettingButton = themes->gameObject();
+    // The light/dark switch goes between the two free themes, light and dark.
+    if (auto light1 = Tessel::ThemeManager::FindThemeConfig("Theme-1")) panel->theme1 = *light1;
+    if (auto dark = Tessel::ThemeManager::FindThemeConfig(Tessel::ThemeManager::kDarkThemeName)) panel->theme2 = *dark;
+}
+
+}  // namespace
+
+void BuildHomeScreen(MainSceneParts& parts) {
+    GameObject* screen = Node(parts.canvas, "HomeScreen", Fill());
+    // Built asleep: its components wake with every button in place when the controller opens it.
+    screen->SetActive(false);
+    // The screen's own backdrop hides the game screen that may lie under it.
+    AddImage(screen, "ui-white", "BgScreen", true);
+    GameObject* sheen = Node(screen, "BackgroundPattern", Fill());
+    SetSpriteTag(AddImage(sheen, "ui-gradient", "BgPatternTint"), "BackgroundPattern");
+    // Everything else moves down clear of a notch.
+    GameObject* content = Node(screen, "Content", Fill());
+    auto* safe = content->AddComponent<Tessel::CanvasSafeAreaHandler>();
+    safe->offsetMax = {0, -90};
+
+    auto* home = screen->AddComponent<Tessel::HomeScreen>();
+    BuildTitle(content);
+    BuildPlay(content, home);
+    BuildBoardSizes(content, home);
+    BuildOptionPanel(content);
+    if (auto* ui = Tessel::UIController::Instance()) ui->homeScreen = screen;
+}
+
+}  // namespace tessel::scene

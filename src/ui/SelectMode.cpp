@@ -1,0 +1,38 @@
+#include "ui/SelectMode.h"
+
+#include "profile/UIFeedback.h"
+#include "shapes/InputManager.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessel {
+
+namespace {
+bool Accept() {
+    if (!InputManager::canInput(0.25f, true)) return false;
+    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    return true;
+}
+}  // namespace
+
+void SelectMode::StartMode(GameMode mode) {
+    if (!Accept()) return;
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    // The game opens over the home screen; this window goes with it.
+    UIExtentions::Deactivate(gameObject());
+    ui->LoadGamePlay(mode);
+}
+
+void SelectMode::OnClassicModeButtonPressed() { StartMode(Mode_6X6); }
+void SelectMode::OnTimeModeButtonPressed() { StartMode(Mode_8X8); }
+void SelectMode::OnBlastModeButtonPressed() { StartMode(Mode_9X9); }
+void SelectMode::OnAdvanceModeButtonPressed() { StartMode(Mode_12X12); }
+
+void SelectMode::OnCloseButtonPressed() {
+    if (!Accept()) return;
+    if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.25f);
+    UIExtentions::Deactivate(gameObject());
+}
+
+}  // namespace Tessel

@@ -1,0 +1,27 @@
+#pragma once
+// The mode selection screen "SelectMode": one button per board size and a close button.
+#include "core/GameMode.h"
+#include "engine/Component.h"
+
+namespace Tessel {
+
+class SelectMode : public engine::Component {
+public:
+    static constexpr const char* kScreenName = "SelectMode";
+
+    /// 6 × 6.
+    void OnClassicModeButtonPressed();
+    /// 8 × 8.
+    void OnTimeModeButtonPressed();
+    /// 9 × 9.
+    void OnBlastModeButtonPressed();
+    /// 12 × 12.
+    void OnAdvanceModeButtonPressed();
+    /// Blocks touches for 0.25 s and closes the screen.
+    void OnCloseButtonPressed();
+
+private:
+    void StartMode(GameMode mode);
+};
+
+}  // namespace Tessel

@@ -1,0 +1,82 @@
+#include "ui/SettingsScreen.h"
+
+#include <algorithm>
+
+#include "engine/Prefs.h"
+#include "engine/Runtime.h"
+#include "profile/LocalizationManager.h"
+#include "profile/ProfileManager.h"
+#include "profile/UIFeedback.h"
+#include "shapes/InputManager.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace Tessel {
+
+namespace {
+bool Accept() {
+    if (!InputManager::canInput(0.25f, true)) return false;
+    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    return true;
+}
+}  // namespace
+
+bool SettingsScreen::LanguageChoiceAvailable() {
+    auto* loc = Localization::LocalizationManager::Instance();
+    if (!loc || !loc->isLocalizationSupported) return false;
+    const auto& all = loc->allLocalizedLanaguages;
+    return std::count_if(all.begin(), all.end(), [](const auto& l) { return l.isLanguageEnabled; }) > 1;
+}
+
+std::string SettingsScreen::VersionText() { return std::string("Version : ") + TESSEL_VERSION; }
+
+void SettingsScreen::Start() {
+    ProfileManager* profile = ProfileManager::Instance();
+    auto settings = profile ? profile->GetAppSettings() : nullptr;
+    if (supportButton) supportButton->SetActive(settings && settings->enableSupportURL);
+    if (vibrationToggleButton) vibrationToggleButton->SetActive(settings && settings->enableVibrations);
+    if (selectLanguageButton) selectLanguageButton->SetActive(LanguageChoiceAvailable());
+    if (txtVersion) txtVersion->text = VersionText();
+    OnEnable();
+}
+
+void SettingsScreen::OnEnable() {
+    if (dataSettingsOption) dataSettingsOption->SetActive(engine::Prefs::GetInt(ProfileManager::Keys::consentRequired, 0) != 0);
+}
+
+void SettingsScreen::OnCloseButtonPressed() {
+    if (Accept()) UIExtentions::Deactivate(gameObject());
+}
+
+engine::Coroutine SettingsScreen::OpenAfterDelay(std::string url) {
+    co_await engine::Seconds(0.2);
+    // An address the settings leave empty has nowhere to go.
+    if (url.empty()) co_return;
+    if (engine::Runtime* rt = engine::Runtime::Current()) rt->platform().OpenURL(url);
+}
+
+void SettingsScreen::OnSupportButtonPressed() {
+    if (!Accept()) return;
+    ProfileManager* profile = ProfileManager::Instance();
+    if (profile) StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->supportURL));
+}
+
+void SettingsScreen::OnPrivacyPolicyButtonPressed() {
+    if (!Accept()) return;
+    ProfileManager* profile = ProfileManager::Instance();
+    if (profile) StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->privacyPolicyURL));
+}
+
+void SettingsScreen::OnDataSettingsButtonPressed() {
+    if (!Accept()) return;
+    if (UIController* ui = UIController::Instance()) ui->ShowConsentDialogue();
+}
+
+void SettingsScreen::OnSelectLanguageButtonPressed() {
+    if (!Accept()) return;
+    UIController* ui = UIController::Instance();
+    if (ui && ui->lanagueSelectionScreen) UIExtentions::Activate(ui->lanagueSelectionScreen.get());
+    UIExtentions::Deactivate(gameObject());
+}
+
+}  // namespace Tessel

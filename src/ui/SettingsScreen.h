@@ -1,0 +1,48 @@
+#pragma once
+// The settings screen "Settings": the switches, language, support and privacy links, the
+// data settings (the consent screen again) and the version.
+#include <string>
+
+#include "engine/Coroutine.h"
+#include "engine/Component.h"
+#include "engine/Object.h"
+#include "engine/ui/Graphic.h"
+
+namespace Tessel {
+
+class SettingsScreen : public engine::Component {
+public:
+    static constexpr const char* kScreenName = "Settings";
+
+    /// The row that reopens the consent screen; shown once consent was asked for.
+    engine::Ref<engine::GameObject> dataSettingsOption;
+    engine::Ref<engine::GameObject> supportButton;
+    engine::Ref<engine::GameObject> vibrationToggleButton;
+    engine::Ref<engine::GameObject> selectLanguageButton;
+    engine::Ref<engine::Text> txtVersion;
+
+    /// Shows the rows the settings allow and the version.
+    void Start() override;
+    /// Shows the data-settings row while "ConsentRequired" is set (it may change between openings).
+    void OnEnable() override;
+
+    void OnCloseButtonPressed();
+    /// Opens the support address after 0.2 s.
+    void OnSupportButtonPressed();
+    /// Opens the privacy policy after 0.2 s.
+    void OnPrivacyPolicyButtonPressed();
+    /// Queues and shows the consent screen.
+    void OnDataSettingsButtonPressed();
+    /// Opens the language selection screen and closes this one.
+    void OnSelectLanguageButtonPressed();
+
+    /// Whether the language row is worth showing: localisation on and more than one language enabled.
+    static bool LanguageChoiceAvailable();
+    /// "Version : " and the version text.
+    static std::string VersionText();
+
+private:
+    engine::Coroutine OpenAfterDelay(std::string url);
+};
+
+}  // namespace Tessel
