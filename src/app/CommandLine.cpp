@@ -41,7 +41,7 @@ std::string Usage() {
            "  --seed N               make a run repeat exactly\n"
            "  --lang CODE            interface language for this run (en, de, fr, es, pt, ru, ...)\n"
            "  --mode NAME            start a game of this mode (Mode_6X6, Mode_8X8, Mode_9X9,\n"
-           "                         Mode_12X12, MetaGame); without it a Mode_9X9 game starts\n"
+           "                         Mode_12X12, MetaGame); without it the home screen opens\n"
            "  --simulate N           play N games headless with a bot and print a JSON summary\n"
            "                         (needs --mode; takes --seed, default 1)\n"
            "  --bot greedy|random    the simulator's bot (default greedy)\n"

@@ -25,6 +25,7 @@
 #include "engine/Random.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "mechanics/DiceRoll.h"
 #include "profile/ProfileManager.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
@@ -131,6 +132,12 @@ public:
                 result_.end = "MOVE_CAP";
                 break;
             }
+            // Each roll of the die on the meta screen is progress: a stage's rolls together
+            // take longer than the stuck limit.
+            DiceRoll* dice = LevelCardOpen() ? DiceRoll::Existing() : nullptr;
+            const int rollsLeft = dice ? dice->attempts : -1;
+            if (rollsLeft != rollsLeft_) idle = 0;
+            rollsLeft_ = rollsLeft;
             if (idle > kStuckAfter || refusals > kMaxRefusals) {
                 result_.end = "STUCK";
                 break;
@@ -188,6 +195,7 @@ private:
     bool cardSeen_ = false;
     double lastPress_ = -1;
     int64_t banked_ = 0;
+    int rollsLeft_ = -1;  ///< the die's rolls left while the meta screen is open, else -1
 
     void Start() {
         rt_.Advance(0.2);  // start-up: themes, languages, the launcher's first game

@@ -9,6 +9,7 @@
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
+#include "services/AdsManager.h"
 #include "shapes/InputManager.h"
 #include "ui/CommonDialogueInfo.h"
 #include "ui/RescueGame.h"
@@ -174,6 +175,8 @@ void UIController::ClearCache() {
 // --- back key ----------------------------------------------------------------------------------
 
 void UIController::HandleBackKey() {
+    // A showing advert covers the screens and has its own close button: the back key does nothing.
+    if (AdsManager* ads = AdsManager::Existing(); ads && ads->IsShowing()) return;
     const std::string top = Peek();
     auto close = [](const Ref<GameObject>& screen) { UIExtentions::Deactivate(screen.get()); };
     if (top == "HomeScreen") {

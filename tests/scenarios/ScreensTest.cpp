@@ -281,6 +281,19 @@ TEST_F(Screens, AVideoWatchedToTheEndRescuesForFree) {
     EXPECT_EQ(gameOvers, 0);
 }
 
+TEST_F(Screens, TheBackKeyDoesNothingWhileAnAdvertPlays) {
+    Play();
+    EndGame();
+    Press("BtnRescueWithAds");
+    ASSERT_TRUE(Call({{"cmd", "ads"}})["showing"].get<bool>());
+    Back();
+    EXPECT_EQ(Top(), "RescueGame") << "the rescue under the advert is not declined";
+    EXPECT_EQ(gameOvers, 0);
+    ASSERT_TRUE(Call({{"cmd", "ads.watch"}})["ok"]);
+    rt.Advance(kClose);
+    EXPECT_TRUE(game().rescueDone);
+}
+
 TEST_F(Screens, HomeFromTheRescueSkipsTheGameOverAndItsReward) {
     Play();
     const int balance = Gems().GetCurrentGemsBalance();

@@ -9,6 +9,11 @@
 #include "app/Bot.h"
 #include "app/CommandLine.h"
 #include "app/Simulator.h"
+#include "core/GamePlayUI.h"
+#include "core/ScoreManager.h"
+#include "engine/Engine.h"
+#include "mechanics/CubesPanel.h"
+#include "mechanics/RollcastDiceRoll.h"
 
 namespace {
 
@@ -70,7 +75,10 @@ TEST(Simulator, TakingTheRescuePlaysOnAndTheCapStopsAGame) {
     o.acceptRescue = true;
     ASSERT_TRUE(Simulator::PlayGame(o, 0, nullptr, accepted, error)) << error;
     // The rescue is offered only where the game has a screen for it; a taken rescue plays on.
-    EXPECT_EQ(accepted.rescues, declined.rescues);
+    // (Each rescue taken lets the game reach further levels, which may offer theirs.)
+    EXPECT_EQ(accepted.rescues > 0, declined.rescues > 0);
+    EXPECT_NE(accepted.end, "STUCK");
+    EXPECT_NE(declined.end, "STUCK");
     if (accepted.rescues > 0) EXPECT_GT(accepted.moves, declined.moves);
     else EXPECT_EQ(accepted.moves, declined.moves);
     o.moveCap = 5;
@@ -79,6 +87,29 @@ TEST(Simulator, TakingTheRescuePlaysOnAndTheCapStopsAGame) {
     EXPECT_EQ(capped.end, "MOVE_CAP");
     const nlohmann::json j = Simulator::Summarize(o, {capped}, 1.0);
     EXPECT_EQ(j["cappedGames"], 1);
+}
+
+// A stage that hands out six rolls keeps the meta screen busy for longer than the simulator's
+// stuck limit; every roll counts as progress, so the simulator presses on to the next stage.
+TEST(Simulator, WaitsThroughTheRollsOfTheMetaScreen) {
+    struct SixRollsOfOne : tessel::app::SimObserver {
+        void GameStarting(engine::Runtime& rt) override {
+            for (Rollcast::DiceRoll* die : rt.scene().FindObjectsOfType<Rollcast::DiceRoll>(true))
+                die->m_eyeMax = 1;  // six tiles of nine: the picture stays incomplete
+        }
+        void AfterMove(engine::Runtime&, const tessel::app::SimMove&) override {
+            Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
+            if (ui && ui->scoreManager && ui->scoreManager->cubesPanel) ui->scoreManager->cubesPanel->OpenFor(6);
+        }
+    } observer;
+    SimOptions o;
+    o.mode = MetaGame;
+    o.moveCap = 40;
+    SimGameResult r;
+    std::string error;
+    ASSERT_TRUE(Simulator::PlayGame(o, 0, &observer, r, error)) << error;
+    EXPECT_GE(r.levelsCompleted, 2);
+    EXPECT_NE(r.end, "STUCK");
 }
 
 /// A 3×3 board (rows, columns, one sub-grid) from a picture: '#' filled, '.' free.
