@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "mechanics/MetaGameLevelsManager.h"
 #include "mechanics/ScalingScript.h"
 #include "profile/LocalizedText.h"
@@ -201,9 +202,13 @@ void BuildHomeScreen(MainSceneParts& parts) {
     GameObject* screen = Node(parts.canvas, "HomeScreen", Fill());
     // Built asleep: its components wake with every button in place when the controller opens it.
     screen->SetActive(false);
-    // The screen's own backdrop hides the game screen that may lie under it.
-    AddImage(screen, "ui-white", "BgScreen", true);
+    // The screen's own backdrop hides the game screen that may lie under it, across the
+    // whole window (past the sides of a letterboxed column).
+    GameObject* backdrop = Node(screen, "Backdrop", Fill());
+    backdrop->AddComponent<FillView>();
+    AddImage(backdrop, "ui-white", "BgScreen", true);
     GameObject* sheen = Node(screen, "BackgroundPattern", Fill());
+    sheen->AddComponent<FillView>();
     SetSpriteTag(AddImage(sheen, "ui-gradient", "BgPatternTint"), "BackgroundPattern");
     // Everything else moves down clear of a notch.
     GameObject* content = Node(screen, "Content", Fill());

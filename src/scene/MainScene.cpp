@@ -6,6 +6,7 @@
 #include "profile/ThemeManager.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
+#include "ui/CanvasScaleHandler.h"
 
 namespace tessel::scene {
 
@@ -29,8 +30,9 @@ void RegisterScenes(Runtime& runtime) {
 
 namespace {
 
-GameObject* Stretch(GameObject* go) {
-    go->rectTransform()->Stretch();
+/// Covers the whole window, past the sides of a letterboxed column.
+GameObject* FillWindow(GameObject* go) {
+    go->AddComponent<FillView>();
     return go;
 }
 
@@ -51,14 +53,15 @@ void BuildMainScene(Scene& scene) {
     GameObject* canvas = GameObject::CreateUI("Canvas");
     canvas->AddComponent<CanvasScaler>();
     canvas->AddComponent<Canvas>()->Fit();
+    canvas->AddComponent<Tessel::CanvasScaleHandler>();  // the design column fitted to the window
 
     // Themes first: every themed element below looks its colours up on creation.
     GameObject::Create("ThemeManager")->AddComponent<Tessel::ThemeManager>();
 
     // The screen background: a plain fill with the theme's sheen over it.
-    GameObject* bg = Stretch(GameObject::CreateUI("Background", canvas));
+    GameObject* bg = FillWindow(GameObject::CreateUI("Background", canvas));
     kit::AddImage(bg, "ui-white", "BgScreen");
-    GameObject* sheen = Stretch(GameObject::CreateUI("BackgroundPattern", canvas));
+    GameObject* sheen = FillWindow(GameObject::CreateUI("BackgroundPattern", canvas));
     kit::SetSpriteTag(kit::AddImage(sheen, "ui-gradient", "BgPatternTint"), "BackgroundPattern");
 
     MainSceneParts parts{scene, canvas};

@@ -28,7 +28,6 @@
 #include "shapes/InputManager.h"
 #include "ui/AllSoundToggle.h"
 #include "ui/ButtonAnimation.h"
-#include "ui/CanvasScaleHandler.h"
 #include "ui/ConsentSetting.h"
 #include "ui/MusicButton.h"
 #include "ui/NotificationButton.h"
@@ -455,14 +454,13 @@ void BuildBoardSizeWindow(GameObject* canvas) {
 
 // --- Services ----------------------------------------------------------------------------------
 
-void BuildServices(GameObject* canvas) {
+void BuildServices() {
     GameObject* services = GameObject::Create("Services");
     services->AddComponent<GAManager>();
     services->AddComponent<PushNotification>();
 #ifndef NDEBUG
     services->AddComponent<Cheats>();
 #endif
-    canvas->AddComponent<Tessel::CanvasScaleHandler>();
 }
 
 }  // namespace
@@ -470,7 +468,7 @@ void BuildServices(GameObject* canvas) {
 void BuildMenuScreens(MainSceneParts& parts) {
     Tessel::UIController* ui = Tessel::UIController::Instance();
     if (!ui) return;
-    BuildServices(parts.canvas);
+    BuildServices();
     BuildSelectMode(parts.canvas, *ui);
     BuildBoardSizeWindow(parts.canvas);
     BuildSettings(parts.canvas, *ui);

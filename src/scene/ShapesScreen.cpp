@@ -11,6 +11,7 @@
 #include "engine/ui/Animator.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "profile/ColorBlindPattern.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
@@ -115,7 +116,9 @@ void AddOpenClip(GameObject* go) {
 
 GameObject* BuildRateUs(GameObject* screen) {
     GameObject* prompt = Node(screen, "RateUsPopUp", Fill());
-    ImageNode(prompt, "Dim", Fill(), "ui-white", "OverlayDim")->GetComponent<Image>()->raycastTarget = true;
+    GameObject* dim = ImageNode(prompt, "Dim", Fill(), "ui-white", "OverlayDim");
+    dim->GetComponent<Image>()->raycastTarget = true;
+    dim->AddComponent<FillView>();  // the whole window, past a letterboxed column
     GameObject* card = ImageNode(prompt, "Card", At({0, 60}, {820, 420}), "ui-rounded", "PanelBackground");
     AddOpenClip(card);
     for (int i = 0; i < 5; ++i)

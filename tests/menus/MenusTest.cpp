@@ -163,18 +163,19 @@ TEST_F(Menus, SettingsShowTheRowsTheirSettingsAllowAndTheVersion) {
     EXPECT_TRUE(data->activeSelf()) << "consent was asked once: the row reopens it";
 }
 
-TEST(CanvasScaler, LongScreensBlendWidthAndHeight) {
+TEST(CanvasScaler, NarrowScreensMatchTheWidthWideOnesKeepTheColumn) {
     struct Case {
         float w, h, match;
     };
-    for (Case c : {Case{2400, 1080, 0.5f}, Case{1080, 2400, 0.5f}, Case{1920, 1200, 1.0f}, Case{1080, 1920, 0.5f},
-                   Case{1000, 1740, 1.0f}}) {
+    for (Case c : {Case{1440, 3200, 0.0f}, Case{1080, 2400, 0.0f}, Case{1080, 1920, 1.0f}, Case{480, 800, 1.0f},
+                   Case{1920, 1080, 1.0f}}) {
         EXPECT_FLOAT_EQ(Tessel::CanvasScaleHandler::MatchFor(c.w, c.h), c.match) << c.w << " x " << c.h;
     }
     tessel::app::Host host(tessel::app::HostOptions{.seed = 1, .screenWidth = 1200, .screenHeight = 1920});
     auto* scaler = host.runtime().scene().FindObjectOfType<CanvasScaler>();
     ASSERT_NE(scaler, nullptr);
-    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1.0f) << "1920 / 1200 = 1.6 matches the height";
+    EXPECT_FLOAT_EQ(scaler->matchWidthOrHeight, 1.0f) << "1200 / 1920 is wider than the design: match the height";
+    EXPECT_FLOAT_EQ(scaler->maxAspect, 1080.0f / 1920.0f) << "and keep the design column";
 }
 
 TEST(StartScene, LoadsMain) {

@@ -61,7 +61,8 @@ void Canvas::Fit() {
     const Rect px = cam->PixelRect();
     const CanvasScaler* scaler = GetComponent<CanvasScaler>();
     scaleFactor = scaler ? scaler->ScaleFactorFor(px.width, px.height) : 1.0f;
-    const Vector2 size{px.width / scaleFactor, px.height / scaleFactor};
+    Vector2 size{px.width / scaleFactor, px.height / scaleFactor};
+    if (scaler && scaler->maxAspect > 0) size.x = std::min(size.x, size.y * scaler->maxAspect);
     rt->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     rt->SetPivot({0.5f, 0.5f});
     rt->SetSizeDelta(size);
@@ -73,6 +74,27 @@ void Canvas::Fit() {
 }
 
 void Canvas::LateUpdate() { Fit(); }
+
+Vector2 Canvas::ViewSize() const {
+    const Camera* cam = Camera::main();
+    if (!cam || scaleFactor <= 0) return {0, 0};
+    const Rect px = cam->PixelRect();
+    return {px.width / scaleFactor, px.height / scaleFactor};
+}
+
+void FillView::Apply() {
+    RectTransform* rt = rectTransform();
+    GameObject* root = gameObject()->parent();
+    while (root && root->parent()) root = root->parent();
+    const Canvas* canvas = root ? root->GetComponent<Canvas>() : nullptr;
+    if (!rt || !canvas || !root->rectTransform()) return;
+    const Rect box = root->rectTransform()->rect();
+    const Vector2 view = canvas->ViewSize();
+    const Vector2 extra{std::max(0.0f, (view.x - box.width) / 2), std::max(0.0f, (view.y - box.height) / 2)};
+    rt->SetAnchors({0, 0}, {1, 1});
+    rt->SetOffsetMin({-extra.x, -extra.y});
+    rt->SetOffsetMax({extra.x, extra.y});
+}
 
 // ---------------------------------------------------------------- GridLayoutGroup
 

@@ -15,6 +15,9 @@ public:
     void LateUpdate() override;
     /// Places and sizes the canvas for the current screen (also called by the scaler).
     void Fit();
+    /// The whole camera view in this canvas's layout units (wider than its box when the
+    /// scaler keeps a letterboxed column).
+    Vector2 ViewSize() const;
 };
 
 /// Fits a reference layout to any screen: layout units per pixel blend width and height matching.
@@ -23,8 +26,20 @@ public:
     Vector2 referenceResolution{1080, 1920};
     /// 0 matches the width, 1 the height; in between blends them logarithmically.
     float matchWidthOrHeight = 0;
+    /// Widest box (width / height) the canvas takes; on wider screens the canvas is a centred
+    /// column of this aspect and the rest of the view is left to backgrounds. 0: no limit.
+    float maxAspect = 0;
     /// Scale factor for a screen of `w` × `h` pixels.
     float ScaleFactorFor(float w, float h) const;
+};
+
+/// Stretches an object over the whole camera view, past its root canvas's box when that box
+/// is a letterboxed column (screen backgrounds). Its parent is to fill the canvas's box.
+class FillView : public Component {
+public:
+    void Awake() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+    void Apply();
 };
 
 /// An orthographic camera looking down the z axis.
