@@ -24,9 +24,6 @@ constexpr float kHeaderHeight = 150;
 constexpr float kPictureSize = 700;
 constexpr int kAdvertSortingOrder = 100;
 
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
 }  // namespace
 
 void BuildAdvertCard(MainSceneParts& parts) {

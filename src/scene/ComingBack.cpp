@@ -32,10 +32,6 @@ namespace {
 
 constexpr float kCardWidth = 940;
 
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
-
 Text* Label(GameObject* parent, const std::string& name, const Box& box, const std::string& text, float size,
             const std::string& colorTag, const std::string& tag = "", bool bold = true) {
     GameObject* go = TextNode(parent, name, box, text, size, colorTag, Text::Align::MiddleCenter, bold);
@@ -50,30 +46,6 @@ std::function<void()> Call(T* component, void (T::*method)()) {
     return [ref = Ref<T>(component), method] {
         if (ref) (ref.get()->*method)();
     };
-}
-
-/// The card grows in with a small overshoot; the screen fades out over the 0.3 s of "Close".
-void AddOpenClose(GameObject* screen, GameObject* card) {
-    screen->AddComponent<CanvasGroup>();
-    Animator* anim = screen->AddComponent<Animator>();
-    anim->useUnscaledTime = true;
-    Ref<GameObject> cardRef(card);
-    Animator::Clip open;
-    open.length = 0.25f;
-    open.sample = [cardRef](GameObject& g, float t) {
-        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = Mathf::Clamp01(t * 3);
-        const float s = t < 0.7f ? 0.8f + 0.25f * (t / 0.7f) : 1.05f - 0.05f * ((t - 0.7f) / 0.3f);
-        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * s);
-    };
-    Animator::Clip close;
-    close.length = 0.3f;
-    close.sample = [cardRef](GameObject& g, float t) {
-        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = 1 - Mathf::Clamp01(t);
-        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * (1 - 0.1f * t));
-    };
-    anim->AddState("Open", open);
-    anim->AddState("Close", close);
-    anim->defaultState = "Open";
 }
 
 /// A full-screen layer that takes every press, with a shadowed card of `height` in the middle.

@@ -51,10 +51,6 @@ constexpr float kReferenceCell = 104;
 float Ease01(float t) { return 1 - (1 - t) * (1 - t); }
 float Clamp01(float t) { return std::fmin(1.0f, std::fmax(0.0f, t)); }
 
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
-
 CanvasGroup* Group(GameObject* go, float alpha) {
     CanvasGroup* g = go->AddComponent<CanvasGroup>();
     g->alpha = alpha;

@@ -39,10 +39,6 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr const char* kBoardSizeWindow = "BoardSizeWindow";
 
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
-
 template <class T>
 std::function<void()> Call(T* component, void (T::*method)()) {
     return [ref = Ref<T>(component), method] {

@@ -54,13 +54,6 @@ constexpr float kRowHeight = 118;
 constexpr float kRowStep = 134;
 constexpr float kRowWidth = 800;
 
-float Clamp01(float t) { return std::fmin(1.0f, std::fmax(0.0f, t)); }
-float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
-
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
-
 Text* Label(GameObject* parent, const std::string& name, const Box& box, const std::string& text, float size,
             const std::string& colorTag, const std::string& tag, Text::Align align = Text::Align::MiddleCenter,
             bool bold = true) {
@@ -74,30 +67,6 @@ std::function<void()> Call(T* component, void (T::*method)()) {
     return [ref = Ref<T>(component), method] {
         if (ref) (ref.get()->*method)();
     };
-}
-
-/// The card grows in as the screen opens and the screen fades out over the 0.3 s of "Close".
-void AddOpenClose(GameObject* screen, GameObject* card) {
-    screen->AddComponent<CanvasGroup>();
-    Animator* anim = screen->AddComponent<Animator>();
-    anim->useUnscaledTime = true;
-    Ref<GameObject> cardRef(card);
-    Animator::Clip open;
-    open.length = 0.25f;
-    open.sample = [cardRef](GameObject& g, float t) {
-        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = Clamp01(t * 3);
-        const float s = t < 0.7f ? 0.8f + 0.25f * EaseOut(t / 0.7f) : 1.05f - 0.05f * EaseOut((t - 0.7f) / 0.3f);
-        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * s);
-    };
-    Animator::Clip close;
-    close.length = 0.3f;
-    close.sample = [cardRef](GameObject& g, float t) {
-        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = 1 - Clamp01(t);
-        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * (1 - 0.1f * EaseOut(t)));
-    };
-    anim->AddState("Open", open);
-    anim->AddState("Close", close);
-    anim->defaultState = "Open";
 }
 
 /// A press pops the button a little ("Press" trigger of a ButtonAnimation).

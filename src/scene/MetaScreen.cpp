@@ -46,10 +46,6 @@ constexpr const char* kTileTemplate = "PuzzleTile";
 constexpr const char* kCoverTemplate = "PuzzleCover";
 constexpr const char* kPanelTemplate = "MetaLevelPanel";
 
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
-
 /// A press that passes the touch gate plays the press effect and runs `action`.
 std::function<void()> Gated(std::function<void()> action) {
     return [action = std::move(action)] {

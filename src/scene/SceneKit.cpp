@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "engine/Resources.h"
+#include "engine/ui/Animator.h"
+#include "engine/ui/Graphic.h"
 #include "profile/ImageColorTag.h"
+#include "profile/LocalizedText.h"
 #include "profile/ImageSpriteTag.h"
 #include "profile/TextColorTag.h"
 
@@ -120,6 +123,36 @@ Button* IconButton(GameObject* parent, const std::string& name, const Box& box, 
     const float side = std::min(box.size.x, box.size.y) * iconScale;
     ImageNode(b->gameObject(), "Icon", At({0, 0}, {side, side}), icon, iconColorTag)->GetComponent<Image>()->preserveAspect = true;
     return b;
+}
+
+void AddOpenClose(GameObject* screen, GameObject* card) {
+    const auto clamp01 = [](float t) { return std::clamp(t, 0.0f, 1.0f); };
+    const auto easeOut = [](float t) { return 1 - (1 - t) * (1 - t); };
+    CanvasGroup* group = screen->AddComponent<CanvasGroup>();
+    group->alpha = 1;
+    Animator* anim = screen->AddComponent<Animator>();
+    anim->useUnscaledTime = true;
+    Ref<GameObject> cardRef(card);
+    Animator::Clip open;
+    open.length = 0.25f;
+    open.sample = [cardRef, clamp01, easeOut](GameObject& g, float t) {
+        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = clamp01(t * 3);
+        const float s = t < 0.7f ? 0.8f + 0.25f * easeOut(t / 0.7f) : 1.05f - 0.05f * easeOut((t - 0.7f) / 0.3f);
+        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * s);
+    };
+    Animator::Clip close;
+    close.length = 0.3f;
+    close.sample = [cardRef, clamp01, easeOut](GameObject& g, float t) {
+        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = 1 - clamp01(t);
+        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * (1 - 0.1f * easeOut(t)));
+    };
+    anim->AddState("Open", open);
+    anim->AddState("Close", close);
+    anim->defaultState = "Open";
+}
+
+void Localize(GameObject* go, const std::string& tag) {
+    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
 }
 
 }  // namespace tessel::scene::kit

@@ -28,6 +28,14 @@ Box Fill(float left = 0, float right = 0, float top = 0, float bottom = 0);
 
 /// An empty interface object placed by `box`.
 engine::GameObject* Node(engine::GameObject* parent, const std::string& name, const Box& box);
+
+/// A pop-up's animations: its `card` grows in with a small overshoot as `screen` opens ("Open")
+/// and the whole screen fades out over the 0.3 s of "Close"; both on real time, so a paused
+/// game does not hold them.
+void AddOpenClose(engine::GameObject* screen, engine::GameObject* card);
+
+/// Makes `go`'s text the localised text of `tag`, following later language changes.
+void Localize(engine::GameObject* go, const std::string& tag);
 /// Places an existing interface object by `box`.
 void Place(engine::GameObject* go, const Box& box);
 

@@ -32,44 +32,11 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr float kCardWidth = 880;
 
-float Clamp01(float t) { return std::fmin(1.0f, std::fmax(0.0f, t)); }
-float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
-
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
-
 Text* Label(GameObject* parent, const std::string& name, const Box& box, const std::string& text, float size,
             const std::string& colorTag, const std::string& tag = "", bool bold = true) {
     GameObject* go = TextNode(parent, name, box, text, size, colorTag, Text::Align::MiddleCenter, bold);
     if (!tag.empty()) Localize(go, tag);
     return go->GetComponent<Text>();
-}
-
-/// The card grows in with a little overshoot as the screen opens and the whole screen fades
-/// out over the 0.3 s of "Close"; both run on real time so a paused game does not hold them.
-void AddOpenClose(GameObject* screen, GameObject* card) {
-    CanvasGroup* group = screen->AddComponent<CanvasGroup>();
-    group->alpha = 1;
-    Animator* anim = screen->AddComponent<Animator>();
-    anim->useUnscaledTime = true;
-    Ref<GameObject> cardRef(card);
-    Animator::Clip open;
-    open.length = 0.25f;
-    open.sample = [cardRef](GameObject& g, float t) {
-        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = Clamp01(t * 3);
-        const float s = t < 0.7f ? 0.8f + 0.25f * EaseOut(t / 0.7f) : 1.05f - 0.05f * EaseOut((t - 0.7f) / 0.3f);
-        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * s);
-    };
-    Animator::Clip close;
-    close.length = 0.3f;
-    close.sample = [cardRef](GameObject& g, float t) {
-        if (auto* cg = g.GetComponent<CanvasGroup>()) cg->alpha = 1 - Clamp01(t);
-        if (cardRef) cardRef->transform()->SetLocalScale(Vector3::one() * (1 - 0.1f * EaseOut(t)));
-    };
-    anim->AddState("Open", open);
-    anim->AddState("Close", close);
-    anim->defaultState = "Open";
 }
 
 /// A full-screen layer that takes every press, with a shadowed card of `height` in the middle.

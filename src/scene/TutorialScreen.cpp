@@ -56,10 +56,6 @@ const char* const kDealt[] = {"Shape_Square2", "Shape_Square2", "Shape_I3_H"};
 float Ease01(float t) { return 1 - (1 - t) * (1 - t); }
 float Clamp01(float t) { return std::fmin(1.0f, std::fmax(0.0f, t)); }
 
-void Localize(GameObject* go, const std::string& tag) {
-    go->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = tag;
-}
-
 std::string TemplateName(const std::string& shape) { return "Tutorial_" + shape; }
 
 // --- Templates ---------------------------------------------------------------------------------
