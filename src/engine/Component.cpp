@@ -34,6 +34,7 @@ void Component::SetEnabled(bool value) {
         if (enabled_ && !enableCalled_ && gameObject_->activeInHierarchy()) {
             enableCalled_ = true;
             OnEnable();
+            if (s && IsAlive()) s->NoteEnabled(this);
         }
     } else if (enableCalled_) {
         enableCalled_ = false;

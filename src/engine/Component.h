@@ -54,8 +54,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // A component that keeps these two as they are marks itself on its first frame and is
+    // passed over from then on: most components of a scene have no per-frame work, and
+    // calling every one of them each frame was most of the cost of a frame.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     /// After this component was copied with its object: `map` leads from originals to copies.
@@ -97,8 +100,11 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool isTransform_ = false;
+    bool noUpdate_ = false;      // Update is the empty default
+    bool noLateUpdate_ = false;  // LateUpdate is the empty default
     DrawKind drawKind_ = DrawKind::None;
     int registryIndex_ = -1;
+    int startIndex_ = -1, updateIndex_ = -1, lateIndex_ = -1;  // places in the scene's frame lists
 };
 
 }  // namespace engine

@@ -85,7 +85,30 @@ private:
     bool inBuild_ = false;  // created in an open build scope: callbacks wait for its end
 };
 
+class Graphic;
+class Image;
+class Text;
+class CanvasGroup;
+
 namespace detail {
+/// The component as a T, or null. Images, texts and canvas groups are most of a scene's
+/// components and the most asked for: their draw kind answers at once, where a failing
+/// dynamic_cast walks the type tree comparing type names.
+template <class T>
+T* As(Component* c) {
+    using K = Component::DrawKind;
+    if constexpr (std::is_same_v<T, Image>)
+        return c->drawKind() == K::Image ? static_cast<T*>(c) : nullptr;
+    else if constexpr (std::is_same_v<T, Text>)
+        return c->drawKind() == K::Text ? static_cast<T*>(c) : nullptr;
+    else if constexpr (std::is_same_v<T, Graphic>)
+        return c->drawKind() == K::Image || c->drawKind() == K::Text ? static_cast<T*>(c) : nullptr;
+    else if constexpr (std::is_same_v<T, CanvasGroup>)
+        return c->drawKind() == K::Group ? static_cast<T*>(c) : nullptr;
+    else
+        return dynamic_cast<T*>(c);
+}
+
 template <class T>
 std::unique_ptr<Component> CloneAs(const Component& c) {
     if constexpr (std::is_copy_constructible_v<T>) {
@@ -106,7 +129,7 @@ T* GameObject::AddComponent() {
 template <class T>
 T* GameObject::GetComponent() const {
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) return t;
+        if (auto* t = detail::As<T>(c.get()); t && c->IsAlive()) return t;
     return nullptr;
 }
 
@@ -114,7 +137,7 @@ template <class T>
 std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-        if (auto* t = dynamic_cast<T*>(c.get()); t && c->IsAlive()) out.push_back(t);
+        if (auto* t = detail::As<T>(c.get()); t && c->IsAlive()) out.push_back(t);
     return out;
 }
 

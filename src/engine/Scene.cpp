@@ -62,6 +62,10 @@ GameObject* Scene::CreateObject(const std::string& name, GameObject* parent, boo
 void Scene::OnComponentAttached(Component* c) {
     c->registryIndex_ = static_cast<int>(behaviours_.size());
     behaviours_.push_back(c);
+    c->updateIndex_ = static_cast<int>(updaters_.size());
+    updaters_.push_back(c);
+    c->lateIndex_ = static_cast<int>(lateUpdaters_.size());
+    lateUpdaters_.push_back(c);
     c->OnAttach();
     GameObject* go = c->gameObject_;
     if (buildDepth_ > 0 && !go->inBuild_) builtObjects_.emplace_back(go);  // wait for the scope's end
@@ -72,6 +76,7 @@ void Scene::OnComponentAttached(Component* c) {
     if (c->IsAlive() && c->enabled_ && go->activeInHierarchy_ && !c->enableCalled_ && !go->destroyPending_) {
         c->enableCalled_ = true;
         c->OnEnable();
+        if (c->IsAlive()) NoteEnabled(c);
     }
 }
 
@@ -87,6 +92,7 @@ void Scene::RunAwakeAndEnable(GameObject* go) {
         if (c->IsAlive() && c->enabled_ && go->activeInHierarchy_ && !c->enableCalled_ && !go->destroyPending_) {
             c->enableCalled_ = true;
             c->OnEnable();
+            if (c->IsAlive()) NoteEnabled(c);
         }
     }
 }
@@ -210,9 +216,26 @@ std::unique_ptr<GameObject> Scene::Detach(GameObject* go) {
 
 void Scene::ForgetComponent(Component* c) {
     if (c->registryIndex_ >= 0 && c->registryIndex_ < static_cast<int>(behaviours_.size()) &&
-        behaviours_[static_cast<size_t>(c->registryIndex_)] == c)
+        behaviours_[static_cast<size_t>(c->registryIndex_)] == c) {
         behaviours_[static_cast<size_t>(c->registryIndex_)] = nullptr;
+        ++behaviourHoles_;
+    }
     c->registryIndex_ = -1;
+    auto clear = [c](std::vector<Component*>& list, int& index) {
+        if (index >= 0 && index < static_cast<int>(list.size()) && list[static_cast<size_t>(index)] == c)
+            list[static_cast<size_t>(index)] = nullptr;
+        index = -1;
+    };
+    clear(toStart_, c->startIndex_);
+    clear(updaters_, c->updateIndex_);
+    clear(lateUpdaters_, c->lateIndex_);
+    updatersDirty_ = true;
+}
+
+void Scene::NoteEnabled(Component* c) {
+    if (c->started_ || c->startIndex_ >= 0) return;
+    c->startIndex_ = static_cast<int>(toStart_.size());
+    toStart_.push_back(c);
 }
 
 void Scene::FlushDestroyed() {
@@ -227,7 +250,8 @@ void Scene::FlushDestroyed() {
         for (auto& o : objs)
             if (GameObject* p = o.get()) DestroyTree(p);
     }
-    if (walking_ == 0) {
+    if (walking_ == 0 && behaviourHoles_ > 0) {
+        behaviourHoles_ = 0;
         size_t w = 0;
         for (size_t r = 0; r < behaviours_.size(); ++r) {
             if (!behaviours_[r]) continue;
@@ -235,6 +259,23 @@ void Scene::FlushDestroyed() {
             behaviours_[w++] = behaviours_[r];
         }
         behaviours_.resize(w);
+    }
+    if (walking_ == 0 && updatersDirty_) {
+        updatersDirty_ = false;
+        auto compact = [](std::vector<Component*>& list, bool Component::*skip, int Component::*index) {
+            size_t w = 0;
+            for (Component* c : list) {
+                if (!c || c->*skip) {
+                    if (c) c->*index = -1;
+                    continue;
+                }
+                c->*index = static_cast<int>(w);
+                list[w++] = c;
+            }
+            list.resize(w);
+        };
+        compact(updaters_, &Component::noUpdate_, &Component::updateIndex_);
+        compact(lateUpdaters_, &Component::noLateUpdate_, &Component::lateIndex_);
     }
 }
 
@@ -361,16 +402,34 @@ void Scene::UnregisterInstance(std::type_index type, const Component* c) {
 
 void Scene::RunUpdate() {
     ++walking_;
-    const size_t n = behaviours_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
+    // Those enabled since the last frame start, in the order they were attached; one disabled
+    // again before its Start waits for its next OnEnable. A Start may destroy another waiting
+    // component: the list stays the scene's own so that its entry is cleared.
+    toStart_.erase(std::remove(toStart_.begin(), toStart_.end(), nullptr), toStart_.end());
+    std::sort(toStart_.begin(), toStart_.end(),
+              [](const Component* a, const Component* b) { return a->registryIndex_ < b->registryIndex_; });
+    for (size_t i = 0; i < toStart_.size(); ++i) toStart_[i]->startIndex_ = static_cast<int>(i);
+    const size_t waiting = toStart_.size();
+    for (size_t i = 0; i < waiting; ++i) {
+        Component* c = toStart_[i];
         if (!c || c->started_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
         c->started_ = true;
         c->Start();
     }
+    for (size_t i = 0; i < waiting; ++i)
+        if (Component* c = toStart_[i]) c->startIndex_ = -1;
+    toStart_.erase(toStart_.begin(), toStart_.begin() + static_cast<std::ptrdiff_t>(waiting));
+    for (size_t i = 0; i < toStart_.size(); ++i)
+        if (toStart_[i]) toStart_[i]->startIndex_ = static_cast<int>(i);
+    const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (!c || !c->started_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
+        Component* c = updaters_[i];
+        if (!c) continue;
+        if (c->noUpdate_) {
+            updatersDirty_ = true;
+            continue;
+        }
+        if (!c->started_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
         c->Update();
     }
     --walking_;
@@ -378,10 +437,15 @@ void Scene::RunUpdate() {
 
 void Scene::RunLateUpdate() {
     ++walking_;
-    const size_t n = behaviours_.size();
+    const size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = behaviours_[i];
-        if (!c || !c->started_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
+        Component* c = lateUpdaters_[i];
+        if (!c) continue;
+        if (c->noLateUpdate_) {
+            updatersDirty_ = true;
+            continue;
+        }
+        if (!c->started_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
         c->LateUpdate();
     }
     --walking_;

@@ -89,6 +89,8 @@ public:
     void NoteObjectCreated() { ++objectCount_; }
     void NoteObjectDeleted() { --objectCount_; }
     void ForgetComponent(Component* c);
+    /// A component's OnEnable has just run: it waits for its Start at the next frame.
+    void NoteEnabled(Component* c);
     bool building() const { return buildDepth_ > 0; }
 
 private:
@@ -99,7 +101,11 @@ private:
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
-    std::vector<Component*> behaviours_;
+    std::vector<Component*> behaviours_;  // every live component, in the order attached
+    // The per-frame lists, each in attach order: those waiting for their Start, and those
+    // not yet known to keep the empty Update or LateUpdate. Cleared entries are null.
+    std::vector<Component*> toStart_, updaters_, lateUpdaters_;
+    bool updatersDirty_ = false;
     std::vector<Ref<GameObject>> pendingObjects_;
     std::vector<Ref<Component>> pendingComponents_;
     std::vector<Ref<GameObject>> builtObjects_;
@@ -109,6 +115,7 @@ private:
     int buildDepth_ = 0;
     int objectCount_ = 0;
     int walking_ = 0;
+    int behaviourHoles_ = 0;  // entries of behaviours_ cleared since the last compaction
 };
 
 /// Opens a build scope for its lifetime.

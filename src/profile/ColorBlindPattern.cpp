@@ -68,6 +68,11 @@ void ColorBlindPattern::Follow(Image* host) {
 void ColorBlindPattern::LateUpdate() {
     Image* overlay = Overlay();
     if (!overlay) return;
+    // Off (the usual case) there is nothing to follow: switching the aid on calls this again.
+    if (!on_) {
+        if (overlay->enabled()) overlay->SetEnabled(false);
+        return;
+    }
     Image* host = Host();
     Follow(host);
     const bool show = on_ && host && host->enabled() && overlay->sprite != nullptr;

@@ -102,7 +102,7 @@ GameObject* EventSystem::RaycastTop(Vector2 screen) {
         if (!g->activeInHierarchy() || g->destroyPending()) return;
         if (auto* cg = g->GetComponent<CanvasGroup>(); cg && !cg->blocksRaycasts) return;
         for (auto& c : g->components()) {
-            auto* gr = dynamic_cast<Graphic*>(c.get());
+            auto* gr = detail::As<Graphic>(c.get());
             if (gr && gr->raycastTarget && gr->isActiveAndEnabled() && gr->ContainsScreenPoint(screen)) {
                 top = g;
                 break;
