@@ -9,6 +9,7 @@
 #include "mechanics/CubesPanel.h"
 #include "mechanics/MetaGameLevelsManager.h"
 #include "mechanics/ProgressBar.h"
+#include "profile/AudioController.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
@@ -26,6 +27,9 @@ constexpr int kMaxMultiplier = 6;
 /// The shake of the score panel after a crossing (layout units).
 constexpr float kCrossingShakeTime = 1.0f;
 constexpr float kCrossingShakeStrength = 10;
+
+/// The chord that rings when the last dot of a scoring move lands, under the line sounds.
+constexpr float kScoreChordVolume = 0.3f;
 
 /// The tag of the pop-up for a count of 2, 3, or 4 and more.
 const char* TagFor(int count, const char* two, const char* three, const char* more) {
@@ -116,6 +120,9 @@ void ScoreManager::AddScore(int score) { Score += score; }
 
 void ScoreManager::SetScore(int add) {
     oldScore += add;
+    // Once per move, however many cells send dots: the count has caught up with the points.
+    if (add > 0 && oldScore == Score)
+        if (AudioController* audio = AudioController::Instance()) audio->PlayClipLow(audio->addScoreSoundChord, kScoreChordVolume);
     if (txtScore) txtScore->text = std::to_string(oldScore);
     ShowProgress(oldScore);
 }

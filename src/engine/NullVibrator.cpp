@@ -16,7 +16,7 @@ void NullVibrator::OneShot(int64_t milliseconds, int amplitude) {
     c.kind = Call::Kind::OneShot;
     c.milliseconds = milliseconds;
     c.amplitude = amplitude;
-    calls_.push_back(std::move(c));
+    Record(std::move(c));
 }
 
 void NullVibrator::Waveform(const std::vector<int64_t>& timings, const std::vector<int>& amplitudes, int repeat) {
@@ -25,12 +25,17 @@ void NullVibrator::Waveform(const std::vector<int64_t>& timings, const std::vect
     c.timings = timings;
     c.amplitudes = amplitudes;
     c.repeat = repeat;
-    calls_.push_back(std::move(c));
+    Record(std::move(c));
 }
 
 void NullVibrator::Cancel() {
     Call c;
     c.kind = Call::Kind::Cancel;
+    Record(std::move(c));
+}
+
+void NullVibrator::Record(Call c) {
+    if (calls_.size() >= kKeptCalls) calls_.erase(calls_.begin());
     calls_.push_back(std::move(c));
 }
 

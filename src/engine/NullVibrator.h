@@ -1,6 +1,7 @@
 #pragma once
 // A vibrator with no motor: it records every call, for headless runs, tests and the drive
 // protocol, and for desktops without a game controller.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ public:
         const char* KindName() const;
     };
 
+    /// Calls kept at the most: a long run with nobody reading them (a desktop without a
+    /// controller, a headless soak) keeps only the latest instead of growing without end.
+    static constexpr size_t kKeptCalls = 256;
+
     /// `amplitudeControl` is what HasAmplitudeControl answers.
     explicit NullVibrator(bool amplitudeControl = true) : amplitudeControl_(amplitudeControl) {}
 
@@ -36,12 +41,13 @@ public:
     /// The value given at construction.
     bool HasAmplitudeControl() override { return amplitudeControl_; }
 
-    /// Every call since the last ClearCalls, oldest first.
+    /// The calls since the last ClearCalls (the latest kKeptCalls of them), oldest first.
     const std::vector<Call>& Calls() const { return calls_; }
     /// Forgets the recorded calls.
     void ClearCalls() { calls_.clear(); }
 
 private:
+    void Record(Call c);
     std::vector<Call> calls_;
     bool amplitudeControl_;
 };

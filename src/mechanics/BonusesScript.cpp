@@ -6,6 +6,7 @@
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
 #include "engine/Prefs.h"
+#include "profile/AudioController.h"
 #include "profile/CurrencyManager.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/ThemeManager.h"
@@ -250,6 +251,8 @@ void BonusesScript::FeedBack(Tessel::Block* block) {
     if (!gp) return;
     if (currentBonus == Column) gp->ClearColumns({block->ColumnId}, true);
     else gp->ClearRows({block->RowId}, true);
+    // The cells buzz one by one as they go; the line breaking is heard as a placement's is.
+    if (Tessel::AudioController* audio = Tessel::AudioController::Instance()) audio->PlayLineBreakSound(1);
     if (Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing()) ui->OnBonusUsed();
     if (Tessel::BlockShapesController* supply = gp->blockShapeController.get()) supply->UpdateShapeContainers();
     playerBonuses[static_cast<size_t>(currentBonus)] -= 1;

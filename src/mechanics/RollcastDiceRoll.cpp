@@ -1,6 +1,8 @@
 #include "mechanics/RollcastDiceRoll.h"
 
 #include "engine/Random.h"
+#include "engine/Resources.h"
+#include "profile/AudioController.h"
 
 namespace Rollcast {
 
@@ -8,7 +10,10 @@ namespace {
 constexpr uint64_t kDiceStream = 0xD1CE;
 }
 
-void DiceRoll::Awake() { rng_ = engine::Random::MakeGenerator(kDiceStream); }
+void DiceRoll::Awake() {
+    rng_ = engine::Random::MakeGenerator(kDiceStream);
+    if (!rollSound) rollSound = engine::Assets::Sound("sfx-dice");
+}
 
 void DiceRoll::OnEnable() {
     toRoll = false;
@@ -47,6 +52,7 @@ void DiceRoll::OnRollButton() {
 
 void DiceRoll::Roll() {
     if (anm) anm->Play("roll");
+    if (Tessel::AudioController* audio = Tessel::AudioController::Instance()) audio->PlayClip(rollSound);
 }
 
 void DiceRoll::SetPip(int _pip) {

@@ -2,6 +2,7 @@
 // The animated die face: a requested roll spins the die for one to three seconds and then
 // settles on a face from m_eyeMin to m_eyeMax.
 #include "engine/Engine.h"
+#include "engine/Media.h"
 #include "engine/Random.h"
 #include "engine/Statics.h"
 #include "engine/ui/Animator.h"
@@ -21,6 +22,8 @@ public:
     engine::Ref<engine::Animator> anm;
     /// A roll was requested and has not finished.
     bool toRoll = false;
+    /// The rattle heard while the die spins; the game's dice sound when the scene leaves it empty.
+    engine::AudioClipRef rollSound;
     /// When 1 … 6, the next roll lands on this face (and the value is used up); tests and the
     /// drive fix the die with it.
     static inline engine::Static<int> fixedFace{0};
@@ -34,7 +37,7 @@ public:
     void OnEnable() override;
     /// Asks for a roll: the face reads −1 until it settles.
     void OnRollButton();
-    /// Plays the spinning animation.
+    /// Plays the spinning animation and its rattle (while sound is on).
     void Roll();
     /// Shows face `_pip`.
     void SetPip(int _pip);

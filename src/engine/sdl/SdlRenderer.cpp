@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -35,6 +36,63 @@ bool IsUnitFrame(const TextRunDraw& run) {
 /// Upright and unmirrored (only scaled): such a run can be drawn as a plain rectangle copy.
 bool IsUprightFrame(const TextRunDraw& run) {
     return run.axisX.y == 0 && run.axisY.x == 0 && run.axisX.x > 0 && run.axisY.y > 0;
+}
+
+/// An upright rectangle on the window and the whole texels it shows.
+struct Rectangle {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    SDL_Rect src{};
+};
+
+bool Near(float a, float b) { return std::fabs(a - b) < 1e-3f; }
+
+/// Whether six vertices are two triangles tiling an upright rectangle of one colour whose
+/// texture coordinates grow with x and y and fall on whole texels; fills `r` when they are.
+bool RectangleOf(const Vertex* v, const Pixmap* pixmap, Rectangle& r) {
+    float x0 = v[0].x, x1 = v[0].x, y0 = v[0].y, y1 = v[0].y;
+    for (int i = 1; i < 6; ++i) {
+        if (v[i].argb != v[0].argb) return false;
+        x0 = std::min(x0, v[i].x), x1 = std::max(x1, v[i].x), y0 = std::min(y0, v[i].y), y1 = std::max(y1, v[i].y);
+    }
+    if (!(x1 - x0 > 1e-3f) || !(y1 - y0 > 1e-3f)) return false;
+    // Each vertex on a corner (bit 0: right, bit 1: bottom), with one u per side and one v per edge.
+    float u[2] = {-1, -1}, w[2] = {-1, -1};
+    int corners[6];
+    for (int i = 0; i < 6; ++i) {
+        const int right = Near(v[i].x, x1) ? 1 : Near(v[i].x, x0) ? 0 : -1;
+        const int bottom = Near(v[i].y, y1) ? 1 : Near(v[i].y, y0) ? 0 : -1;
+        if (right < 0 || bottom < 0) return false;
+        if (u[right] < 0) u[right] = v[i].u;
+        if (w[bottom] < 0) w[bottom] = v[i].v;
+        if (!Near(u[right], v[i].u) || !Near(w[bottom], v[i].v)) return false;
+        corners[i] = right | bottom << 1;
+    }
+    // Two triangles of three distinct corners each, leaving out opposite corners (they meet
+    // on a diagonal and cover the rectangle once).
+    int missing[2];
+    for (int t = 0; t < 2; ++t) {
+        const int a = corners[3 * t], b = corners[3 * t + 1], c = corners[3 * t + 2];
+        if (a == b || b == c || a == c) return false;
+        missing[t] = 6 - a - b - c;
+    }
+    if ((missing[0] ^ missing[1]) != 3) return false;
+    r.x0 = x0, r.y0 = y0, r.x1 = x1, r.y1 = y1;
+    if (!pixmap) return true;
+    if (!(u[1] > u[0]) || !(w[1] > w[0])) return false;  // mirrored or empty: the triangle path
+    const float tx0 = u[0] * static_cast<float>(pixmap->width), tx1 = u[1] * static_cast<float>(pixmap->width);
+    const float ty0 = w[0] * static_cast<float>(pixmap->height), ty1 = w[1] * static_cast<float>(pixmap->height);
+    const float whole[4] = {std::round(tx0), std::round(ty0), std::round(tx1), std::round(ty1)};
+    if (std::fabs(tx0 - whole[0]) > 0.01f || std::fabs(ty0 - whole[1]) > 0.01f || std::fabs(tx1 - whole[2]) > 0.01f ||
+        std::fabs(ty1 - whole[3]) > 0.01f)
+        return false;
+    r.src = SDL_Rect{static_cast<int>(whole[0]), static_cast<int>(whole[1]), static_cast<int>(whole[2] - whole[0]),
+                     static_cast<int>(whole[3] - whole[1])};
+    return true;
+}
+
+bool RectangleAt(const Vertex* six, const Pixmap* pixmap) {
+    Rectangle r;
+    return RectangleOf(six, pixmap, r);
 }
 
 }  // namespace
@@ -124,12 +182,45 @@ void SdlRenderer::DrawTriangles(const Pixmap* texture, const Vertex* vertices, i
         tex = textures_->Get(*texture, frame_);
         if (!tex) return; // an unusable pixmap draws nothing rather than a solid block
     }
-    scratch_.resize(count);
-    for (int i = 0; i < count; ++i) {
-        const Vertex& v = vertices[i];
-        scratch_[i] = SDL_Vertex{SDL_FPoint{v.x, v.y}, ToSdlColor(v.argb), SDL_FPoint{v.u, v.v}};
+    // Rectangles go as copies: the software renderer fills triangles pixel by pixel, many
+    // times slower than it copies a rectangle (and a copy samples texels exactly). Whatever
+    // is not a rectangle keeps its place in the drawing order through the triangle path.
+    scratch_.clear();
+    for (int i = 0; i < count;) {
+        if (i + 6 <= count) {
+            if (!scratch_.empty() && RectangleAt(vertices + i, texture)) {
+                Submit(tex, nullptr, 0);
+                scratch_.clear();
+            }
+            if (DrawAsRectangle(tex, texture, vertices + i)) {
+                i += 6;
+                continue;
+            }
+        }
+        for (int k = 0; k < 3; ++k, ++i) {
+            const Vertex& v = vertices[i];
+            scratch_.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, ToSdlColor(v.argb), SDL_FPoint{v.u, v.v}});
+        }
     }
-    Submit(tex, nullptr, 0);
+    if (!scratch_.empty()) Submit(tex, nullptr, 0);
+}
+
+bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, const Vertex* six) {
+    Rectangle r;
+    if (!RectangleOf(six, pixmap, r)) return false;
+    const SDL_Color c = ToSdlColor(six[0].argb);
+    const SDL_FRect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    if (!texture) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        return SDL_RenderFillRectF(renderer_, &dst) == 0;
+    }
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    const bool ok = SDL_RenderCopyF(renderer_, texture, &r.src, &dst) == 0;
+    // The triangle path takes its colour from the vertices alone.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    return ok;
 }
 
 void SdlRenderer::DrawText(const TextRunDraw& run) {

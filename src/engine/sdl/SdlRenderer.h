@@ -66,6 +66,10 @@ private:
     SdlRenderer() = default;
     bool EnsureTarget(int width, int height);
     void Submit(SDL_Texture* texture, const int* indices, int indexCount);
+    /// Draws six vertices as a rectangle copy or fill when they are two triangles making an
+    /// upright rectangle of one colour with upright, whole-texel texture coordinates (nearly
+    /// every image); false leaves them to the triangle path.
+    bool DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, const Vertex* six);
     /// Draws a line texture on an upright (possibly scaled) frame as a rectangle copy.
     void CopyLine(SDL_Texture* texture, const TextRunDraw& run, const SDL_FRect& box, float top);
     /// Draws a line texture on a rotated or skewed frame as two textured triangles.
