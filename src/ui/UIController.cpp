@@ -67,8 +67,10 @@ Coroutine QuitLater() {
 // --- stack and queue ---------------------------------------------------------------------------
 
 void UIController::Push(const std::string& screenName) {
-    if (std::find(screenStack.begin(), screenStack.end(), screenName) == screenStack.end())
-        screenStack.push_back(screenName);
+    if (std::find(screenStack.begin(), screenStack.end(), screenName) != screenStack.end()) return;
+    screenStack.push_back(screenName);
+    // A pop-up that waited for the game to end shows once the player is out of it.
+    if (!orderedPopupStack.empty()) ShowDailogFromStack();
 }
 
 void UIController::Pop(const std::string& screenName) {
@@ -76,8 +78,7 @@ void UIController::Pop(const std::string& screenName) {
     if (it == screenStack.end()) return;
     screenStack.erase(it);
     auto queued = std::find(orderedPopupStack.begin(), orderedPopupStack.end(), screenName);
-    if (queued == orderedPopupStack.end()) return;
-    orderedPopupStack.erase(queued);
+    if (queued != orderedPopupStack.end()) orderedPopupStack.erase(queued);
     if (!orderedPopupStack.empty()) ShowDailogFromStack();
 }
 
@@ -98,28 +99,53 @@ void UIController::ShowReviewPopup() {
     ShowDailogFromStack();
 }
 
+GameObject* UIController::PopupScreen(const std::string& name) const {
+    if (name == "ConsentSetting") return consentScreen.get();
+    if (name == "DailyRewardScreen") return dailyRewardScreen.get();
+    if (name == "ReviewAppScreen") return reviewScreen.get();
+    return nullptr;
+}
+
+bool UIController::TutorialComesFirst() const {
+    if (Prefs::HasKey(ProfileManager::Keys::tutorialShown) || !gameScreen_Tutorial) return false;
+    auto settings = Resources::Load<GamePlaySettings>("GamePlaySettings");
+    return settings && settings->tutorialModeSettings.modeEnabled;
+}
+
+bool UIController::PopupsMustWait() const {
+    // A new player meets the game first: the welcome gift waits until the tutorial is behind them.
+    if (TutorialComesFirst()) return true;
+    const std::string top = Peek();
+    for (const Ref<GameObject>* playing : {&gameScreen, &gameScreen_Tutorial, &pauseGameScreen, &rescueGameScreen, &metaGameScreen})
+        if (*playing && top == (*playing)->name) return true;
+    return false;
+}
+
 void UIController::ShowDailogFromStack() {
-    if (orderedPopupStack.empty()) return;
-    const std::string& head = orderedPopupStack.front();
-    GameObject* screen = nullptr;
-    if (head == "ConsentSetting") screen = consentScreen.get();
-    else if (head == "DailyRewardScreen") screen = dailyRewardScreen.get();
-    else if (head == "ReviewAppScreen") screen = reviewScreen.get();
-    if (screen && !screen->activeSelf()) UIExtentions::Activate(screen);
+    // The queue shows one pop-up at a time, first come first shown. The consent is asked for by
+    // the player and shows at once; the daily reward and the review prompt wait while a game is
+    // being played, and a later consent does not wait behind them.
+    if (orderedPopupStack.empty() || !PopupScreen(orderedPopupStack.front())) return;  // an unknown head holds the queue
+    for (const std::string& name : orderedPopupStack)
+        if (GameObject* screen = PopupScreen(name); screen && screen->activeSelf()) return;
+    for (const std::string& name : orderedPopupStack) {
+        GameObject* screen = PopupScreen(name);
+        if (!screen || (name != "ConsentSetting" && PopupsMustWait())) continue;
+        UIExtentions::Activate(screen);
+        return;
+    }
 }
 
 // --- flows -------------------------------------------------------------------------------------
 
 void UIController::LoadGamePlay(GameMode gameMode) {
     if (!Prefs::HasKey(ProfileManager::Keys::tutorialShown)) {
-        auto settings = Resources::Load<GamePlaySettings>("GamePlaySettings");
-        const bool tutorialEnabled = settings && settings->tutorialModeSettings.modeEnabled;
         // Until the tutorial's screen is in the scene, the first game goes ahead as if the
         // tutorial were switched off.
-        if (tutorialEnabled && gameScreen_Tutorial) {
+        if (TutorialComesFirst()) {
+            cachedSelectedMode = gameMode;
             UIExtentions::Deactivate(homeScreen.get());
             UIExtentions::Activate(gameScreen_Tutorial.get());
-            cachedSelectedMode = gameMode;
             return;
         }
         Prefs::SetInt(ProfileManager::Keys::tutorialShown, 1);

@@ -1,5 +1,6 @@
 // The screen controller's share of the gems: the balance button's fades and the gem flights
 // between a place on screen and that button.
+#include "core/GamePlayUI.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "ui/RewardAddAnimation.h"
@@ -16,6 +17,14 @@ constexpr float kBalanceFadeTime = 0.3f;
 const Template kRewardAnimation{"RewardAnimation"};
 
 bool IsOpen(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
+
+/// The home screen is in front: open, with no game (or tutorial) over it.
+bool HomeInFront(const UIController& ui) {
+    if (!IsOpen(ui.homeScreen) || IsOpen(ui.gameScreen_Tutorial)) return false;
+    if (IsOpen(ui.gameScreen)) return false;
+    GamePlayUI* session = GamePlayUI::Existing();
+    return !session || !session->gameObject()->activeInHierarchy();
+}
 
 /// Fades the balance button's opacity group to `alpha`, replacing a fade still running so
 /// that a quick hide-then-show never ends on the older target.
@@ -47,8 +56,10 @@ void UIController::EnableCurrencyBalanceButton() { FadeBalance(currencyBalanceBu
 void UIController::DisableCurrencyBalanceButton() {
     GameObject* button = currencyBalanceButton.get();
     if (!button || !button->activeInHierarchy()) return;
-    // These screens still show prices, so the balance stays beside them.
+    // These screens still show prices, so the balance stays beside them; and the home screen
+    // always shows it, whatever pop-up or menu was closed over it.
     if (IsOpen(selectThemeScreen) || IsOpen(rescueGameScreen) || IsOpen(gameOverScreen)) return;
+    if (HomeInFront(*this)) return;
     FadeBalance(button, 0);
 }
 
