@@ -39,7 +39,7 @@ void BuildAdvertCard(MainSceneParts& parts) {
     layer->sortingOrder = kAdvertSortingOrder;
     layer->Fit();
     GameObject* screen = Node(canvas, "Advert", Fill());
-    AddImage(screen, "ui-white", "OverlayDim", true);
+    Dimmer(screen);
     ImageNode(screen, "Shadow", At({0, -16}, {kCardWidth + 60, kCardHeight + 60}), "ui-shadow", "PanelShadow");
     GameObject* card = ImageNode(screen, "Card", At({0, 0}, {kCardWidth, kCardHeight}), "ui-rounded", "PanelBackground");
 

@@ -50,7 +50,7 @@ std::function<void()> Call(T* component, void (T::*method)()) {
 
 /// A full-screen layer that takes every press, with a shadowed card of `height` in the middle.
 GameObject* Card(GameObject* screen, float height, float y = 0) {
-    AddImage(screen, "ui-white", "OverlayDim", true);
+    Dimmer(screen);
     GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
     ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
     GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
@@ -138,14 +138,15 @@ Tessel::DailyRewardPanel* BuildPanel(GameObject* strip, int index, SpriteRef whi
     panel->sprites = {Assets::Sprite("ui-rounded"), Assets::Sprite("ui-rounded"), Assets::Sprite("ui-rounded")};
     panel->backColorTags = {"DailyRewardPast", "DailyRewardToday", "DailyRewardFuture"};
     panel->textColorTags = {"DailyRewardText", "DailyRewardTodayText", "DailyRewardText"};
-    panel->txtDay = Label(go, "TxtDay", At({0, -44}, {kPanelW - 20, 56}, {0.5f, 1}), "", 38, "DailyRewardText");
+    panel->txtDay = Label(go, "TxtDay", At({0, -50}, {kPanelW - 20, 56}, {0.5f, 1}), "", 38, "DailyRewardText");
     GameObject* coins = ImageNode(go, "ImgCoins", At({0, 6}, {104, 104}), "gem");
     coins->GetComponent<Image>()->preserveAspect = true;
     panel->imgCoins = coins->GetComponent<Image>();
     panel->coins = Assets::Sprite("gem");
     panel->whiteCoins = whiteCoins;
     panel->txtReward = Label(go, "TxtReward", At({0, 46}, {kPanelW - 20, 60}, {0.5f, 0}), "0", 46, "DailyRewardText");
-    GameObject* check = ImageNode(go, "ImgCheckmark", At({-6, -6}, {64, 64}, {1, 1}, {0.7f, 0.7f}), "ui-circle", "TextSuccess");
+    // On the corner, clear of the day's name (which runs long in some languages).
+    GameObject* check = ImageNode(go, "ImgCheckmark", At({-4, -4}, {60, 60}, {1, 1}), "ui-circle", "TextSuccess");
     ImageNode(check, "Icon", At({0, 0}, {38, 38}), "icon-check", "IconOnAccent")->GetComponent<Image>()->preserveAspect = true;
     panel->imgCheckmark = check->GetComponent<Image>();
     check->SetActive(false);
@@ -242,11 +243,12 @@ constexpr float kThemeW = 410, kThemeH = 400;
 /// A pill on the theme card; the theme button colours it from its own theme.
 GameObject* ThemePill(GameObject* parent, const std::string& name, const std::string& icon, const std::string& text,
                       const std::string& tag) {
-    GameObject* pill = ImageNode(parent, name, At({0, 36}, {300, 92}, {0.5f, 0}, {0.5f, 0}), "ui-pill");
+    GameObject* pill = ImageNode(parent, name, At({0, 36}, {330, 92}, {0.5f, 0}, {0.5f, 0}), "ui-pill");
     GameObject* iconGo = ImageNode(pill, "Icon", At({52, 0}, {48, 48}, {0, 0.5f}), icon);
     iconGo->GetComponent<Image>()->preserveAspect = true;
     GameObject* label = TextNode(pill, "Label", Fill(86, 24, 0, 0), text, 40, "", Text::Align::MiddleCenter, true);
     label->GetComponent<Text>()->bestFit = true;
+    label->GetComponent<Text>()->wrap = false;  // one word: smaller rather than cut in two
     if (!tag.empty()) Localize(label, tag);
     return pill;
 }
@@ -285,7 +287,11 @@ GameObject* MakeThemeButton(GameObject* parent) {
 }
 
 void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
-    parts.scene.RegisterTemplate("ThemeButton", [](GameObject* parent) { return MakeThemeButton(parent); });
+    parts.scene.RegisterTemplate("ThemeButton", [](GameObject* parent) {
+        GameObject* button = MakeThemeButton(parent);
+        GrowTouchTargets(button);
+        return button;
+    });
     GameObject* screen = Screen(parts.canvas, "SelectTheme");
     GameObject* card = Card(screen, 1600, -60);
     auto* select = screen->AddComponent<Tessel::SelectTheme>();

@@ -98,7 +98,7 @@ void BuildPlay(GameObject* content, Tessel::HomeScreen* home) {
     ImageNode(play->gameObject(), "Icon", At({-240, 0}, {92, 92}), "icon-play", "ButtonPrimaryText");
     Localize(OneLine(play->gameObject(), "Play", 76, "ButtonPrimaryText", Fill(170, 60, 0, 0)), "txtPlay");
     // The campaign's pictures, to pick another one than the next.
-    Button* pictures = ButtonNode(content, "BtnAdventure", At({0, -930}, {520, 100}, kTop), "ui-pill", "ButtonSecondary",
+    Button* pictures = ButtonNode(content, "BtnAdventure", At({0, -950}, {520, 100}, kTop), "ui-pill", "ButtonSecondary",
                                   Gated([] {
                                       if (auto* meta = MetaGameLevelsManager::Instance()) meta->ShowMetaLevels();
                                   }));
@@ -136,7 +136,8 @@ void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
         Button* b = ButtonNode(panel, s.name, At({x, -210}, {190, 190}, kTop), "ui-rounded", "ButtonSecondary",
                                Call(home, s.press));
         const std::string edge = std::to_string(s.edge);
-        GameObject* label = OneLine(b->gameObject(), edge + " × " + edge, 48, "ButtonSecondaryText", Fill(12, 12, 0, 0));
+        // One size for all four, small enough for "12 × 12" to fit without shrinking.
+        GameObject* label = OneLine(b->gameObject(), edge + " × " + edge, 42, "ButtonSecondaryText", Fill(6, 6, 0, 0));
         auto* formatted = label->AddComponent<Tessel::Localization::LocalizedTextFormatted>();
         formatted->txtTag = "txtBoardDimensions";
         formatted->formattedValue1 = edge;
@@ -154,7 +155,7 @@ void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
 /// One round button of the option panel.
 Button* OptionButton(GameObject* row, const std::string& name, int index, const std::string& icon,
                      std::function<void()> onClick) {
-    const float step = 138;
+    const float step = 148;  // each takes a finger-sized press area (kMinTouch) clear of its neighbours
     return IconButton(row, name, At({(index - 3) * step, 0}, {118, 118}), "ui-circle", "ButtonSecondary", icon,
                       "ButtonSecondaryText", std::move(onClick), 0.5f);
 }

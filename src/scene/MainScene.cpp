@@ -41,7 +41,6 @@ GameObject* FillWindow(GameObject* go) {
 // The Main scene: camera, pointer dispatch and the interface canvas, then each part of the
 // game adds its managers and screens (one call per part, in drawing order).
 void BuildMainScene(Scene& scene) {
-    (void)scene;
     Time::targetFrameRate = 60;
 
     GameObject* camera = GameObject::Create("Main Camera");
@@ -76,6 +75,7 @@ void BuildMainScene(Scene& scene) {
     BuildGemsBalance(parts);
     BuildComingBack(parts);
     BuildAdvertCard(parts);  // last: adverts play over everything
+    for (const auto& root : scene.roots()) kit::GrowTouchTargets(root.get());  // every control finger-sized
 }
 
 }  // namespace tessel::scene

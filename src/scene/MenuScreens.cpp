@@ -50,9 +50,11 @@ constexpr Vector2 kTop{0.5f, 1.0f};
 constexpr Vector2 kBottom{0.5f, 0.0f};
 constexpr float kCardWidth = 900;
 constexpr float kHeaderHeight = 170;
-constexpr float kRowHeight = 118;
-constexpr float kRowStep = 134;
+constexpr float kRowHeight = 126;
+constexpr float kRowStep = 148;  // a row's press areas are kMinTouch tall: they stay clear of the next row's
 constexpr float kRowWidth = 800;
+/// Each side of an on/off pair: wider than a finger (kMinTouch), and room for "Desactivado".
+constexpr float kPairSideWidth = 158;
 
 Text* Label(GameObject* parent, const std::string& name, const Box& box, const std::string& text, float size,
             const std::string& colorTag, const std::string& tag, Text::Align align = Text::Align::MiddleCenter,
@@ -87,10 +89,11 @@ void AddPressPop(GameObject* button) {
     button->AddComponent<Tessel::ButtonAnimation>();
 }
 
-/// A dim layer that takes every press and a shadowed card of `height`; returns the card.
-GameObject* Card(GameObject* screen, float height) {
-    AddImage(screen, "ui-white", "OverlayDim", true);
-    GameObject* holder = Node(screen, "Holder", At({0, 0}, {kCardWidth, height}));
+/// A dim layer that takes every press and a shadowed card of `height`, `y` above the middle;
+/// returns the card.
+GameObject* Card(GameObject* screen, float height, float y = 0) {
+    Dimmer(screen);
+    GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
     ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
     GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
     AddOpenClose(screen, holder);
@@ -119,7 +122,7 @@ GameObject* Row(GameObject* card, const std::string& name, int index, const std:
     GameObject* row = ImageNode(card, name, At({0, y}, {kRowWidth, kRowHeight}, kTop), "ui-rounded", "ButtonSecondary");
     ImageNode(row, "Icon", At({64, 0}, {64, 64}, {0, 0.5f}), icon, "ButtonSecondaryText")->GetComponent<Image>()->preserveAspect =
         true;
-    Label(row, "Label", Fill(120, 320, 0, 0), text, 46, "ButtonSecondaryText", tag, Text::Align::MiddleLeft)->wrap = false;
+    Label(row, "Label", Fill(120, 350, 0, 0), text, 46, "ButtonSecondaryText", tag, Text::Align::MiddleLeft)->wrap = false;
     return row;
 }
 
@@ -160,10 +163,10 @@ T* SwitchOnRow(GameObject* row, const std::string& onSprite, const std::string& 
 /// One side of an on/off pair: a pill whose lit face shows while it is on.
 Toggle* PairSide(GameObject* parent, const std::string& name, float x, const std::string& text, const std::string& tag,
                  ToggleGroup* group) {
-    GameObject* go = Node(parent, name, At({x, 0}, {130, 80}));
+    GameObject* go = Node(parent, name, At({x, 0}, {kPairSideWidth, 80}));
     AddImage(go, "ui-pill", "ToggleOff", true);
     GameObject* lit = ImageNode(go, "Lit", Fill(), "ui-pill", "ToggleOn");
-    Label(go, "Label", Fill(8, 8, 0, 0), text, 36, "TextPrimary", tag);
+    Label(go, "Label", Fill(10, 10, 0, 0), text, 36, "TextPrimary", tag)->wrap = false;  // one word: smaller, never cut
     Toggle* t = go->AddComponent<Toggle>();
     t->graphic = lit->GetComponent<Image>();
     t->group = group;
@@ -173,11 +176,12 @@ Toggle* PairSide(GameObject* parent, const std::string& name, float x, const std
 /// An On | Off pair at the right end of a row, for a switch toggle.
 template <class T>
 T* PairOnRow(GameObject* row) {
-    GameObject* pair = Node(row, "Pair", At({-160, 0}, {280, 80}, {1, 0.5f}));
+    // Side by side, each wider than a finger (kMinTouch): a press picks the one under it.
+    GameObject* pair = Node(row, "Pair", At({-180, 0}, {2 * kPairSideWidth, 80}, {1, 0.5f}));
     ToggleGroup* group = pair->AddComponent<ToggleGroup>();
     T* control = pair->AddComponent<T>();
-    control->toggleOn = PairSide(pair, "ToggleOn", -70, "On", "txtOn", group);
-    control->toggleOff = PairSide(pair, "ToggleOff", 70, "Off", "txtOff", group);
+    control->toggleOn = PairSide(pair, "ToggleOn", -kPairSideWidth / 2, "On", "txtOn", group);
+    control->toggleOff = PairSide(pair, "ToggleOff", kPairSideWidth / 2, "Off", "txtOff", group);
     return control;
 }
 
@@ -192,7 +196,8 @@ protected:
 
 void BuildSettings(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* screen = Node(canvas, Tessel::SettingsScreen::kScreenName, Fill());
-    GameObject* card = Card(screen, 1640);
+    // Ten finger-sized rows: nearly the whole height, kept below the gem balance at the top.
+    GameObject* card = Card(screen, 1770, -50);
     auto* settings = screen->AddComponent<Tessel::SettingsScreen>();
     Header(card, "Settings", "txtSettings", "icon-settings", Call(settings, &Tessel::SettingsScreen::OnCloseButtonPressed));
 
@@ -216,7 +221,7 @@ void BuildSettings(GameObject* canvas, Tessel::UIController& ui) {
               Call(settings, &Tessel::SettingsScreen::OnPrivacyPolicyButtonPressed));
 
     // The version is the build's, the same in every language.
-    Text* version = TextNode(card, "txtVersion", At({0, 50}, {800, 60}, kBottom, kBottom), "", 36, "TextSecondary")
+    Text* version = TextNode(card, "txtVersion", At({0, 24}, {800, 52}, kBottom, kBottom), "", 36, "TextSecondary")
                         ->GetComponent<Text>();
     settings->dataSettingsOption = data->gameObject();
     settings->supportButton = support->gameObject();

@@ -172,7 +172,8 @@ void BuildDicePanel(GameObject* screen, PuzzleScript* puzzle) {
     ImageNode(advert->gameObject(), "Icon", At({70, 0}, {80, 80}, {0, 0.5f}), "icon-ad", "IconOnAccent")
         ->GetComponent<Image>()
         ->preserveAspect = true;
-    GameObject* label = TextNode(advert->gameObject(), "Label", Fill(130, 30, 0, 0), "Free roll", 50, "ButtonPrimaryText",
+    // Two short lines at most: the longest word of a long language still fits a line.
+    GameObject* label = TextNode(advert->gameObject(), "Label", Fill(120, 24, 0, 0), "Free roll", 42, "ButtonPrimaryText",
                                  Text::Align::MiddleCenter, true);
     Localize(label, "txtFreeRoll");
     advert->gameObject()->SetActive(false);
@@ -320,7 +321,11 @@ void BuildLevelSelect(MainSceneParts& parts, MetaGameLevelsManager* meta) {
     grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = 3;
     grid->childAlignment = {0.5f, 1.0f};
-    parts.scene.RegisterTemplate(kPanelTemplate, [](GameObject* parent) { return MakeLevelPanel(parent); });
+    parts.scene.RegisterTemplate(kPanelTemplate, [](GameObject* parent) {
+        GameObject* panel = MakeLevelPanel(parent);
+        GrowTouchTargets(panel);
+        return panel;
+    });
     meta->panelTemplate = Template{kPanelTemplate};
     meta->contentTransform = content;
     meta->levelSelectScreen = screen;

@@ -1,10 +1,12 @@
 #include "scene/SceneKit.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Resources.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Layout.h"
 #include "profile/ImageColorTag.h"
 #include "profile/LocalizedText.h"
 #include "profile/ImageSpriteTag.h"
@@ -149,6 +151,40 @@ void AddOpenClose(GameObject* screen, GameObject* card) {
     anim->AddState("Open", open);
     anim->AddState("Close", close);
     anim->defaultState = "Open";
+}
+
+void GrowTouchTargets(GameObject* root) {
+    std::vector<GameObject*> controls;
+    for (Button* b : root->GetComponentsInChildren<Button>(true)) controls.push_back(b->gameObject());
+    for (Toggle* t : root->GetComponentsInChildren<Toggle>(true)) controls.push_back(t->gameObject());
+    for (GameObject* control : controls) {
+        RectTransform* rt = control->rectTransform();
+        if (!rt || control->Find("HitArea")) continue;
+        const Rect r = rt->rect();
+        if (r.width >= kMinTouch && r.height >= kMinTouch) continue;
+        const Vector2 size{std::max(r.width, kMinTouch), std::max(r.height, kMinTouch)};
+        GameObject* area = Node(control, "HitArea", At({0, 0}, size));
+        // No sprite: nothing is drawn, and code that recolours a control's icons passes it by.
+        Image* hit = area->AddComponent<Image>();
+        hit->color = Color::clear();
+        hit->raycastTarget = true;
+        // Under any control nested in this one (a press on that goes to it), over the rest.
+        for (int i = 0; i < control->childCount(); ++i) {
+            GameObject* child = control->GetChild(i);
+            if (child != area && (child->GetComponentInChildren<Button>(true) || child->GetComponentInChildren<Toggle>(true))) {
+                area->SetSiblingIndex(i);
+                break;
+            }
+        }
+    }
+}
+
+GameObject* Dimmer(GameObject* screen) {
+    GameObject* dim = ImageNode(screen, "Dim", Fill(), "ui-white", "OverlayDim");
+    dim->GetComponent<Image>()->raycastTarget = true;
+    dim->AddComponent<FillView>();
+    dim->SetAsFirstSibling();
+    return dim;
 }
 
 void Localize(GameObject* go, const std::string& tag) {

@@ -67,4 +67,17 @@ engine::Button* IconButton(engine::GameObject* parent, const std::string& name, 
                            const std::string& sprite, const std::string& colorTag, const std::string& icon,
                            const std::string& iconColorTag, std::function<void()> onClick, float iconScale = 0.6f);
 
+/// Canvas units of the smallest target a finger hits reliably, 48 dp: on a phone 360 dp wide
+/// the canvas (1080 units, matched to the width in portrait) takes 3 units a dp.
+inline constexpr float kMinTouch = 144;
+/// Gives every button and toggle under `root` smaller than kMinTouch an invisible hit area of
+/// that size around its middle (its art stays as drawn), beneath any control nested in it.
+/// Call once a part is built, and on a
+/// template's root when it is built, so the area sizes follow the final layout.
+void GrowTouchTargets(engine::GameObject* root);
+
+/// A pop-up's dim layer: the first child of `screen`, over the whole window even past the
+/// sides of a letterboxed column, taking every press so nothing under the pop-up reacts.
+engine::GameObject* Dimmer(engine::GameObject* screen);
+
 }  // namespace tessel::scene::kit

@@ -41,7 +41,7 @@ Text* Label(GameObject* parent, const std::string& name, const Box& box, const s
 
 /// A full-screen layer that takes every press, with a shadowed card of `height` in the middle.
 GameObject* Card(GameObject* screen, float height, float y = 0) {
-    AddImage(screen, "ui-white", "OverlayDim", true);
+    Dimmer(screen);
     GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
     ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
     GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
@@ -176,10 +176,10 @@ void BuildGameOver(GameObject* canvas, Tessel::UIController& ui) {
 
     WideButton(card, "BtnReplay", At({0, 210}, {620, 150}, kBottom, kBottom), "ButtonPrimary", "ButtonPrimaryText",
                "Play again", "txtReplay", "icon-replay", Call(over, &Tessel::GameOver::OnReplayButtonPressed));
-    WideButton(card, "BtnGameOverHome", At({-200, 60}, {380, 120}, kBottom, kBottom), "ButtonSecondary",
+    // No continue button: the game is over, and a button that only swallows a second of touch
+    // would read as broken. Replay and home are the two ways on.
+    WideButton(card, "BtnGameOverHome", At({0, 60}, {620, 120}, kBottom, kBottom), "ButtonSecondary",
                "ButtonSecondaryText", "Home", "txtHome", "icon-home", Call(over, &Tessel::GameOver::OnHomeButtonPressed));
-    WideButton(card, "BtnContinue", At({200, 60}, {380, 120}, kBottom, kBottom), "ButtonSecondary", "ButtonSecondaryText",
-               "Continue", "txtContinue", "", Call(over, &Tessel::GameOver::OnContinueButtonPressed));
     ui.gameOverScreen = screen;
 }
 

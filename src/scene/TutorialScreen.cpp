@@ -277,7 +277,7 @@ T::BlockShapesController* BuildTray(Scene& scene, GameObject* screen, T::GamePla
 
 GameObject* BuildCompletePopup(GameObject* screen, T::GamePlayUI* ui) {
     GameObject* popup = Node(screen, "TutorialCompletePopup", Fill());
-    AddImage(popup, "ui-white", "OverlayDim", true);
+    Dimmer(popup);
     ImageNode(popup, "Shadow", At({0, -14}, {900, 720}), "ui-shadow", "PanelShadow");
     GameObject* card = ImageNode(popup, "Card", At({0, 0}, {840, 660}), "ui-rounded", "PanelBackground");
     AddOpenClip(card);

@@ -36,7 +36,7 @@ constexpr const char* kLanguageButtonTemplate = "LanguageButton";
 constexpr float kPanelWidth = 880;
 constexpr float kButtonWidth = 760;
 constexpr float kButtonHeight = 120;
-constexpr float kButtonSpacing = 22;
+constexpr float kButtonSpacing = 28;  // the buttons' press areas (kMinTouch tall) stay apart
 constexpr float kHeaderHeight = 190;
 constexpr float kListPadding = 48;
 
@@ -103,11 +103,15 @@ int ShippedLanguageCount() {
 }
 
 void BuildLanguageSelection(Scene& scene, GameObject* canvas) {
-    scene.RegisterTemplate(kLanguageButtonTemplate, BuildLanguageButton);
+    scene.RegisterTemplate(kLanguageButtonTemplate, [](GameObject* parent) {
+        GameObject* button = BuildLanguageButton(parent);
+        GrowTouchTargets(button);
+        return button;
+    });
 
     GameObject* screen = Node(canvas, LangaugeSelection::kScreenName, Fill());
     // The dim layer takes every press, so nothing under the screen reacts while it is open.
-    AddImage(screen, "ui-white", "OverlayDim", true);
+    Dimmer(screen);
 
     const int count = ShippedLanguageCount();
     const float listHeight = count * kButtonHeight + (count - 1) * kButtonSpacing;

@@ -290,4 +290,16 @@ TEST_F(Timer, TheTimeTipsShowOncePerPlayer) {
     EXPECT_FALSE(tip->gameObject()->activeSelf());
 }
 
+TEST_F(Timer, TheSecondTimeTipWaitsForAGameOnTheScreen) {
+    engine::Prefs::DeleteKey(Tessel::ProfileManager::Keys::timeTip);
+    Start(Mode_8X8);
+    auto* tip = rt.scene().FindObjectOfType<Tessel::TipView>(true);
+    ASSERT_TRUE(tip);
+    rt.Advance(1.0);
+    Tessel::UIController::Existing()->OpenHomeScreenFromPauseGame();  // home, before the second tip is due
+    rt.Advance(8.0);
+    EXPECT_FALSE(tip->gameObject()->activeSelf()) << "the clock's tip over the home screen";
+    EXPECT_FALSE(engine::Prefs::HasKey(Tessel::ProfileManager::Keys::timeTip)) << "the next timed game still explains it";
+}
+
 }  // namespace

@@ -1,201 +1,194 @@
-// Every screen drawn for real, offscreen, in every theme: each frame shows a picture (many
-// colours, not a blank or one-colour window) and no shown text runs out of its box. The
-// default theme goes through every screen, the other themes through three of them (home,
-// game, daily reward) to keep the run short. Set TESSEL_SHOTS to a folder to keep a PNG of
-// each screen (the default theme's named after the screen, the others' with "-Theme-N").
+// Every screen drawn for real, offscreen, in every theme and every shipped language.
+// In each theme every screen shows a picture (many colours, not a blank or one-colour
+// window) and no shown text runs out of its box or is cut inside a word; in each language
+// the same for every screen's texts at a phone's full size (1080 × 1920; German and Russian
+// run long). Set TESSEL_SHOTS to a folder to keep a PNG of each screen: a fresh install's
+// theme (Theme-0) named after the screen, another theme's with "-Theme-N" or "-DefaultTheme"
+// after it, another language's with "-de" and so on (language shots are drawn at full size
+// and halved, so that all come out 540 × 960).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <functional>
+#include <iterator>
+#include <set>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
-#include "app/Host.h"
-#include "core/GamePlayUI.h"
-#include "engine/Clock.h"
-#include "engine/Engine.h"
-#include "engine/NullBackends.h"
-#include "engine/Prefs.h"
+#include "ScreenTour.h"
+#include "engine/Resources.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/sdl/SdlPng.h"
-#include "engine/sdl/SdlWindow.h"
 #include "engine/ui/Graphic.h"
-#include "mechanics/MetaGameLevelsManager.h"
-#include "mechanics/MetaLevelPanel.h"
-#include "profile/ProfileManager.h"
+#include "profile/LocalizationManager.h"
 #include "profile/ThemeManager.h"
-#include "ui/RescueGame.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 using namespace engine;
-using Tessel::UIController;
-using Tessel::UIExtentions;
+using tessel::looks::LookHost;
 
 namespace {
 
 /// Distinct colours a drawn screen shows at the least (a blank or flat frame has one or two).
 constexpr size_t kMinColours = 16;
 
-struct EveryScreenLook : ::testing::Test {
-    std::unique_ptr<sdl::SdlWindow> window;
-    NullAudio audio;
-    RecordingPlatform platform;
-    std::unique_ptr<tessel::app::Host> host;
-    std::string theme, suffix;
+/// Texts already reported in this run: a text shown under several screens fails once.
+using Reported = std::set<std::pair<const Text*, std::string>>;
 
-    void SetUp() override {
-        sdl::SdlWindowOptions o;
-        o.offscreen = true;
-        std::string error;
-        window = sdl::SdlWindow::Create(o, error);
-        ASSERT_TRUE(window) << error;
-        host = std::make_unique<tessel::app::Host>(
-            tessel::app::HostOptions{.dataDir = "", .seed = 1, .window = window.get(), .audio = &audio, .platform = &platform,
-                                     .tutorialShown = true});
-        ASSERT_TRUE(host->ok()) << host->error();
-        Clock::SetNow(*DateTime::FromCivil(2026, 12, 22, 10, 0));
-        Advance(1.0);
-        ClosePopups();
-    }
-    void TearDown() override {
-        host.reset();
-        window.reset();
-    }
+bool IsSpace(char c) { return c == ' ' || c == '\n' || c == '\t'; }
 
-    UIController& ui() { return *UIController::Existing(); }
-    void Advance(double seconds) { host->runtime().Advance(seconds); }
-    /// The start-up pop-ups (daily reward, review prompt) are put away.
-    void ClosePopups() {
-        for (int i = 0; i < 5 && !ui().orderedPopupStack.empty(); ++i) {
-            const std::string head = ui().orderedPopupStack.front();
-            if (GameObject* screen = host->runtime().scene().Find(head)) UIExtentions::Deactivate(screen);
-            else ui().Pop(head);
-            Advance(0.4);
-        }
+/// Whether the laid-out lines break `text` inside a word (a word too long for its line is cut
+/// between letters, which reads as two words).
+bool CutsAWord(const std::string& text, const std::vector<std::string>& lines) {
+    size_t pos = 0;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        std::string line = lines[i];
+        while (!line.empty() && IsSpace(line.back())) line.pop_back();
+        if (line.empty()) continue;
+        const size_t at = text.find(line, pos);
+        if (at == std::string::npos) return false;
+        pos = at + line.size();
+        if (pos < text.size() && !IsSpace(text[pos]) && line.back() != '-') return true;
     }
-    void Close(GameObject* screen) {
-        UIExtentions::Deactivate(screen);
-        Advance(0.4);
-    }
-
-    /// Lets the screen settle for a second, draws one frame and checks it.
-    void Look(GameObject* screen, const std::string& name) {
-        ASSERT_TRUE(screen && screen->activeInHierarchy()) << name << " is not open";
-        Runtime& rt = host->runtime();
-        auto draw = std::move(rt.drawHook);
-        rt.drawHook = nullptr;
-        rt.Advance(1.0);  // software drawing is slow: only the last frame is drawn
-        rt.drawHook = std::move(draw);
-        rt.Step(1);
-
-        Pixmap frame;
-        ASSERT_TRUE(window->Renderer().ReadPixels(frame)) << name;
-        if (const char* dir = std::getenv("TESSEL_SHOTS")) {
-            const std::string file = std::string(dir) + "/" + name + suffix + ".png";
-            std::string error;
-            EXPECT_TRUE(sdl::SavePng(frame, file, error)) << error;
-        }
-        std::unordered_set<uint32_t> colours;
-        for (uint32_t p : frame.pixels) colours.insert(p & 0xFFFFFFu);
-        EXPECT_GE(colours.size(), kMinColours) << name << " in " << theme << " looks blank";
-
-        IFontMetrics& fonts = window->Renderer().Fonts();
-        int texts = 0;
-        for (const auto& root : rt.scene().roots())
-            for (Text* t : root->GetComponentsInChildren<Text>()) {
-                if (!t->enabled() || t->text.empty()) continue;
-                ++texts;
-                EXPECT_TRUE(LayoutTextElement(*t, fonts).fits)
-                    << name << " in " << theme << ": \"" << t->text << "\" overflows " << t->gameObject()->name << " under "
-                    << (t->gameObject()->parent() ? t->gameObject()->parent()->name : "");
-            }
-    }
-
-    // --- the screens, each opened from the home screen and closed back to it
-
-    void Home() { Look(ui().homeScreen.get(), "HomeScreen"); }
-    void Opened(GameObject* screen, const std::string& name) {
-        ASSERT_TRUE(screen) << name;
-        UIExtentions::Activate(screen);
-        Look(screen, name);
-        Close(screen);
-    }
-    void Popup(const std::function<void()>& show, GameObject* screen, const std::string& name) {
-        show();
-        Look(screen, name);
-        Close(screen);
-    }
-    void Game() {
-        ui().LoadGamePlay(Mode_8X8);
-        Look(ui().gameScreen.get(), "GamePlay");
-    }
-    /// The home screen, a game and the daily reward; with `all`, every other screen too.
-    void Screens(bool all) {
-        Home();
-        Game();
-        BackHome();
-        Popup([&] { ui().ShowDailyRewardsPopup(); }, ui().dailyRewardScreen.get(), "DailyRewardScreen");
-        if (!all) return;
-        Opened(ui().settingScreen.get(), "Settings");
-        Opened(ui().selectModeScreen.get(), "SelectMode");
-        Opened(ui().lanagueSelectionScreen.get(), "SelectLangauge");
-        Opened(ui().selectThemeScreen.get(), "SelectTheme");
-        Opened(host->runtime().scene().FindIncludingInactive("BoardSizeWindow"), "BoardSizeWindow");
-        Popup([&] { ui().QuitGamePopup(); }, ui().commonMessageScreen.get(), "CommonMessageScreen");
-        Popup([&] { ui().ShowConsentDialogue(); }, ui().consentScreen.get(), "ConsentSetting");
-        Popup([&] { ui().ShowReviewPopup(); }, ui().reviewScreen.get(), "ReviewAppScreen");
-        auto* meta = MetaGameLevelsManager::Existing();
-        Popup([&] { meta->ShowMetaLevels(); }, meta->levelSelectScreen.get(), "MetaLevels");
-
-        Game();
-        UIExtentions::Activate(ui().pauseGameScreen.get());
-        Look(ui().pauseGameScreen.get(), "PauseGame");
-        Close(ui().pauseGameScreen.get());
-        // The offer as the game's end opens it.
-        auto* rescue = ui().rescueGameScreen->GetComponent<Tessel::RescueGame>();
-        UIExtentions::Activate(ui().rescueGameScreen.get());
-        rescue->SetRescueReason(Tessel::GRID_FILLED);
-        Look(ui().rescueGameScreen.get(), "RescueGame");
-        rescue->OnCloseButtonPressed();
-        Look(ui().gameOverScreen.get(), "GameOver");
-        ui().OpenHomeScreenFromGameOver();
-        Advance(1.0);
-        ClosePopups();
-
-        ASSERT_FALSE(meta->allPanels.empty());
-        meta->allPanels[0]->GetComponent<MetaLevelPanel>()->Play();
-        Look(ui().metaGameScreen.get(), "MetaScreen");
-        BackHome();
-    }
-    void BackHome() {
-        ui().OpenHomeScreenFromPauseGame();
-        Advance(1.0);
-        ClosePopups();
-    }
-};
-
-TEST_F(EveryScreenLook, EveryScreenIsDrawnAndEveryTextFitsInEveryTheme) {
-    const auto themes = Tessel::ThemeManager::GetThemeConfigs();
-    ASSERT_FALSE(themes.empty());
-    // Drawing a frame in software takes a second or two, so the default theme goes through
-    // every screen and the other themes through three; the default theme last, as the
-    // tutorial (seen once) ends the run.
-    std::vector<size_t> order;
-    for (size_t i = 1; i < themes.size(); ++i) order.push_back(i);
-    order.push_back(0);
-    for (size_t i : order) {
-        theme = themes[i].themeName;
-        suffix = i == 0 ? "" : "-" + theme;
-        SCOPED_TRACE(theme);
-        Tessel::ThemeManager::Existing()->SetTheme(themes[i]);
-        Advance(0.5);
-        Screens(i == 0);
-    }
-    Prefs::DeleteKey(Tessel::ProfileManager::Keys::tutorialShown);
-    ui().LoadGamePlay(Mode_6X6);
-    Look(ui().gameScreen_Tutorial.get(), "TutorialGamePlay");
+    return false;
 }
+
+/// Every shown text of the scene fits its box, whole words to a line.
+void ExpectTextsFit(LookHost& host, const std::string& where, Reported& reported) {
+    IFontMetrics& fonts = host.window().Renderer().Fonts();
+    for (const auto& root : host.runtime().scene().roots())
+        for (Text* t : root->GetComponentsInChildren<Text>()) {
+            if (!t->enabled() || t->text.empty()) continue;
+            const TextLayoutResult layout = LayoutTextElement(*t, fonts);
+            const bool cut = CutsAWord(t->text, layout.lines);
+            if ((layout.fits && !cut) || !reported.insert({t, t->text}).second) continue;
+            GameObject* parent = t->gameObject()->parent();
+            ADD_FAILURE() << where << ": \"" << t->text << "\" " << (layout.fits ? "breaks a word in " : "overflows ")
+                          << t->gameObject()->name << " under " << (parent ? parent->name : "") << " ("
+                          << (parent && parent->parent() ? parent->parent()->name : "") << ")";
+        }
+}
+
+/// Halves a frame by averaging each 2 × 2 block.
+Pixmap Halved(const Pixmap& in) {
+    Pixmap out(in.width / 2, in.height / 2);
+    for (int y = 0; y < out.height; ++y)
+        for (int x = 0; x < out.width; ++x) {
+            uint32_t sum[4] = {0, 0, 0, 0};
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx) {
+                    const uint32_t p = in.at(2 * x + dx, 2 * y + dy);
+                    for (int c = 0; c < 4; ++c) sum[c] += (p >> (8 * c)) & 0xFFu;
+                }
+            uint32_t p = 0;
+            for (int c = 0; c < 4; ++c) p |= ((sum[c] + 2) / 4) << (8 * c);
+            out.at(x, y) = p;
+        }
+    return out;
+}
+
+void KeepShot(const Pixmap& frame, const std::string& file) {
+    const char* dir = std::getenv("TESSEL_SHOTS");
+    if (!dir) return;
+    std::string error;
+    EXPECT_TRUE(sdl::SavePng(frame, std::string(dir) + "/" + file + ".png", error)) << error;
+}
+
+// ---------------------------------------------------------------- themes
+
+/// The theme named `name`: a catalogue entry, or the built-in theme the game falls back to.
+Tessel::ThemeConfig ThemeNamed(const std::string& name) {
+    for (const auto& config : Tessel::ThemeManager::GetThemeConfigs())
+        if (config.themeName == name) return config;
+    Tessel::ThemeConfig fallback;
+    fallback.themeName = name;
+    fallback.uiThemeName = Tessel::ThemeManager::kDefaultThemeResource;
+    if (name == "DefaultTheme") fallback.uiTheme = Resources::Load<Tessel::UITheme>(fallback.uiThemeName);
+    return fallback;
+}
+
+/// The built-in theme and the catalogue's.
+const std::string kThemes[] = {"DefaultTheme", "Theme-0", "Theme-1", "Theme-2", "Theme-3", "Theme-4"};
+
+struct EveryScreenInTheme : ::testing::TestWithParam<std::string> {};
+
+TEST_P(EveryScreenInTheme, IsDrawnAndEveryTextFits) {
+    const std::string theme = GetParam();
+    LookHost host(540, 960);
+    ASSERT_TRUE(host.ok()) << host.error();
+    const Tessel::ThemeConfig config = ThemeNamed(theme);
+    ASSERT_TRUE(config.uiTheme) << "no theme " << theme;
+    Tessel::ThemeManager::Existing()->SetTheme(config);
+    host.Settle(0.2);
+    // A fresh install's theme names the plain shots.
+    const std::string suffix = theme == "Theme-0" ? "" : "-" + theme;
+
+    Reported reported;
+    int screens = 0;
+    tessel::looks::TourEveryScreen(
+        host,
+        [&](GameObject*, const std::string& name) {
+            ++screens;
+            Pixmap frame;
+            ASSERT_TRUE(host.Draw(frame)) << name;
+            KeepShot(frame, name + suffix);
+            std::unordered_set<uint32_t> colours;
+            for (uint32_t p : frame.pixels) colours.insert(p & 0xFFFFFFu);
+            EXPECT_GE(colours.size(), kMinColours) << name << " in " << theme << " looks blank";
+            ExpectTextsFit(host, name + " in " + theme, reported);
+        },
+        true);
+    EXPECT_GE(screens, 20) << "the tour stopped early";
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, EveryScreenInTheme, ::testing::ValuesIn(kThemes),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+TEST(EveryScreenInThemes, TheWalkCoversTheWholeCatalogue) {
+    for (const auto& config : Tessel::ThemeManager::GetThemeConfigs())
+        EXPECT_NE(std::find(std::begin(kThemes), std::end(kThemes), config.themeName), std::end(kThemes))
+            << "a theme the look test does not walk: " << config.themeName;
+}
+
+// ---------------------------------------------------------------- languages
+
+struct EveryScreenInLanguage : ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryScreenInLanguage, EveryTextFits) {
+    const std::string code = GetParam();
+    LookHost host(1080, 1920);
+    ASSERT_TRUE(host.ok()) << host.error();
+    auto* words = Tessel::Localization::LocalizationManager::Existing();
+    ASSERT_TRUE(words);
+    const auto* language = words->FindLanguage(code);
+    ASSERT_TRUE(language) << code;
+    words->SetLocalizedLanguage(*language);
+    host.Settle(0.2);
+
+    const bool shots = std::getenv("TESSEL_SHOTS") != nullptr;
+    Reported reported;
+    int screens = 0;
+    tessel::looks::TourEveryScreen(
+        host,
+        [&](GameObject*, const std::string& name) {
+            ++screens;
+            if (shots) {
+                Pixmap frame;
+                ASSERT_TRUE(host.Draw(frame)) << name;
+                KeepShot(Halved(frame), name + "-" + code);
+            }
+            ExpectTextsFit(host, name + " in " + code, reported);
+        },
+        true);
+    EXPECT_GE(screens, 20) << "the tour stopped early";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryScreenInLanguage, ::testing::Values("en", "de", "fr", "es", "pt", "ru"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

@@ -1,0 +1,232 @@
+#include "ScreenTour.h"
+
+#include "core/GamePlayUI.h"
+#include "engine/Prefs.h"
+#include "engine/ui/Animator.h"
+#include "mechanics/BonusesScript.h"
+#include "mechanics/MetaGameLevelsManager.h"
+#include "mechanics/MetaLevelPanel.h"
+#include "profile/ProfileManager.h"
+#include "services/AdsManager.h"
+#include "services/LocalAdvertCard.h"
+#include "shapes/BlockShapesController.h"
+#include "tutorial/GamePlayUI.h"
+#include "ui/RescueGame.h"
+#include "ui/TipView.h"
+#include "ui/UIController.h"
+#include "ui/UIExtentions.h"
+
+namespace tessel::looks {
+
+using namespace engine;
+using Tessel::UIController;
+using Tessel::UIExtentions;
+
+namespace {
+
+/// Seconds a screen takes to open and to close (its animations are shorter).
+constexpr double kOpen = 0.6;
+constexpr double kClose = 0.4;
+
+UIController& Screens() { return *UIController::Existing(); }
+
+}  // namespace
+
+LookHost::LookHost(int width, int height, bool tutorialShown) {
+    sdl::SdlWindowOptions o;
+    o.offscreen = true;
+    o.width = width;
+    o.height = height;
+    window_ = sdl::SdlWindow::Create(o, error_);
+    if (!window_) return;
+    host_ = std::make_unique<tessel::app::Host>(tessel::app::HostOptions{
+        .dataDir = "", .seed = 1, .window = window_.get(), .audio = &audio_, .platform = &platform_,
+        .tutorialShown = tutorialShown});
+    if (!host_->ok()) {
+        error_ = host_->error();
+        return;
+    }
+    draw_ = std::move(host_->runtime().drawHook);
+    host_->runtime().drawHook = nullptr;
+    Clock::SetNow(*DateTime::FromCivil(2026, 12, 22, 10, 0));
+    Settle(1.0);
+}
+
+LookHost::~LookHost() {
+    host_.reset();
+    window_.reset();
+}
+
+void LookHost::Settle(double seconds) { host_->runtime().Advance(seconds); }
+
+bool LookHost::Draw(Pixmap& frame) {
+    Runtime& rt = host_->runtime();
+    rt.drawHook = draw_;
+    rt.Step(1);
+    rt.drawHook = nullptr;
+    return window_->Renderer().ReadPixels(frame);
+}
+
+void ClosePopups(LookHost& host) {
+    for (int i = 0; i < 5 && !Screens().orderedPopupStack.empty(); ++i) {
+        const std::string head = Screens().orderedPopupStack.front();
+        if (GameObject* screen = host.runtime().scene().Find(head)) UIExtentions::Deactivate(screen);
+        else Screens().Pop(head);
+        host.Settle(kClose);
+    }
+}
+
+namespace {
+
+class Tour {
+public:
+    Tour(LookHost& host, const Visit& visit) : host(host), visit(visit) {}
+
+    void Menus() {
+        Look(Screens().homeScreen.get(), "HomeScreen");
+        Popup([] { Screens().ShowDailyRewardsPopup(); }, Screens().dailyRewardScreen.get(), "DailyRewardScreen");
+        Opened(Screens().settingScreen.get(), "Settings");
+        Opened(Screens().selectModeScreen.get(), "SelectMode");
+        Opened(Screens().lanagueSelectionScreen.get(), "SelectLangauge");
+        Opened(Screens().selectThemeScreen.get(), "SelectTheme");
+        Opened(host.runtime().scene().FindIncludingInactive("BoardSizeWindow"), "BoardSizeWindow");
+        Popup([] { Screens().QuitGamePopup(); }, Screens().commonMessageScreen.get(), "CommonMessageScreen");
+        Popup([] { Screens().ShowConsentDialogue(); }, Screens().consentScreen.get(), "ConsentSetting");
+        Popup([] { Screens().ShowReviewPopup(); }, Screens().reviewScreen.get(), "ReviewAppScreen");
+        auto* meta = MetaGameLevelsManager::Existing();
+        ASSERT_TRUE(meta);
+        Popup([meta] { meta->ShowMetaLevels(); }, meta->levelSelectScreen.get(), "MetaLevels");
+        Advert();
+    }
+
+    /// A game of 8 × 8 with its pause screen, tip and rate-us prompt, then its end: the rescue
+    /// offer as a lost game opens it, declined, and the game-over screen.
+    void Game() {
+        // One bonus used up (its buy pill shows instead of a count), two in hand.
+        Prefs::SetString(BonusesScript::kPrefsKey, "0|1|1");
+        Screens().LoadGamePlay(Mode_8X8);
+        host.Settle(kOpen);  // the tray's shapes slide in
+        GameObject* game = Screens().gameScreen.get();
+        Look(game, "GamePlay");
+
+        Screens().ShowBombPlaceTip();
+        Look(Screens().tipView->gameObject(), "GamePlay-Tip");
+        UIExtentions::Deactivate(Screens().tipView->gameObject());
+        host.Settle(kClose);
+
+        if (GameObject* failed = Screens().panelLevelFailed.get()) {
+            failed->SetActive(true);
+            Look(failed, "GamePlay-LevelFailed");
+            failed->SetActive(false);
+        }
+        if (GameObject* complete = Screens().panelLevelComplete.get()) {
+            complete->SetActive(true);
+            Look(complete, "GamePlay-LevelComplete");
+            complete->SetActive(false);
+        }
+        auto* supply = game->GetComponentInChildren<Tessel::BlockShapesController>(true);
+        if (supply && supply->rateUsPopUp) {
+            supply->rateUsPopUp->SetActive(true);
+            if (auto* anim = supply->rateUsPopUp->GetComponent<Animator>()) anim->Play("Open");
+            Look(supply->rateUsPopUp.get(), "RateUsPopUp");
+            supply->rateUsPopUp->SetActive(false);
+        }
+
+        Opened(Screens().pauseGameScreen.get(), "PauseGame");
+
+        auto* session = game->GetComponent<Tessel::GamePlayUI>();
+        ASSERT_TRUE(session);
+        session->TryRescueGame(Tessel::GRID_FILLED);
+        host.Settle(2.0);  // the game waits a moment before it offers the rescue
+        Look(Screens().rescueGameScreen.get(), "RescueGame");
+        Screens().rescueGameScreen->GetComponent<Tessel::RescueGame>()->OnCloseButtonPressed();
+        host.Settle(kClose);
+        Look(Screens().gameOverScreen.get(), "GameOver");
+        Screens().OpenHomeScreenFromGameOver();
+        host.Settle(1.0);
+        ClosePopups(host);
+        // The timed game's second tip comes 5 s after the start and stays 7 s, even once the
+        // game is over; put away so that it does not sit on the next screens' shots.
+        if (GameObject* tip = Screens().tipView ? Screens().tipView->gameObject() : nullptr; tip && tip->activeSelf()) {
+            UIExtentions::Deactivate(tip);
+            host.Settle(kClose);
+        }
+    }
+
+    void Campaign() {
+        auto* meta = MetaGameLevelsManager::Existing();
+        ASSERT_TRUE(meta && !meta->allPanels.empty());
+        meta->allPanels[0]->GetComponent<MetaLevelPanel>()->Play();
+        host.Settle(kClose);
+        Look(Screens().metaGameScreen.get(), "MetaScreen");
+        Screens().OpenHomeScreenFromPauseGame();
+        host.Settle(1.0);
+        ClosePopups(host);
+    }
+
+    void Tutorial() {
+        Prefs::DeleteKey(Tessel::ProfileManager::Keys::tutorialShown);
+        Screens().LoadGamePlay(Mode_6X6);
+        GameObject* tutorial = Screens().gameScreen_Tutorial.get();
+        Look(tutorial, "TutorialGamePlay");
+        auto* session = tutorial ? tutorial->GetComponent<Tessel::Tutorial::GamePlayUI>() : nullptr;
+        ASSERT_TRUE(session && session->tutorialCompletePopup);
+        // As at the tutorial's end: the moves made, so the hand that shows them (it comes a
+        // second into the first step) has gone.
+        host.Settle(1.0);
+        if (session->shapeDragHandImage) session->shapeDragHandImage->SetActive(false);
+        session->tutorialCompletePopup->SetActive(true);
+        if (auto* anim = session->tutorialCompletePopup->GetComponentInChildren<Animator>()) anim->Play("Open");
+        Look(session->tutorialCompletePopup.get(), "TutorialCompletePopup");
+    }
+
+private:
+    void Look(GameObject* screen, const std::string& name) {
+        ASSERT_TRUE(screen) << name << " is missing";
+        host.Settle(kOpen);
+        ASSERT_TRUE(screen->activeInHierarchy()) << name << " is not open";
+        visit(screen, name);
+    }
+    void Opened(GameObject* screen, const std::string& name) {
+        ASSERT_TRUE(screen) << name << " is missing";
+        UIExtentions::Activate(screen);
+        Look(screen, name);
+        UIExtentions::Deactivate(screen);
+        host.Settle(kClose);
+    }
+    void Popup(const std::function<void()>& show, GameObject* screen, const std::string& name) {
+        show();
+        Look(screen, name);
+        UIExtentions::Deactivate(screen);
+        host.Settle(kClose);
+    }
+    /// A local advert, as a rewarded-gems button plays it; closed before its end.
+    void Advert() {
+        auto* ads = AdsManager::Existing();
+        ASSERT_TRUE(ads);
+        for (int i = 0; i < 20 && !ads->IsLoaded(); ++i) host.Settle(0.25);
+        ASSERT_TRUE(ads->IsLoaded()) << "no advert loaded";
+        ads->ShowRewarded(AdsManager::coins);
+        GameObject* card = host.runtime().scene().FindIncludingInactive("Advert");
+        Look(card, "Advert");
+        card->GetComponent<LocalAdvertCard>()->CloseEarly();
+        host.Settle(kClose);
+    }
+
+    LookHost& host;
+    const Visit& visit;
+};
+
+}  // namespace
+
+void TourEveryScreen(LookHost& host, const Visit& visit, bool tutorial) {
+    ClosePopups(host);
+    host.Settle(2.0);  // the first day's gems fly to the balance
+    Tour tour(host, visit);
+    tour.Menus();
+    tour.Game();
+    tour.Campaign();
+    if (tutorial) tour.Tutorial();
+}
+
+}  // namespace tessel::looks

@@ -1,0 +1,61 @@
+#pragma once
+// A walk through every screen of the real Main scene in an offscreen window, for the look
+// tests: each screen is opened the way the game opens it, left to settle, handed to a visitor,
+// and closed back to the home screen. Frames are only drawn when a visitor asks for one
+// (software drawing is slow, and a tour runs for hundreds of frames).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/Host.h"
+#include "engine/Clock.h"
+#include "engine/Engine.h"
+#include "engine/NullBackends.h"
+#include "engine/Media.h"
+#include "engine/sdl/SdlWindow.h"
+
+namespace tessel::looks {
+
+/// One run of the game in an offscreen window of `width` × `height`.
+class LookHost {
+public:
+    LookHost(int width, int height, bool tutorialShown = true);
+    ~LookHost();
+    LookHost(const LookHost&) = delete;
+    LookHost& operator=(const LookHost&) = delete;
+
+    /// False (with error()) when the window or the game could not start.
+    bool ok() const { return error_.empty(); }
+    const std::string& error() const { return error_; }
+    engine::Runtime& runtime() { return host_->runtime(); }
+    engine::sdl::SdlWindow& window() { return *window_; }
+
+    /// Runs `seconds` of frames without drawing any.
+    void Settle(double seconds);
+    /// Draws one frame and reads it back.
+    bool Draw(engine::Pixmap& frame);
+
+private:
+    engine::NullAudio audio_;
+    engine::RecordingPlatform platform_;
+    std::unique_ptr<engine::sdl::SdlWindow> window_;
+    std::unique_ptr<tessel::app::Host> host_;
+    std::function<void(engine::IRenderer&)> draw_;
+    std::string error_;
+};
+
+/// Called with each open screen and its name (the screen object's name, or a name for a state
+/// of a screen such as "GamePlay-Tip").
+using Visit = std::function<void(engine::GameObject* screen, const std::string& name)>;
+
+/// Opens every screen in turn on `host`, which must be at the home screen, and calls `visit`
+/// on each once it has settled; ends back at the home screen. With `tutorial`, ends with the
+/// tutorial's game and its closing pop-up (which leaves the tutorial seen).
+void TourEveryScreen(LookHost& host, const Visit& visit, bool tutorial);
+
+/// The start-up pop-ups (daily reward, review prompt) put away.
+void ClosePopups(LookHost& host);
+
+}  // namespace tessel::looks
