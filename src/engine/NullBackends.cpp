@@ -88,6 +88,7 @@ bool NullRenderer::ReadPixels(Pixmap& out) { return false; }
 int NullAudio::Play(const AudioClipRef& clip, float volume, bool loop) {
     const bool playable = clip && !clip->samples.empty() && clip->Length() > 0;
     const int id = playable ? nextVoice_++ : 0;
+    if (plays_.size() >= 2 * kKeptPlays) plays_.erase(plays_.begin(), plays_.begin() + kKeptPlays);
     plays_.push_back({clip ? clip->name : std::string(), volume, loop, id});
     if (id != 0) voices_[id] = Voice{0, clip->Length(), volume, loop, false};
     return id;

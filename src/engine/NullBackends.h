@@ -102,7 +102,10 @@ public:
 
     /// Moves the device clock forward.
     void AdvanceClock(double seconds);
-    /// Every Play since the last ClearPlays.
+    /// A headless run of many games plays millions of sounds: only the latest are kept (at
+    /// least this many, oldest dropped in blocks).
+    static constexpr size_t kKeptPlays = 4096;
+    /// The Play calls since the last ClearPlays, oldest first (at least the latest kKeptPlays).
     const std::vector<PlayRecord>& Plays() const { return plays_; }
     /// Forgets the recorded Play calls (voices keep running).
     void ClearPlays() { plays_.clear(); }

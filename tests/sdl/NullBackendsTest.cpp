@@ -79,6 +79,23 @@ TEST(NullAudio, VoicesLastAsLongAsTheirClipOnTheDeviceClock) {
     EXPECT_TRUE(audio.Plays().empty());
 }
 
+TEST(NullAudio, KeepsOnlyTheLatestPlaysOfALongRun) {
+    NullAudio audio;
+    auto clip = std::make_shared<PcmClip>();
+    clip->sampleRate = 1000;
+    clip->samples.resize(10);
+    for (int i = 0; i < 100000; ++i) {
+        clip->name = "s" + std::to_string(i);
+        audio.Play(clip, 1, false);
+        audio.AdvanceClock(0.1);
+    }
+    EXPECT_GE(audio.Plays().size(), NullAudio::kKeptPlays);
+    EXPECT_LE(audio.Plays().size(), 2 * NullAudio::kKeptPlays);
+    EXPECT_EQ(audio.Plays().back().clip, "s99999");
+    EXPECT_EQ(audio.Plays()[audio.Plays().size() - NullAudio::kKeptPlays].clip,
+              "s" + std::to_string(100000 - NullAudio::kKeptPlays));
+}
+
 TEST(HeadlessWindow, DeliversPushedEventsOnce) {
     HeadlessWindow w;
     EXPECT_EQ(w.Width(), 1080);
