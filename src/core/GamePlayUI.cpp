@@ -130,13 +130,21 @@ void GamePlayUI::OnBonusUsed() { OnBonusUsedEvent.Raise(); }
 
 bool GamePlayUI::CanRescueGame() const { return !rescueDone && currentModeSettings.allowRescueGame; }
 
+bool GamePlayUI::LevelEnding() const {
+    return gamePlay && gamePlay->blockShapeController && gamePlay->blockShapeController->IsLevelEnding();
+}
+
 void GamePlayUI::TryRescueGame(GameOverReason reason) {
+    // The move that reaches the target wins over a bomb or the clock running out with it: the
+    // level is complete, and a rescue would save the finished board as the next level's start.
+    if (LevelEnding()) return;
     currentGameOverReason = reason;
     StartCoroutine(RescueSequence(reason));
 }
 
 Coroutine GamePlayUI::RescueSequence(GameOverReason reason) {
     co_await Seconds(kGameOverWait);
+    if (LevelEnding()) co_return;  // the target was reached while the end was waiting
     if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
     UIController* screens = UIController::Existing();
     // Without a rescue screen there is nothing to offer: the game ends as if it were declined.

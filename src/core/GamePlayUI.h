@@ -63,6 +63,8 @@ public:
     bool CanRescueGame() const;
     /// After 1.5 s: deletes the saved game, then offers the rescue or ends the game.
     void TryRescueGame(GameOverReason reason);
+    /// True once the level's target is reached and its end is under way.
+    bool LevelEnding() const;
     /// The player accepted the rescue.
     void OnRescueSuccessful();
     /// The player declined the rescue.

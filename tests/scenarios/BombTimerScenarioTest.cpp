@@ -86,6 +86,21 @@ TEST_F(Bombs, EveryFifthMoveBringsABombThatCountsDownAndGoesOff) {
     EXPECT_TRUE(cell.isBomb) << "an exploded bomb stays";
 }
 
+TEST_F(Bombs, TheMoveThatReachesTheTargetWinsOverABombGoingOffWithIt) {
+    Start(Mode_9X9);
+    Cell(4, 0).PlaceBomb(1);
+    Tessel::ScoreManager& score = *ui().scoreManager;
+    score.Score = score.neededScore() - 1;
+    score.oldScore = score.Score;
+    Place(Row(0, 9));  // the row reaches the target; the bomb, elsewhere, counts down to 0
+    EXPECT_EQ(Cell(4, 0).thisBomb->remainingCounter, 0);
+    rt.Advance(3.0);
+    EXPECT_TRUE(ui().gamePlay->blockShapeController->IsLevelEnding());
+    EXPECT_TRUE(overs.empty());
+    // A rescue here would save the finished board, and the next level would start from it.
+    EXPECT_FALSE(Tessel::UIController::Existing()->rescueGameScreen->activeInHierarchy()) << "no rescue of a won level";
+}
+
 TEST_F(Bombs, ABombNeverTakesTheLastFreeCellOfARow) {
     Start(Mode_6X6);
     // Every row has one free cell, except row 2 with two: only those two may take the bomb.
