@@ -112,15 +112,23 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, const SdlRe
         error = "the renderer " + r->DriverName() + " cannot draw into textures";
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
+    r->stretches_ = std::make_unique<SdlStretchCache>(r->renderer_);
     r->texts_ = std::make_unique<SdlTextCache>(r->renderer_, *r->fonts_);
+    SdlRenderer* self = r.get();
+    r->textures_->OnRetire([self](SDL_Texture* t) { self->TextureRetiring(t); });
+    r->texts_->OnRetire([self](SDL_Texture* t) { self->TextureRetiring(t); });
     return r;
 }
 
 SdlRenderer::~SdlRenderer() {
     // Textures belong to the SDL renderer: free them before it goes.
     texts_.reset();
+    stretches_.reset();
     textures_.reset();
+    if (kept_) SDL_DestroyTexture(kept_);
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     fonts_.reset();
@@ -140,6 +148,8 @@ bool SdlRenderer::EnsureTarget(int width, int height) {
     if (target_ && targetWidth_ == width && targetHeight_ == height) return true;
     if (target_) SDL_DestroyTexture(target_);
     haveFrame_ = false;
+    keptList_.Clear();  // drawn for the old size
+    previous_.Clear();
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!target_) {
         std::fprintf(stderr, "engine: cannot make a %dx%d frame: %s\n", width, height, SDL_GetError());
@@ -151,6 +161,8 @@ bool SdlRenderer::EnsureTarget(int width, int height) {
     SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
     targetWidth_ = width;
     targetHeight_ = height;
+    // Room for the few full-window layers a screen stacks (background, pattern, dimmer...).
+    stretches_->SetBudget(6ull * static_cast<uint64_t>(width) * static_cast<uint64_t>(height));
     return true;
 }
 
@@ -159,29 +171,29 @@ void SdlRenderer::BeginFrame(int width, int height, Color clear) {
     inFrame_ = width > 0 && height > 0 && EnsureTarget(width, height) && SDL_SetRenderTarget(renderer_, target_) == 0;
     if (!inFrame_) return;
     ++frame_;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
-    SDL_RenderClear(renderer_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    flushed_ = false;
+    list_.Clear();
+    SdlDrawCommand c;
+    c.kind = SdlDrawCommand::Kind::Clear;
+    c.replace = true;
+    c.color = SDL_Color{ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a)};
+    list_.Add(c);
 }
 
-void SdlRenderer::Submit(SDL_Texture* texture, const int* indices, int indexCount) {
-    if (SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()), indices,
-                           indexCount) != 0) {
-        static bool told = false;
-        if (!told) std::fprintf(stderr, "engine: SDL_RenderGeometry failed: %s\n", SDL_GetError());
-        told = true;
-    }
+void SdlRenderer::Submit(SDL_Texture* texture, uint64_t identity) {
+    list_.AddTriangles(texture, identity, scratch_.data(), static_cast<int>(scratch_.size()));
 }
 
 void SdlRenderer::DrawTriangles(const Pixmap* texture, const Vertex* vertices, int count) {
     count -= count % 3;
     if (!inFrame_ || !vertices || count <= 0) return;
     SDL_Texture* tex = nullptr;
+    SdlTextureCache::Facts facts;
     if (texture) {
-        tex = textures_->Get(*texture, frame_);
+        tex = textures_->Get(*texture, frame_, &facts);
         if (!tex) return; // an unusable pixmap draws nothing rather than a solid block
     }
+    const uint64_t identity = tex ? facts.serial << 1 : 0;
     // Rectangles go as copies: the software renderer fills triangles pixel by pixel, many
     // times slower than it copies a rectangle (and a copy samples texels exactly). Whatever
     // is not a rectangle keeps its place in the drawing order through the triangle path.
@@ -189,10 +201,10 @@ void SdlRenderer::DrawTriangles(const Pixmap* texture, const Vertex* vertices, i
     for (int i = 0; i < count;) {
         if (i + 6 <= count) {
             if (!scratch_.empty() && RectangleAt(vertices + i, texture)) {
-                Submit(tex, nullptr, 0);
+                Submit(tex, identity);
                 scratch_.clear();
             }
-            if (DrawAsRectangle(tex, texture, vertices + i)) {
+            if (DrawAsRectangle(tex, texture, facts, vertices + i)) {
                 i += 6;
                 continue;
             }
@@ -202,25 +214,58 @@ void SdlRenderer::DrawTriangles(const Pixmap* texture, const Vertex* vertices, i
             scratch_.push_back(SDL_Vertex{SDL_FPoint{v.x, v.y}, ToSdlColor(v.argb), SDL_FPoint{v.u, v.v}});
         }
     }
-    if (!scratch_.empty()) Submit(tex, nullptr, 0);
+    if (!scratch_.empty()) Submit(tex, identity);
 }
 
-bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, const Vertex* six) {
+bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, const SdlTextureCache::Facts& facts,
+                                  const Vertex* six) {
     Rectangle r;
     if (!RectangleOf(six, pixmap, r)) return false;
-    const SDL_Color c = ToSdlColor(six[0].argb);
-    const SDL_FRect dst{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    SdlDrawCommand c;
+    c.color = ToSdlColor(six[0].argb);
+    c.dst = SDL_FRect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    c.drawDst = c.dst;
     if (!texture) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        return SDL_RenderFillRectF(renderer_, &dst) == 0;
+        c.kind = SdlDrawCommand::Kind::Fill;
+        c.replace = c.color.a == 255;
+        list_.Add(c);
+        return true;
     }
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    const bool ok = SDL_RenderCopyF(renderer_, texture, &r.src, &dst) == 0;
-    // The triangle path takes its colour from the vertices alone.
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
-    return ok;
+    c.kind = SdlDrawCommand::Kind::Copy;
+    c.identity = facts.serial << 1;
+    c.texture = texture;
+    c.src = c.drawSrc = r.src;
+    const bool inside =
+        r.src.x >= 0 && r.src.y >= 0 && r.src.x + r.src.w <= pixmap->width && r.src.y + r.src.h <= pixmap->height;
+    // Opaque texels at full alpha replace what is under them: blending would give the same
+    // pixels, only slower (in software, a blend per pixel instead of a row copy). A copy
+    // reaching outside the pixmap is trimmed by SDL first, so it is left as asked.
+    c.replace = inside && facts.opaque && c.color.a == 255;
+    if (SDL_Texture* stretched = software_ && inside ? KeptStretch(*pixmap, facts, r.src, c.dst) : nullptr) {
+        c.texture = stretched;
+        c.drawSrc = SDL_Rect{0, 0, static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+        c.drawDst.w = static_cast<float>(c.drawSrc.w);
+        c.drawDst.h = static_cast<float>(c.drawSrc.h);
+    }
+    list_.Add(c);
+    return true;
+}
+
+void SdlRenderer::FillRectangle(const SDL_FRect& dst, const SDL_Color& color, bool replace) {
+    SDL_SetRenderDrawBlendMode(renderer_, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectF(renderer_, &dst);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);  // untextured triangles blend
+}
+
+SDL_Texture* SdlRenderer::KeptStretch(const Pixmap& pixmap, const SdlTextureCache::Facts& facts, const SDL_Rect& src,
+                                      const SDL_FRect& dst) {
+    // The software renderer copies to whole pixels, dropping the fractions of the
+    // destination's corner and size; the kept stretch has that size.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w == src.w && h == src.h) return nullptr;  // not scaled: a plain copy already
+    SdlStretchCache::Request q{&pixmap, facts.serial, src.x, src.y, src.w, src.h, w, h};
+    return stretches_->Get(q, frame_);
 }
 
 void SdlRenderer::DrawText(const TextRunDraw& run) {
@@ -239,41 +284,137 @@ void SdlRenderer::DrawText(const TextRunDraw& run) {
     }
     const SDL_FRect box{origin.x, origin.y, width, height};
     if (IsUprightFrame(run))
-        CopyLine(line.texture, run, box, top);
+        CopyLine(line, run, box, top);
     else
-        WarpLine(line.texture, run, box, top);
+        WarpLine(line, run, box, top);
 }
 
-void SdlRenderer::CopyLine(SDL_Texture* texture, const TextRunDraw& run, const SDL_FRect& box, float top) {
+void SdlRenderer::CopyLine(const SdlTextCache::Line& line, const TextRunDraw& run, const SDL_FRect& box, float top) {
     // A rectangle copy samples the glyphs exactly, also in the software renderer, whose
     // triangle path shifts texels.
-    const SDL_Color tint = ToSdlColor(run.argb);
-    const SDL_FRect dst{box.x, box.y + top * run.axisY.y, box.w * run.axisX.x, box.h * run.axisY.y};
-    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture, tint.a);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    SdlDrawCommand c;
+    c.kind = SdlDrawCommand::Kind::Copy;
+    c.color = ToSdlColor(run.argb);
+    c.identity = line.serial << 1 | 1;
+    c.texture = line.texture;
+    c.src = c.drawSrc = SDL_Rect{0, 0, line.width, line.height};
+    c.dst = c.drawDst = SDL_FRect{box.x, box.y + top * run.axisY.y, box.w * run.axisX.x, box.h * run.axisY.y};
+    list_.Add(c);
 }
 
-void SdlRenderer::WarpLine(SDL_Texture* texture, const TextRunDraw& run, const SDL_FRect& box, float top) {
+void SdlRenderer::WarpLine(const SdlTextCache::Line& line, const TextRunDraw& run, const SDL_FRect& box, float top) {
     const SDL_Color tint = ToSdlColor(run.argb);
-    SDL_SetTextureColorMod(texture, 255, 255, 255);
-    SDL_SetTextureAlphaMod(texture, 255);
     const Vector2 origin(box.x, box.y);
     auto corner = [&](float u, float v, float tu, float tv) {
         const Vector2 p = origin + run.axisX * u + run.axisY * v;
         return SDL_Vertex{SDL_FPoint{p.x, p.y}, tint, SDL_FPoint{tu, tv}};
     };
-    scratch_ = {corner(0, top, 0, 0), corner(box.w, top, 1, 0), corner(0, top + box.h, 0, 1),
-                corner(box.w, top + box.h, 1, 1)};
-    static const int kQuad[6] = {0, 1, 2, 2, 1, 3};
-    Submit(texture, kQuad, 6);
+    const SDL_Vertex tl = corner(0, top, 0, 0), tr = corner(box.w, top, 1, 0), bl = corner(0, top + box.h, 0, 1),
+                     br = corner(box.w, top + box.h, 1, 1);
+    scratch_ = {tl, tr, bl, bl, tr, br};
+    Submit(line.texture, line.serial << 1 | 1);
+}
+
+void SdlRenderer::Run(const SdlDrawList& list, size_t from, size_t to) {
+    for (size_t i = from; i < to && i < list.Size(); ++i) {
+        const SdlDrawCommand& c = list[i];
+        switch (c.kind) {
+            case SdlDrawCommand::Kind::Clear:
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer_, c.color.r, c.color.g, c.color.b, c.color.a);
+                SDL_RenderClear(renderer_);
+                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                break;
+            case SdlDrawCommand::Kind::Fill: FillRectangle(c.drawDst, c.color, c.replace); break;
+            case SdlDrawCommand::Kind::Copy:
+                SDL_SetTextureBlendMode(c.texture, c.replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+                SDL_SetTextureAlphaMod(c.texture, c.color.a);
+                SDL_RenderCopyF(renderer_, c.texture, &c.drawSrc, &c.drawDst);
+                // The triangle path takes its colour from the vertices alone, and blends.
+                SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(c.texture, 255);
+                break;
+            case SdlDrawCommand::Kind::Triangles:
+                if (SDL_RenderGeometry(renderer_, c.texture, list.Vertices(c), c.count, nullptr, 0) != 0) {
+                    static bool told = false;
+                    if (!told) std::fprintf(stderr, "engine: SDL_RenderGeometry failed: %s\n", SDL_GetError());
+                    told = true;
+                }
+                break;
+        }
+    }
+}
+
+void SdlRenderer::Flush() {
+    Run(list_, 0, list_.Size());
+    list_.Clear();
+    flushed_ = true;
+}
+
+void SdlRenderer::TextureRetiring(SDL_Texture* texture) {
+    // A texture changing or going while the frame still has to draw it: draw what was asked so far first.
+    if (inFrame_ && list_.Uses(texture)) Flush();
+}
+
+bool SdlRenderer::EnsureKept() {
+    if (kept_ && keptWidth_ == targetWidth_ && keptHeight_ == targetHeight_) return true;
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, targetWidth_, targetHeight_);
+    keptWidth_ = kept_ ? targetWidth_ : 0;
+    keptHeight_ = kept_ ? targetHeight_ : 0;
+    if (!kept_) return false;
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    return true;
+}
+
+size_t SdlRenderer::DrawKeptPart(size_t start) {
+    const size_t rest = list_.Size() - start;
+    if (!keptList_.Empty() && list_.CommonRun(start, keptList_, 0, rest) == keptList_.Size()) {
+        SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+        ++keptUses_;
+        return start + keptList_.Size();
+    }
+    keptList_.Clear();
+    // The frame starts as the last one did: draw that part once into the kept layer, and from
+    // there on every frame that starts the same way.
+    const size_t same = list_.CommonRun(start, previous_, previousStart_, rest);
+    const double window = static_cast<double>(targetWidth_) * targetHeight_;
+    if (same < 2 || list_.Work(start, start + same, targetWidth_, targetHeight_) < 2.5 * window || !EnsureKept())
+        return start;
+    if (SDL_SetRenderTarget(renderer_, kept_) != 0) return start;
+    Run(list_, start, start + same);
+    SDL_SetRenderTarget(renderer_, target_);
+    keptList_.Append(list_, start, start + same);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+    ++keptUses_;
+    return start + same;
 }
 
 void SdlRenderer::EndFrame() {
     if (!inFrame_) return;
+    if (flushed_) {
+        // Part of the frame is drawn already: the rest as it stands, and nothing kept.
+        Run(list_, 0, list_.Size());
+        previous_.Clear();
+        keptList_.Clear();
+    } else {
+        // Nothing under the last layer replacing every pixel can show.
+        const size_t start = list_.LastCover(targetWidth_, targetHeight_);
+        const size_t from = software_ ? DrawKeptPart(start) : start;
+        Run(list_, from, list_.Size());
+        if (software_) {
+            std::swap(previous_, list_);
+            previousStart_ = start;
+        }
+    }
+    list_.Clear();
     inFrame_ = false;
     haveFrame_ = true;
     if (frame_ % kEvictEvery == 0) textures_->EvictIdle(frame_);
+    if (frame_ % SdlStretchCache::kIdleFrames == 0) stretches_->EvictIdle(frame_);
 }
 
 bool SdlRenderer::ReadPixels(Pixmap& out) {
@@ -293,17 +434,31 @@ bool SdlRenderer::ReadPixels(Pixmap& out) {
 void SdlRenderer::Present() {
     if (inFrame_) EndFrame();
     SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    if (haveFrame_) SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    // The frame is stretched over the whole window and replaces it; black only without one.
+    if (haveFrame_) {
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    } else {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderPresent(renderer_);
 }
 
-void SdlRenderer::TargetsLost() { haveFrame_ = false; }
+void SdlRenderer::TargetsLost() {
+    haveFrame_ = false;
+    keptList_.Clear();  // the kept layer's pixels went with the frame's
+    previous_.Clear();
+}
 
 void SdlRenderer::DeviceLost() {
     haveFrame_ = false;
+    list_.Clear();
+    previous_.Clear();
+    keptList_.Clear();
+    if (kept_) SDL_DestroyTexture(kept_);
+    kept_ = nullptr;
     texts_->Clear();
+    stretches_->Clear();
     textures_->Clear();
     if (target_) SDL_DestroyTexture(target_);
     target_ = nullptr;

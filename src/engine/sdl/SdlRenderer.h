@@ -2,12 +2,21 @@
 // Drawing through SDL_Renderer. Every frame is drawn into an off-screen target texture
 // which Present copies to the window; so the last finished frame can be read back at any
 // time after EndFrame, before or after it was shown.
+//
+// A frame's drawing is listed as it is asked for and carried out at EndFrame, where the
+// renderer sees it whole: nothing under the last layer that replaces every pixel (an opaque
+// image at full alpha over the window) is drawn. In SDL's software renderer, where every
+// pixel costs, two more savings draw the very same pixels: scaled images are copied from
+// kept stretches, and the run of layers a frame starts with, when the last frame started the
+// same way, is copied from a kept layer instead of being drawn again.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Backends.h"
+#include "engine/sdl/SdlDrawList.h"
 #include "engine/sdl/SdlFontMetrics.h"
+#include "engine/sdl/SdlStretchCache.h"
 #include "engine/sdl/SdlTextCache.h"
 #include "engine/sdl/SdlTextureCache.h"
 
@@ -16,6 +25,8 @@ struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Color;
 
 namespace engine::sdl {
 
@@ -36,11 +47,12 @@ public:
 
     /// Starts drawing into the frame target (window output size when width or height is 0).
     void BeginFrame(int width, int height, Color clear) override;
-    /// SDL_RenderGeometry with straight-alpha blending; `texture` null draws vertex colours.
+    /// Triangles with straight-alpha blending (upright rectangles as copies or fills);
+    /// `texture` null draws vertex colours.
     void DrawTriangles(const Pixmap* texture, const Vertex* vertices, int count) override;
     /// Draws a cached white line texture on the run's frame, tinted by the run's colour.
     void DrawText(const TextRunDraw& run) override;
-    /// Finishes the frame; it can now be presented and read.
+    /// Draws the frame asked for; it can now be presented and read.
     void EndFrame() override;
     /// Copies the last finished frame (ARGB); false before the first one or mid-frame.
     bool ReadPixels(Pixmap& out) override;
@@ -59,33 +71,68 @@ public:
     const SdlTextureCache& Textures() const { return *textures_; }
     /// The text line cache, for tests and statistics.
     const SdlTextCache& TextLines() const { return *texts_; }
+    /// The kept stretches of scaled images (software renderer only), for tests and statistics.
+    const SdlStretchCache& Stretches() const { return *stretches_; }
+    /// Frames that started from the kept layer (software renderer only), for tests and statistics.
+    uint64_t FramesFromKeptLayer() const { return keptUses_; }
     /// Name of the SDL render driver in use.
     std::string DriverName() const;
 
 private:
     SdlRenderer() = default;
     bool EnsureTarget(int width, int height);
-    void Submit(SDL_Texture* texture, const int* indices, int indexCount);
+    /// Adds the triangles in scratch_ to the frame.
+    void Submit(SDL_Texture* texture, uint64_t identity);
     /// Draws six vertices as a rectangle copy or fill when they are two triangles making an
     /// upright rectangle of one colour with upright, whole-texel texture coordinates (nearly
     /// every image); false leaves them to the triangle path.
-    bool DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, const Vertex* six);
+    bool DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, const SdlTextureCache::Facts& facts,
+                         const Vertex* six);
+    /// A one-colour rectangle, blended unless it replaces what is under it.
+    void FillRectangle(const SDL_FRect& dst, const SDL_Color& color, bool replace);
+    /// The kept stretch of `src` at the size the software renderer would copy `dst`, or null
+    /// when the copy is not scaled or no stretch is kept for it (yet).
+    SDL_Texture* KeptStretch(const Pixmap& pixmap, const SdlTextureCache::Facts& facts, const SDL_Rect& src,
+                             const SDL_FRect& dst);
     /// Draws a line texture on an upright (possibly scaled) frame as a rectangle copy.
-    void CopyLine(SDL_Texture* texture, const TextRunDraw& run, const SDL_FRect& box, float top);
+    void CopyLine(const SdlTextCache::Line& line, const TextRunDraw& run, const SDL_FRect& box, float top);
     /// Draws a line texture on a rotated or skewed frame as two textured triangles.
-    void WarpLine(SDL_Texture* texture, const TextRunDraw& run, const SDL_FRect& box, float top);
+    void WarpLine(const SdlTextCache::Line& line, const TextRunDraw& run, const SDL_FRect& box, float top);
+    /// Carries out commands [from, to) of `list` on the current target.
+    void Run(const SdlDrawList& list, size_t from, size_t to);
+    /// Draws what the frame has asked for so far.
+    void Flush();
+    /// A cached texture is about to change or go.
+    void TextureRetiring(SDL_Texture* texture);
+    /// Makes the kept layer's texture at the frame's size.
+    bool EnsureKept();
+    /// Draws the frame's commands from `start` that the kept layer holds (making it when the
+    /// frame starts as the last one did); returns the first command still to draw.
+    size_t DrawKeptPart(size_t start);
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
     int targetWidth_ = 0;
     int targetHeight_ = 0;
+    bool software_ = false; ///< pixels are drawn by SDL's software renderer
     bool inFrame_ = false;
     bool haveFrame_ = false;
     uint64_t frame_ = 0;
     std::unique_ptr<SdlFontMetrics> fonts_;
     std::unique_ptr<SdlTextureCache> textures_;
     std::unique_ptr<SdlTextCache> texts_;
+    std::unique_ptr<SdlStretchCache> stretches_;
     std::vector<SDL_Vertex> scratch_;
+    SdlDrawList list_;          ///< this frame, drawn when it ends
+    bool flushed_ = false;      ///< part of this frame was drawn before its end
+    // Software only: the last frame, and a kept layer with the commands it holds.
+    SdlDrawList previous_;
+    size_t previousStart_ = 0;
+    SdlDrawList keptList_;
+    SDL_Texture* kept_ = nullptr;
+    int keptWidth_ = 0;
+    int keptHeight_ = 0;
+    uint64_t keptUses_ = 0;
 };
 
 }  // namespace engine::sdl

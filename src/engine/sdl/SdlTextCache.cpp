@@ -19,13 +19,17 @@ SdlTextCache::~SdlTextCache() { Clear(); }
 
 void SdlTextCache::Clear() {
     for (auto& [key, entry] : lines_)
-        if (entry.line.texture) SDL_DestroyTexture(entry.line.texture);
+        if (entry.line.texture) {
+            Retire(entry.line.texture);
+            SDL_DestroyTexture(entry.line.texture);
+        }
     lines_.clear();
     recent_.clear();
 }
 
 void SdlTextCache::DropOldest() {
     auto it = lines_.find(recent_.back());
+    Retire(it->second.line.texture);
     if (it->second.line.texture) SDL_DestroyTexture(it->second.line.texture);
     lines_.erase(it);
     recent_.pop_back();
@@ -37,7 +41,7 @@ SdlTextCache::Line SdlTextCache::Render(const std::string& utf8, float pixelSize
     SDL_Surface* surface = TTF_RenderUTF8_Blended(f.font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
     if (!surface) return {};
     ++renders_;
-    Line line{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, f.scale};
+    Line line{SDL_CreateTextureFromSurface(renderer_, surface), surface->w, surface->h, f.scale, renders_};
     SDL_FreeSurface(surface);
     if (!line.texture) {
         std::fprintf(stderr, "engine: cannot make a texture for a %dx%d line of text: %s\n", line.width,

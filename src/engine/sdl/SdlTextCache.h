@@ -3,6 +3,7 @@
 // the pixel size snapped to half pixels, and boldness; the least recently drawn line goes
 // first once kCapacity lines are held.
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -24,6 +25,7 @@ public:
         int width = 0;
         int height = 0;
         float scale = 1; ///< from texture pixels to the run's pixels
+        uint64_t serial = 0; ///< this rendering's number, never reused
     };
 
     /// A cache drawing with `fonts` into textures of `renderer`.
@@ -34,6 +36,8 @@ public:
 
     /// The texture of a line, rendered now if not cached; texture null for nothing to draw.
     Line Get(const std::string& utf8, float pixelSize, bool bold);
+    /// Called with a texture just before it is destroyed.
+    void OnRetire(std::function<void(SDL_Texture*)> hook) { retire_ = std::move(hook); }
     /// Drops every texture (the renderer lost them).
     void Clear();
     /// Lines rendered so far (cache misses).
@@ -58,8 +62,13 @@ private:
     Line Render(const std::string& utf8, float pixelSize, bool bold);
     void DropOldest();
 
+    void Retire(SDL_Texture* texture) {
+        if (texture && retire_) retire_(texture);
+    }
+
     SDL_Renderer* renderer_;
     SdlFontMetrics& fonts_;
+    std::function<void(SDL_Texture*)> retire_;
     std::unordered_map<Key, Entry, KeyHash> lines_;
     std::list<Key> recent_; ///< most recently drawn first
     uint64_t renders_ = 0;

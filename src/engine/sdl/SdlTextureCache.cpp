@@ -10,7 +10,10 @@ SdlTextureCache::~SdlTextureCache() { Clear(); }
 
 void SdlTextureCache::Clear() {
     for (auto& [pixmap, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.texture) {
+            Retire(entry.texture);
+            SDL_DestroyTexture(entry.texture);
+        }
     entries_.clear();
 }
 
@@ -26,7 +29,15 @@ uint64_t SdlTextureCache::Fingerprint(const Pixmap& pixmap) {
     return h;
 }
 
+bool SdlTextureCache::Opaque(const Pixmap& pixmap) {
+    uint32_t all = 0xFF000000u;
+    const size_t count = static_cast<size_t>(pixmap.width) * pixmap.height;
+    for (size_t i = 0; i < count; ++i) all &= pixmap.pixels[i];
+    return (all >> 24) == 0xFFu;
+}
+
 bool SdlTextureCache::Upload(const Pixmap& pixmap, Entry& entry) {
+    Retire(entry.texture);
     if (entry.texture && (entry.width != pixmap.width || entry.height != pixmap.height)) {
         SDL_DestroyTexture(entry.texture);
         entry.texture = nullptr;
@@ -54,24 +65,26 @@ bool SdlTextureCache::Upload(const Pixmap& pixmap, Entry& entry) {
         return false;
     }
     ++uploads_;
+    entry.facts = Facts{Opaque(pixmap), uploads_};
     return true;
 }
 
-SDL_Texture* SdlTextureCache::Get(const Pixmap& pixmap, uint64_t frame) {
+SDL_Texture* SdlTextureCache::Get(const Pixmap& pixmap, uint64_t frame, Facts* facts) {
     if (pixmap.empty() || pixmap.pixels.size() < static_cast<size_t>(pixmap.width) * pixmap.height) return nullptr;
     Entry& entry = entries_[&pixmap];
     entry.lastUsed = frame;
     const bool same = entry.version == pixmap.version && entry.width == pixmap.width &&
                       entry.height == pixmap.height && entry.fingerprint == Fingerprint(pixmap);
     // A pixmap that failed to upload is not retried (nor reported again) until it changes.
-    if (same && (entry.texture || entry.failed)) return entry.texture;
-    entry.failed = !Upload(pixmap, entry);
+    if (!same || !(entry.texture || entry.failed)) entry.failed = !Upload(pixmap, entry);
+    if (facts) *facts = entry.facts;
     return entry.texture;
 }
 
 void SdlTextureCache::EvictIdle(uint64_t frame) {
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame > it->second.lastUsed + kIdleFrames) {
+            Retire(it->second.texture);
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = entries_.erase(it);
         } else {

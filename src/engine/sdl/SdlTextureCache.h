@@ -7,8 +7,11 @@
 // elsewhere do), so an address may be freed and reused by a new Pixmap; a fingerprint of a
 // few sampled pixels, checked on every use, catches such a stranger in all but freak cases.
 // A texture not drawn for kIdleFrames frames is dropped, which also bounds what freed
-// Pixmaps leave behind.
+// Pixmaps leave behind. Each upload notes whether every pixel is opaque (such a texture drawn
+// at full alpha needs no blending) and gets a serial no other upload shares, so what is
+// derived from a texture's pixels can tell when they changed.
 #include <cstdint>
+#include <functional>
 #include <unordered_map>
 
 #include "engine/Media.h"
@@ -22,14 +25,23 @@ class SdlTextureCache {
 public:
     static constexpr uint64_t kIdleFrames = 300;
 
+    /// What an upload found in the pixels.
+    struct Facts {
+        bool opaque = false; ///< every pixel's alpha is 255
+        uint64_t serial = 0; ///< this upload's number, never reused
+    };
+
     /// A cache of textures of `renderer`.
     explicit SdlTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~SdlTextureCache();
     SdlTextureCache(const SdlTextureCache&) = delete;
     SdlTextureCache& operator=(const SdlTextureCache&) = delete;
 
-    /// The texture showing `pixmap` now, uploading it first when needed; null if it cannot be made.
-    SDL_Texture* Get(const Pixmap& pixmap, uint64_t frame);
+    /// The texture showing `pixmap` now, uploading it first when needed; null if it cannot be
+    /// made. `facts`, when given, receives what the upload found.
+    SDL_Texture* Get(const Pixmap& pixmap, uint64_t frame, Facts* facts = nullptr);
+    /// Called with a texture just before its pixels are replaced or it is destroyed.
+    void OnRetire(std::function<void(SDL_Texture*)> hook) { retire_ = std::move(hook); }
     /// Drops textures not used since `frame - kIdleFrames`.
     void EvictIdle(uint64_t frame);
     /// Drops every texture (the renderer lost them).
@@ -48,11 +60,18 @@ private:
         uint64_t fingerprint = 0;
         uint64_t lastUsed = 0;
         bool failed = false;
+        Facts facts;
     };
     static uint64_t Fingerprint(const Pixmap& pixmap);
+    static bool Opaque(const Pixmap& pixmap);
     bool Upload(const Pixmap& pixmap, Entry& entry);
 
+    void Retire(SDL_Texture* texture) {
+        if (texture && retire_) retire_(texture);
+    }
+
     SDL_Renderer* renderer_;
+    std::function<void(SDL_Texture*)> retire_;
     std::unordered_map<const Pixmap*, Entry> entries_;
     uint64_t uploads_ = 0;
 };

@@ -1,0 +1,192 @@
+// The renderer's shortcuts (kept stretches of scaled images, the kept layer a frame starts
+// with, layers that replace every pixel) draw exactly what drawing everything afresh draws.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/sdl/SdlWindow.h"
+
+using namespace engine;
+using namespace engine::sdl;
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
+const Color kClear = Color::RGBA8(0x10, 0x20, 0x30);
+
+void Quad(Vertex* v, float x0, float y0, float x1, float y1, uint32_t argb) {
+    v[0] = {x0, y0, 0, 0, argb};
+    v[1] = {x1, y0, 1, 0, argb};
+    v[2] = {x0, y1, 0, 1, argb};
+    v[3] = {x1, y0, 1, 0, argb};
+    v[4] = {x1, y1, 1, 1, argb};
+    v[5] = {x0, y1, 0, 1, argb};
+}
+
+/// A few texels of every colour and alpha, so a stretch mixes them.
+Pixmap Gradient(int w, int h, bool opaque) {
+    Pixmap p(w, h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t a = opaque ? 255u : 60u + 195u * static_cast<uint32_t>(x) / static_cast<uint32_t>(w);
+            p.at(x, y) = a << 24 | (37u * x & 0xFFu) << 16 | (53u * y & 0xFFu) << 8 | (91u * (x + y) & 0xFFu);
+        }
+    return p;
+}
+
+class SdlFrameReuseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SdlWindowOptions o;
+        o.offscreen = true;
+        o.width = 160;
+        o.height = 200;
+        std::string error;
+        window = SdlWindow::Create(o, error);
+        ASSERT_TRUE(window) << error;
+        std::vector<InputEvent> startup;
+        window->PollEvents(startup);
+    }
+    IRenderer& r() { return window->Renderer(); }
+    Pixmap Frame(const std::function<void()>& draw) {
+        r().BeginFrame(window->Width(), window->Height(), kClear);
+        draw();
+        r().EndFrame();
+        Pixmap out;
+        EXPECT_TRUE(r().ReadPixels(out));
+        return out;
+    }
+    /// An image of `p` on (x0,y0)-(x1,y1) tinted `argb`.
+    void Image(const Pixmap& p, float x0, float y0, float x1, float y1, uint32_t argb) {
+        Vertex v[6];
+        Quad(v, x0, y0, x1, y1, argb);
+        r().DrawTriangles(&p, v, 6);
+    }
+    std::unique_ptr<SdlWindow> window;
+};
+
+TEST_F(SdlFrameReuseTest, KeptStretchesDrawTheScaledCopyExactly) {
+    struct Case {
+        const char* name;
+        bool opaque;
+        uint32_t tint;
+        float x0, y0, x1, y1;  // fractional corners and sizes, partly outside the window
+    };
+    const Case cases[] = {
+        {"opaque, untinted, over the whole window", true, 0xFFFFFFFF, -0.4f, -0.7f, 160.6f, 200.9f},
+        {"opaque, tinted and faded", true, 0xB480C0FF, 12.3f, 20.8f, 140.2f, 97.5f},
+        {"translucent texels, tinted", false, 0xFF60A0E0, 30.5f, 40.25f, 151.75f, 230.5f},
+        {"shrunk", false, 0xC0FFFFFF, 5.5f, 5.5f, 9.9f, 8.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pixmap under = Gradient(3, 5, false);
+        const Pixmap image = Gradient(7, 6, c.opaque);
+        auto draw = [&] {
+            Image(under, 0, 0, 160, 200, 0xFFFFFFFF);
+            Image(image, c.x0, c.y0, c.x1, c.y1, c.tint);
+        };
+        const size_t before = window->Sdl().Stretches().Made();
+        const Pixmap scaledBySdl = Frame(draw);
+        const Pixmap again = Frame(draw);
+        const Pixmap fromKept = Frame(draw);
+        EXPECT_GT(window->Sdl().Stretches().Made(), before);  // the shortcut was taken
+        EXPECT_EQ(again.pixels, scaledBySdl.pixels);
+        EXPECT_EQ(fromKept.pixels, scaledBySdl.pixels);
+    }
+}
+
+TEST_F(SdlFrameReuseTest, AFrameStartingAsTheLastDrawsAsIfAfresh) {
+    const Pixmap back = Gradient(4, 4, true);
+    const Pixmap pattern = Gradient(5, 3, false);
+    Pixmap mark(2, 2, kRed);
+    // The same opening every frame; a square that moves, and a pixmap that changes, on top.
+    auto scene = [&](float x) {
+        return [&, x] {
+            Image(back, 0, 0, 160, 200, 0xFFFFFFFF);
+            Image(pattern, 0, 0, 160, 200, 0xFFFFFFFF);
+            Image(pattern, 10, 10, 150, 190, 0x80FFFFFF);
+            Image(mark, x, 50, x + 20, 70, 0xFFFFFFFF);
+        };
+    };
+    std::vector<Pixmap> frames;
+    const uint64_t kept = window->Sdl().FramesFromKeptLayer();
+    for (int i = 0; i < 4; ++i) frames.push_back(Frame(scene(10.0f * i)));
+    EXPECT_EQ(window->Sdl().FramesFromKeptLayer(), kept + 3);  // every frame after the first
+    std::fill(mark.pixels.begin(), mark.pixels.end(), kBlue);
+    mark.version += 1;
+    frames.push_back(Frame(scene(40)));
+    EXPECT_EQ(frames.back().at(50, 60), kBlue);
+    // A frame that starts otherwise leaves nothing kept; then each scene drawn once, afresh.
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        Frame([&] { Image(mark, 0, 0, 5, 5, 0xFFFFFFFF); });
+        if (i == 4) {
+            EXPECT_EQ(Frame(scene(40)).pixels, frames[4].pixels);
+        } else {
+            std::fill(mark.pixels.begin(), mark.pixels.end(), kRed);
+            mark.version += 1;
+            EXPECT_EQ(Frame(scene(10.0f * i)).pixels, frames[static_cast<size_t>(i)].pixels);
+            std::fill(mark.pixels.begin(), mark.pixels.end(), kBlue);
+            mark.version += 1;
+        }
+    }
+}
+
+TEST_F(SdlFrameReuseTest, APixmapChangedMidFrameShowsBothVersions) {
+    Pixmap p(2, 2, kRed);
+    const Pixmap shown = Frame([&] {
+        Image(p, 0, 0, 50, 50, 0xFFFFFFFF);
+        std::fill(p.pixels.begin(), p.pixels.end(), kGreen);
+        p.version += 1;
+        Image(p, 60, 0, 110, 50, 0xFFFFFFFF);
+    });
+    EXPECT_EQ(shown.at(25, 25), kRed);
+    EXPECT_EQ(shown.at(85, 25), kGreen);
+}
+
+TEST_F(SdlFrameReuseTest, OnlyAnOpaqueFullAlphaLayerHidesWhatIsUnder) {
+    const Pixmap opaque(4, 4, kBlue);
+    Pixmap holed(4, 4, kBlue);
+    holed.at(0, 0) = 0x00000000;  // a clear texel: the layer no longer hides everything
+    struct Case {
+        const char* name;
+        const Pixmap* layer;
+        uint32_t tint;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"opaque at full alpha", &opaque, 0xFFFFFFFF, true},
+        {"opaque, faded", &opaque, 0x80FFFFFF, false},
+        {"with a clear texel", &holed, 0xFFFFFFFF, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Pixmap under(1, 1, kGreen);
+        for (int i = 0; i < 3; ++i) {
+            const Pixmap frame = Frame([&] {
+                Image(under, 0, 0, 160, 200, 0xFFFFFFFF);
+                Image(*c.layer, -1, -1, 161, 201, c.tint);
+            });
+            const uint32_t corner = frame.at(0, 0), middle = frame.at(80, 100);
+            if (c.hides) {
+                EXPECT_EQ(corner, kBlue);
+                EXPECT_EQ(middle, kBlue);
+            } else {
+                EXPECT_GE(corner >> 8 & 0xFFu, 0x40u);  // green shows through the clear texel or the fade
+            }
+        }
+    }
+}
+
+TEST_F(SdlFrameReuseTest, StretchesNotDrawnGoAway) {
+    const Pixmap image = Gradient(3, 3, true);
+    for (int i = 0; i < 3; ++i) Frame([&] { Image(image, 0, 0, 100, 100, 0xFFFFFFFF); });
+    EXPECT_EQ(window->Sdl().Stretches().Size(), 1u);
+    for (uint64_t i = 0; i < 2 * SdlStretchCache::kIdleFrames + 1; ++i) Frame([] {});
+    EXPECT_EQ(window->Sdl().Stretches().Size(), 0u);
+}
+
+}  // namespace
