@@ -225,6 +225,18 @@ bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, co
     c.color = ToSdlColor(six[0].argb);
     c.dst = SDL_FRect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
     c.drawDst = c.dst;
+    // An image of one opaque colour (the plain white that tinted panels, backgrounds and
+    // dimmers use) is that colour times the tint: a fill, which the software renderer blends
+    // in one pass where a tinted copy takes its slowest blend.
+    if (texture && facts.uniform && facts.opaque) {
+        const auto times = [](uint32_t texel, int shift, uint8_t tint) {
+            return static_cast<uint8_t>(((texel >> shift) & 0xFFu) * tint / 255u);
+        };
+        c.color.r = times(facts.argb, 16, c.color.r);
+        c.color.g = times(facts.argb, 8, c.color.g);
+        c.color.b = times(facts.argb, 0, c.color.b);
+        texture = nullptr;
+    }
     if (!texture) {
         c.kind = SdlDrawCommand::Kind::Fill;
         c.replace = c.color.a == 255;

@@ -36,6 +36,13 @@ bool SdlTextureCache::Opaque(const Pixmap& pixmap) {
     return (all >> 24) == 0xFFu;
 }
 
+bool SdlTextureCache::Uniform(const Pixmap& pixmap) {
+    const size_t count = static_cast<size_t>(pixmap.width) * pixmap.height;
+    for (size_t i = 1; i < count; ++i)
+        if (pixmap.pixels[i] != pixmap.pixels[0]) return false;
+    return count > 0;
+}
+
 bool SdlTextureCache::Upload(const Pixmap& pixmap, Entry& entry) {
     Retire(entry.texture);
     if (entry.texture && (entry.width != pixmap.width || entry.height != pixmap.height)) {
@@ -65,7 +72,8 @@ bool SdlTextureCache::Upload(const Pixmap& pixmap, Entry& entry) {
         return false;
     }
     ++uploads_;
-    entry.facts = Facts{Opaque(pixmap), uploads_};
+    const bool uniform = Uniform(pixmap);
+    entry.facts = Facts{Opaque(pixmap), uniform, uniform ? pixmap.pixels[0] : 0u, uploads_};
     return true;
 }
 

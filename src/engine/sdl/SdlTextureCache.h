@@ -28,6 +28,8 @@ public:
     /// What an upload found in the pixels.
     struct Facts {
         bool opaque = false; ///< every pixel's alpha is 255
+        bool uniform = false; ///< every pixel is the same colour, `argb`
+        uint32_t argb = 0;
         uint64_t serial = 0; ///< this upload's number, never reused
     };
 
@@ -64,6 +66,8 @@ private:
     };
     static uint64_t Fingerprint(const Pixmap& pixmap);
     static bool Opaque(const Pixmap& pixmap);
+    /// True when every pixel equals the first.
+    static bool Uniform(const Pixmap& pixmap);
     bool Upload(const Pixmap& pixmap, Entry& entry);
 
     void Retire(SDL_Texture* texture) {
