@@ -91,8 +91,11 @@ public:
         started_.Disconnect();
         if (result.end == "MOVE_CAP") ++capped;
         CheckCells();
-        rt.Advance(5.0);  // the score dots arrive
+        // The dots arrive one every 0.2 s per cell: a big last move (a high multiplier on a
+        // long streak) takes longer than a few seconds, so wait for them, up to a minute.
         Tessel::ScoreManager* score = Tessel::GamePlayUI::Existing()->scoreManager.get();
+        rt.Advance(5.0);
+        for (int s = 0; s < 55 && score->oldScore < score->GetScore(); ++s) rt.Advance(1.0);
         if (score->oldScore != score->GetScore())
             Break("after the dots the shown score is " + std::to_string(score->oldScore) + ", the score " +
                   std::to_string(score->GetScore()));
