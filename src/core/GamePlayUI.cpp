@@ -139,25 +139,41 @@ void GamePlayUI::TryRescueGame(GameOverReason reason) {
     // level is complete, and a rescue would save the finished board as the next level's start.
     if (LevelEnding()) return;
     currentGameOverReason = reason;
-    StartCoroutine(RescueSequence(reason));
+    const bool underWay = endingCauses_ != 0;
+    endingCauses_ |= 1u << reason;
+    if (!underWay) ending_ = StartCoroutine(RescueSequence());
 }
 
-Coroutine GamePlayUI::RescueSequence(GameOverReason reason) {
+Coroutine GamePlayUI::RescueSequence() {
     co_await Seconds(kGameOverWait);
-    if (LevelEnding()) co_return;  // the target was reached while the end was waiting
+    if (LevelEnding()) {  // the target was reached while the end was waiting
+        endingCauses_ = 0;
+        co_return;
+    }
     if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
     UIController* screens = UIController::Existing();
     // Without a rescue screen there is nothing to offer: the game ends as if it were declined.
     if (CanRescueGame() && screens && screens->rescueGameScreen) {
         UIExtentions::Activate(screens->rescueGameScreen.get());
-        if (auto* rescue = screens->rescueGameScreen->GetComponent<RescueGame>()) rescue->SetRescueReason(reason);
+        if (auto* rescue = screens->rescueGameScreen->GetComponent<RescueGame>())
+            rescue->SetRescueReason(currentGameOverReason);
     } else if (!rate) {
         OnGameOver();
     }
 }
 
 void GamePlayUI::OnRescueSuccessful() {
-    if (gamePlay) gamePlay->PerfromRescueAction(currentGameOverReason);
+    if (gamePlay) {
+        // Every cause of this ending is undone: the clock gets its time and the bombs that went
+        // off are taken, each of which also clears the middle lines when nothing fits; a full
+        // board alone gets the lines.
+        const unsigned causes = endingCauses_ ? endingCauses_ : 1u << currentGameOverReason;
+        const unsigned timeOrBomb = (1u << TIME_OVER) | (1u << BOMB_BLAST);
+        for (GameOverReason reason : {TIME_OVER, BOMB_BLAST})
+            if (causes & (1u << reason)) gamePlay->PerfromRescueAction(reason);
+        if ((causes & (1u << GRID_FILLED)) && !(causes & timeOrBomb)) gamePlay->PerfromRescueAction(GRID_FILLED);
+    }
+    endingCauses_ = 0;
     rescueDone = true;
     if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->SaveProgressExplicitly();
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
@@ -201,6 +217,10 @@ void GamePlayUI::ResetGame() {
     progressData.reset();
     totalLinesCompleted = 0;
     rescueDone = false;
+    // A game over still waiting belongs to the game that is going: it must not open its
+    // screens over the next one or the home screen.
+    if (endingCauses_) StopCoroutine(ending_);
+    endingCauses_ = 0;
     if (gamePlay) gamePlay->ResetGame();
     if (scoreManager) scoreManager->ResetGame();
 }

@@ -124,7 +124,14 @@ public:
 
 private:
     const GameModeSettings& GetCurrentModeSettings() const { return ModeSettingsFor(currentGameMode); }
-    engine::Coroutine RescueSequence(GameOverReason reason);
+    engine::Coroutine RescueSequence();
+    /// The causes of the game over under way, a bit per reason; 0 while none is. Causes that
+    /// come during the wait join the one ending (moves go on while it waits): a second ending
+    /// would end the game right after a rescue, and a rescue of the latest cause alone would
+    /// leave a bomb that went off on the board.
+    unsigned endingCauses_ = 0;
+    /// The wait before the rescue offer; a game left during it ends with it.
+    engine::CoroutineHandle ending_;
     void PrepareTimer();
 };
 

@@ -179,6 +179,31 @@ TEST_F(Bombs, TheBombRescueTakesTheBombsAboutToGoOffAndKeepsTheOthers) {
     EXPECT_EQ(tracker->currentProgressData->allBombInfo[0].remainCounter, 5);
 }
 
+TEST_F(Bombs, CausesDuringTheWaitJoinOneEndingAndTheRescueUndoesThemAll) {
+    Start(Mode_9X9);
+    Cell(1, 1).PlaceBomb(1);
+    Place({QuietCell()});  // 1 → 0: goes off
+    rt.Advance(0.5);
+    ui().TryRescueGame(Tessel::GRID_FILLED);  // a move made during the wait left nothing that fits
+    rt.Advance(1.4);  // the bomb's ending shows the offer 1.8 s after the move
+    auto* rescueScreen = Tessel::UIController::Existing()->rescueGameScreen.get();
+    ASSERT_TRUE(rescueScreen->activeInHierarchy());
+    ui().OnRescueSuccessful();
+    EXPECT_FALSE(Cell(1, 1).isBomb) << "the bomb that went off goes, not only the full board's lines";
+    rt.Advance(3.0);
+    EXPECT_TRUE(overs.empty()) << "the later cause ended no game right after the rescue";
+}
+
+TEST_F(Bombs, AGameLeftDuringTheWaitBeforeItsEndShowsNoEndScreenLater) {
+    Start(Mode_9X9);
+    ui().TryRescueGame(Tessel::GRID_FILLED);
+    rt.Advance(0.5);
+    ui().ResetGame();
+    rt.Advance(2.0);
+    EXPECT_FALSE(Tessel::UIController::Existing()->rescueGameScreen->activeInHierarchy());
+    EXPECT_TRUE(overs.empty());
+}
+
 TEST_F(Bombs, TheFirstBombOfAGameShowsTheBombTip) {
     Start(Mode_9X9);
     auto* tip = rt.scene().FindObjectOfType<Tessel::TipView>(true);
