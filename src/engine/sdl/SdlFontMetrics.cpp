@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 namespace engine::sdl {
 
@@ -91,10 +93,21 @@ SdlFontMetrics::SizedFont SdlFontMetrics::FontFor(float pixelSize, bool bold) {
 
 float SdlFontMetrics::MeasureWidth(const std::string& utf8, float pixelSize, bool bold) {
     if (utf8.empty()) return 0;
+    const float snapped = SnapSize(pixelSize);
+    if (!(snapped > 0)) return 0;
+    const int whole = std::max(1, static_cast<int>(std::lround(snapped)));
+    const float scale = snapped / static_cast<float>(whole);
+    widthKey_.assign(utf8);
+    widthKey_.push_back('\0');
+    widthKey_.append(std::to_string(whole));
+    widthKey_.push_back(bold ? 'b' : 'r');
+    if (auto it = widths_.find(widthKey_); it != widths_.end()) return static_cast<float>(it->second) * scale;
     const SizedFont f = FontFor(pixelSize, bold);
     int w = 0, h = 0;
     if (!f.font || TTF_SizeUTF8(f.font, utf8.c_str(), &w, &h) != 0) return 0;
-    return static_cast<float>(w) * f.scale;
+    if (widths_.size() >= kMaxWidths) widths_.clear();
+    widths_.emplace(widthKey_, w);
+    return static_cast<float>(w) * scale;
 }
 
 float SdlFontMetrics::LineHeight(float pixelSize, bool bold) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Backends.h"
@@ -39,7 +40,8 @@ public:
     SdlFontMetrics(const SdlFontMetrics&) = delete;
     SdlFontMetrics& operator=(const SdlFontMetrics&) = delete;
 
-    /// Width of the line as DrawText draws it: TTF_SizeUTF8 at the whole size, scaled.
+    /// Width of the line as DrawText draws it: TTF_SizeUTF8 at the whole size, scaled. Widths
+    /// are kept: every frame lays its texts out again, and shaping them is slow.
     float MeasureWidth(const std::string& utf8, float pixelSize, bool bold) override;
     /// TTF_FontLineSkip at the whole size, scaled.
     float LineHeight(float pixelSize, bool bold) override;
@@ -63,12 +65,16 @@ private:
         std::list<Key>::iterator age;
     };
     static constexpr size_t kMaxFonts = 32;
+    static constexpr size_t kMaxWidths = 16384;
 
     std::vector<uint8_t> regularBytes_;
     std::vector<uint8_t> boldBytes_;
     std::map<Key, Entry> fonts_;
     std::list<Key> recent_; ///< most recently used first
     bool ttfStarted_ = false;
+    /// Widths at whole sizes, keyed by the text, a zero byte, the size and the weight.
+    std::unordered_map<std::string, int> widths_;
+    std::string widthKey_;
 };
 
 }  // namespace engine::sdl
