@@ -1,6 +1,8 @@
 // Resources by name, text layout, the animator, audio sources and the scene drawing walk.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -145,6 +147,39 @@ TEST_F(DrawingTest, DrawsActiveVisibleElementsInHierarchyOrder) {
     f->fillAmount = 0;
     rt.Step(1);
     EXPECT_EQ(last.images, 1);
+}
+
+TEST_F(DrawingTest, ASlicedPillStretchesWholeTexelsWhereItsBordersMeet) {
+    // Keeps what is drawn; the renderer can copy a quad only when its texels are whole ones.
+    struct Recorder : NullRenderer {
+        std::vector<Vertex> vertices;
+        void DrawTriangles(const Pixmap* t, const Vertex* v, int count) override {
+            vertices.insert(vertices.end(), v, v + count);
+            NullRenderer::DrawTriangles(t, v, count);
+        }
+    } recorder;
+    auto pill = Sprite::FromPixmap("pill", std::make_shared<Pixmap>(64, 32, 0xFFFFFFFFu));
+    const float borders[4] = {32, 16, 32, 16};  // left, bottom, right, top: they meet in the middle column and row
+    std::copy(std::begin(borders), std::end(borders), pill->border);
+    GameObject* go = GameObject::CreateUI("pill", canvas);
+    go->rectTransform()->SetSizeDelta({600, 200});
+    Image* img = go->AddComponent<Image>();
+    img->sprite = pill;
+    img->type = Image::Type::Sliced;
+    rt.Step(1);
+    DrawScene(rt.scene(), recorder, 1080, 1920);
+    ASSERT_EQ(recorder.vertices.size(), 9u * 6u);
+    for (size_t q = 0; q < 9; ++q) {
+        SCOPED_TRACE(q);
+        float u0 = 2, u1 = -1, v0 = 2, v1 = -1;
+        for (size_t i = 6 * q; i < 6 * q + 6; ++i) {
+            const Vertex& v = recorder.vertices[i];
+            u0 = std::min(u0, v.u), u1 = std::max(u1, v.u), v0 = std::min(v0, v.v), v1 = std::max(v1, v.v);
+        }
+        EXPECT_GE((u1 - u0) * 64, 1 - 1e-4f) << "at least a texel wide";
+        EXPECT_GE((v1 - v0) * 32, 1 - 1e-4f) << "at least a texel high";
+        for (float t : {u0 * 64, u1 * 64, v0 * 32, v1 * 32}) EXPECT_NEAR(t, std::round(t), 1e-3f) << "whole texels";
+    }
 }
 
 TEST_F(DrawingTest, AnimatorPlaysStatesTriggersAndChains) {

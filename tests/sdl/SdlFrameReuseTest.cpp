@@ -1,7 +1,11 @@
 // The renderer's shortcuts (kept stretches of scaled images, the kept layer a frame starts
-// with, layers that replace every pixel) draw exactly what drawing everything afresh draws.
+// with, layers that replace every pixel, images of one colour drawn as fills, fills left out
+// where a later layer replaces them) draw exactly what drawing everything afresh draws.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -178,6 +182,105 @@ TEST_F(SdlFrameReuseTest, OnlyAnOpaqueFullAlphaLayerHidesWhatIsUnder) {
                 EXPECT_GE(corner >> 8 & 0xFFu, 0x40u);  // green shows through the clear texel or the fade
             }
         }
+    }
+}
+
+/// SDL's own software renderer on a surface, drawing as asked with nothing left out.
+struct PlainSdl {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 200, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    std::vector<SDL_Texture*> textures;
+    PlainSdl() {
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer, 0x10, 0x20, 0x30, 0xFF);
+        SDL_RenderClear(renderer);
+    }
+    ~PlainSdl() {
+        for (SDL_Texture* t : textures) SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+    void Copy(const Pixmap& p, SDL_Rect src, SDL_Rect dst, uint32_t argb) {
+        SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.width, p.height);
+        textures.push_back(t);
+        SDL_UpdateTexture(t, nullptr, p.pixels.data(), p.width * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+        SDL_SetTextureColorMod(t, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF);
+        SDL_SetTextureAlphaMod(t, argb >> 24);
+        SDL_RenderCopy(renderer, t, &src, &dst);
+    }
+    void Fill(SDL_Rect r, uint32_t argb) {
+        SDL_SetRenderDrawBlendMode(renderer, argb >> 24 == 0xFF ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF, argb >> 24);
+        SDL_RenderFillRect(renderer, &r);
+    }
+    std::vector<uint32_t> Pixels() {
+        SDL_RenderFlush(renderer);
+        std::vector<uint32_t> out(160 * 200);
+        for (int y = 0; y < 200; ++y)
+            std::memcpy(&out[static_cast<size_t>(y) * 160], static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, 160 * 4);
+        return out;
+    }
+};
+
+TEST_F(SdlFrameReuseTest, OneColourImagesAndHiddenFillsDrawWhatSdlDraws) {
+    const Pixmap back = Gradient(3, 5, false);
+    // A panel whose middle texels are one translucent colour, stretched and tinted.
+    Pixmap panel = Gradient(8, 8, false);
+    for (int y = 2; y < 6; ++y)
+        for (int x = 2; x < 6; ++x) panel.at(x, y) = 0x80C04020;
+    const SDL_Rect middle{2, 2, 4, 4}, stretched{13, 17, 120, 80};
+    // Fills: a faded one, another all under the opaque one that follows, and one over that.
+    struct Fill {
+        SDL_Rect at;
+        uint32_t argb;
+    };
+    const Fill fills[] = {{{5, 5, 150, 190}, 0x80204080},
+                          {{60, 60, 40, 40}, 0x40FFFFFF},
+                          {{40, 50, 80, 100}, 0xFF10E010},
+                          {{100, 20, 50, 160}, 0x8000FFFF}};
+    const uint64_t fillsBefore = window->Sdl().UniformFills();
+    const Pixmap ours = Frame([&] {
+        Image(back, 0, 0, 160, 200, 0xFFFFFFFF);
+        Vertex v[6];
+        Quad(v, 13, 17, 133, 97, 0xC0FFA060);
+        for (Vertex& x : v) {
+            x.u = (x.u == 0 ? 2.0f : 6.0f) / 8;
+            x.v = (x.v == 0 ? 2.0f : 6.0f) / 8;
+        }
+        r().DrawTriangles(&panel, v, 6);
+        for (const Fill& f : fills) {
+            Quad(v, static_cast<float>(f.at.x), static_cast<float>(f.at.y), static_cast<float>(f.at.x + f.at.w),
+                 static_cast<float>(f.at.y + f.at.h), f.argb);
+            r().DrawTriangles(nullptr, v, 6);
+        }
+    });
+    EXPECT_EQ(window->Sdl().UniformFills(), fillsBefore + 1) << "the panel's middle went as a fill";
+    PlainSdl plain;
+    plain.Copy(back, {0, 0, 3, 5}, {0, 0, 160, 200}, 0xFFFFFFFF);
+    plain.Copy(panel, middle, stretched, 0xC0FFA060);
+    for (const Fill& f : fills) plain.Fill(f.at, f.argb);
+    EXPECT_EQ(ours.pixels, plain.Pixels());
+}
+
+TEST_F(SdlFrameReuseTest, PiecesMeetingBetweenPixelsLeaveNoSeam) {
+    // Slices of one panel meeting at fractional positions, translucent (a column drawn twice
+    // would be darker) and opaque (a column left out would show the background).
+    for (uint32_t colour : {0x80FF0000u, 0xFF00FF00u}) {
+        SCOPED_TRACE(colour);
+        const Pixmap frame = Frame([&] {
+            Vertex v[6];
+            const float edges[] = {10.6f, 30.4f, 50.5f, 70.7f};
+            for (int i = 0; i < 3; ++i) {
+                Quad(v, edges[i], 20.3f, edges[i + 1], 40.6f, colour);
+                r().DrawTriangles(nullptr, v, 6);
+            }
+        });
+        const uint32_t inside = frame.at(40, 30);
+        for (int x = 11; x <= 70; ++x) EXPECT_EQ(frame.at(x, 30), inside) << "column " << x;
+        EXPECT_NE(frame.at(10, 30), inside);
+        EXPECT_NE(frame.at(71, 30), inside);
     }
 }
 

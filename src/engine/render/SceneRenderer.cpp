@@ -79,10 +79,22 @@ void DrawSliced(std::vector<Vertex>& out, const Frame& f, const Matrix4x4& m, Re
     const float us[4] = {uv.u0, uv.u0 + s.border[0] / tw, uv.u1 - s.border[2] / tw, uv.u1};
     // Texture v runs downward: the bottom of the box is the sprite's bottom row.
     const float vs[4] = {uv.v1, uv.v1 - s.border[1] / th, uv.v0 + s.border[3] / th, uv.v0};
+    // Borders that meet (a pill) leave the middle band no texels of its own: it stretches the
+    // one texel where they meet, which is what sampling there shows, as a whole-texel rectangle
+    // the renderer can copy (or fill) instead of a zero-width span it must rasterise.
+    const auto middle = [](float from, float to, float size, float first, float last) {
+        if (std::fabs(to - from) * size >= 0.5f) return std::pair{from, to};
+        const float texel = std::clamp(std::round(std::min(from, to) * size), first * size, last * size - 1);
+        return std::pair{texel / size, (texel + 1) / size};
+    };
+    const auto [mu0, mu1] = middle(us[1], us[2], tw, uv.u0, uv.u1);
+    const auto [mvTop, mvBottom] = middle(vs[2], vs[1], th, uv.v0, uv.v1);
+    const float cu[3][2] = {{us[0], us[1]}, {mu0, mu1}, {us[2], us[3]}};
+    const float cv[3][2] = {{vs[1], vs[0]}, {mvTop, mvBottom}, {vs[3], vs[2]}};  // top, bottom texels
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-            Quad(out, f, m, xs[i], ys[j], xs[i + 1], ys[j + 1], us[i], vs[j + 1], us[i + 1], vs[j], argb);
+            Quad(out, f, m, xs[i], ys[j], xs[i + 1], ys[j + 1], cu[i][0], cv[j][0], cu[i][1], cv[j][1], argb);
         }
 }
 

@@ -90,6 +90,19 @@ bool RectangleOf(const Vertex* v, const Pixmap* pixmap, Rectangle& r) {
     return true;
 }
 
+/// The pixels SDL's software renderer covers for a rectangle: it drops the fractions of the
+/// corner and of the size, and a fill is at least one pixel wide and high.
+SDL_Rect PixelsOf(const SDL_FRect& r, bool fill) {
+    SDL_Rect p{static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.w), static_cast<int>(r.h)};
+    if (fill) {
+        p.w = std::max(p.w, 1);
+        p.h = std::max(p.h, 1);
+    }
+    return p;
+}
+
+SDL_Rect PixelsOf(const SdlDrawCommand& c) { return PixelsOf(c.drawDst, c.kind == SdlDrawCommand::Kind::Fill); }
+
 bool RectangleAt(const Vertex* six, const Pixmap* pixmap) {
     Rectangle r;
     return RectangleOf(six, pixmap, r);
@@ -223,19 +236,34 @@ bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, co
     if (!RectangleOf(six, pixmap, r)) return false;
     SdlDrawCommand c;
     c.color = ToSdlColor(six[0].argb);
-    c.dst = SDL_FRect{r.x0, r.y0, r.x1 - r.x0, r.y1 - r.y0};
+    // The pixels whose centres the rectangle covers, as the triangles would fill them. SDL
+    // drops the fractions of a rectangle's corner and of its size apart, so the slices of a
+    // panel meeting at a fractional position would leave a seam or draw a column twice;
+    // edges snapped one by one meet on the same pixel.
+    const auto edge = [](float at) { return std::ceil(at - 0.5f); };
+    const float x0 = edge(r.x0), x1 = edge(r.x1), y0 = edge(r.y0), y1 = edge(r.y1);
+    if (!(x1 > x0) || !(y1 > y0)) return true;  // no pixel centre inside: nothing to draw
+    c.dst = SDL_FRect{x0, y0, x1 - x0, y1 - y0};
     c.drawDst = c.dst;
-    // An image of one opaque colour (the plain white that tinted panels, backgrounds and
-    // dimmers use) is that colour times the tint: a fill, which the software renderer blends
-    // in one pass where a tinted copy takes its slowest blend.
-    if (texture && facts.uniform && facts.opaque) {
+    const bool inside = !pixmap || (r.src.x >= 0 && r.src.y >= 0 && r.src.x + r.src.w <= pixmap->width &&
+                                    r.src.y + r.src.h <= pixmap->height);
+    // Texels of one colour (plain white images that panels, backgrounds and dimmers tint, the
+    // centres of nine-sliced cards) show that colour times the tint wherever they land, also
+    // stretched: a fill, which the software renderer does in one pass (at full alpha, as a
+    // plain store) where a tinted copy stretches and then takes its slowest blend. SDL's copy
+    // modulates each channel by the tint, alpha too, and the fill blends the same product.
+    uint32_t patch = 0;
+    if (texture && inside &&
+        textures_->UniformArea(*pixmap, facts, r.src.x, r.src.y, r.src.w, r.src.h, patch)) {
         const auto times = [](uint32_t texel, int shift, uint8_t tint) {
             return static_cast<uint8_t>(((texel >> shift) & 0xFFu) * tint / 255u);
         };
-        c.color.r = times(facts.argb, 16, c.color.r);
-        c.color.g = times(facts.argb, 8, c.color.g);
-        c.color.b = times(facts.argb, 0, c.color.b);
+        c.color.r = times(patch, 16, c.color.r);
+        c.color.g = times(patch, 8, c.color.g);
+        c.color.b = times(patch, 0, c.color.b);
+        c.color.a = times(patch, 24, c.color.a);
         texture = nullptr;
+        ++uniformFills_;
     }
     if (!texture) {
         c.kind = SdlDrawCommand::Kind::Fill;
@@ -247,8 +275,6 @@ bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, co
     c.identity = facts.serial << 1;
     c.texture = texture;
     c.src = c.drawSrc = r.src;
-    const bool inside =
-        r.src.x >= 0 && r.src.y >= 0 && r.src.x + r.src.w <= pixmap->width && r.src.y + r.src.h <= pixmap->height;
     // Opaque texels at full alpha replace what is under them: blending would give the same
     // pixels, only slower (in software, a blend per pixel instead of a row copy). A copy
     // reaching outside the pixmap is trimmed by SDL first, so it is left as asked.
@@ -327,8 +353,51 @@ void SdlRenderer::WarpLine(const SdlTextCache::Line& line, const TextRunDraw& ru
     Submit(line.texture, line.serial << 1 | 1);
 }
 
+void SdlRenderer::FillAround(const SdlDrawList& list, size_t index, size_t to) {
+    const SdlDrawCommand& c = list[index];
+    const SDL_Rect a = PixelsOf(c.drawDst, true);
+    SDL_Rect cover{};
+    for (size_t j : covers_) {
+        if (j <= index || j >= to) continue;
+        const SDL_Rect later = PixelsOf(list[j]);
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&a, &later, &both) &&
+            static_cast<int64_t>(both.w) * both.h > static_cast<int64_t>(cover.w) * cover.h)
+            cover = both;
+    }
+    if (cover.w == a.w && cover.h == a.h) return;  // every pixel is replaced later
+    if (cover.w <= 0 || cover.h <= 0) {
+        FillRectangle(c.drawDst, c.color, c.replace);
+        return;
+    }
+    // What stays in sight: the bands above and below the cover, and beside it.
+    const SDL_Rect bands[4] = {{a.x, a.y, a.w, cover.y - a.y},
+                               {a.x, cover.y + cover.h, a.w, a.y + a.h - cover.y - cover.h},
+                               {a.x, cover.y, cover.x - a.x, cover.h},
+                               {cover.x + cover.w, cover.y, a.x + a.w - cover.x - cover.w, cover.h}};
+    for (const SDL_Rect& b : bands)
+        if (b.w > 0 && b.h > 0)
+            FillRectangle(SDL_FRect{static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+                                    static_cast<float>(b.h)},
+                          c.color, c.replace);
+}
+
 void SdlRenderer::Run(const SdlDrawList& list, size_t from, size_t to) {
-    for (size_t i = from; i < to && i < list.Size(); ++i) {
+    to = std::min(to, list.Size());
+    // In software, the part of a fill that a later layer of the same run replaces outright
+    // (an opaque fill or copy, such as a card over its shadow and the dimmer) is not drawn:
+    // its pixels would be overwritten unseen. Only layers of this run count, since a run
+    // drawn into the kept layer must hold all its own pixels.
+    covers_.clear();
+    if (software_)
+        for (size_t i = from; i < to; ++i) {
+            const SdlDrawCommand& c = list[i];
+            const SDL_Rect p = PixelsOf(c);
+            if (c.replace && (c.kind == SdlDrawCommand::Kind::Fill || c.kind == SdlDrawCommand::Kind::Copy) &&
+                static_cast<int64_t>(p.w) * p.h >= kMinCover)
+                covers_.push_back(i);
+        }
+    for (size_t i = from; i < to; ++i) {
         const SdlDrawCommand& c = list[i];
         switch (c.kind) {
             case SdlDrawCommand::Kind::Clear:
@@ -337,7 +406,12 @@ void SdlRenderer::Run(const SdlDrawList& list, size_t from, size_t to) {
                 SDL_RenderClear(renderer_);
                 SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 break;
-            case SdlDrawCommand::Kind::Fill: FillRectangle(c.drawDst, c.color, c.replace); break;
+            case SdlDrawCommand::Kind::Fill:
+                if (covers_.empty())
+                    FillRectangle(c.drawDst, c.color, c.replace);
+                else
+                    FillAround(list, i, to);
+                break;
             case SdlDrawCommand::Kind::Copy:
                 SDL_SetTextureBlendMode(c.texture, c.replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);

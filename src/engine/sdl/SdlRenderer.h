@@ -5,10 +5,11 @@
 //
 // A frame's drawing is listed as it is asked for and carried out at EndFrame, where the
 // renderer sees it whole: nothing under the last layer that replaces every pixel (an opaque
-// image at full alpha over the window) is drawn. In SDL's software renderer, where every
-// pixel costs, two more savings draw the very same pixels: scaled images are copied from
-// kept stretches, and the run of layers a frame starts with, when the last frame started the
-// same way, is copied from a kept layer instead of being drawn again.
+// image at full alpha over the window) is drawn, and images whose texels are all one colour
+// are drawn as fills of that colour. In SDL's software renderer, where every pixel costs,
+// two more savings draw the very same pixels: scaled images are copied from kept stretches,
+// and the run of layers a frame starts with, when the last frame started the same way, is
+// copied from a kept layer instead of being drawn again.
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     const SdlTextCache& TextLines() const { return *texts_; }
     /// The kept stretches of scaled images (software renderer only), for tests and statistics.
     const SdlStretchCache& Stretches() const { return *stretches_; }
+    /// Images drawn as fills because the texels they show are all one colour, for tests and statistics.
+    uint64_t UniformFills() const { return uniformFills_; }
     /// Frames that started from the kept layer (software renderer only), for tests and statistics.
     uint64_t FramesFromKeptLayer() const { return keptUses_; }
     /// Name of the SDL render driver in use.
@@ -98,6 +101,8 @@ private:
     void CopyLine(const SdlTextCache::Line& line, const TextRunDraw& run, const SDL_FRect& box, float top);
     /// Draws a line texture on a rotated or skewed frame as two textured triangles.
     void WarpLine(const SdlTextCache::Line& line, const TextRunDraw& run, const SDL_FRect& box, float top);
+    /// Carries out the fill at `index` of `list`, leaving out what a later layer before `to` replaces.
+    void FillAround(const SdlDrawList& list, size_t index, size_t to);
     /// Carries out commands [from, to) of `list` on the current target.
     void Run(const SdlDrawList& list, size_t from, size_t to);
     /// Draws what the frame has asked for so far.
@@ -133,6 +138,10 @@ private:
     int keptWidth_ = 0;
     int keptHeight_ = 0;
     uint64_t keptUses_ = 0;
+    uint64_t uniformFills_ = 0;
+    /// The run's layers that replace what is under them, big enough to spare drawing under.
+    std::vector<size_t> covers_;
+    static constexpr int64_t kMinCover = 4096;
 };
 
 }  // namespace engine::sdl

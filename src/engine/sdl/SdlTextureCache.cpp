@@ -15,6 +15,7 @@ void SdlTextureCache::Clear() {
             SDL_DestroyTexture(entry.texture);
         }
     entries_.clear();
+    areas_.clear();
 }
 
 uint64_t SdlTextureCache::Fingerprint(const Pixmap& pixmap) {
@@ -87,6 +88,38 @@ SDL_Texture* SdlTextureCache::Get(const Pixmap& pixmap, uint64_t frame, Facts* f
     if (!same || !(entry.texture || entry.failed)) entry.failed = !Upload(pixmap, entry);
     if (facts) *facts = entry.facts;
     return entry.texture;
+}
+
+size_t SdlTextureCache::AreaHash::operator()(const Area& a) const {
+    uint64_t h = a.serial * 0x9E3779B97F4A7C15ull;
+    for (int v : {a.x, a.y, a.w, a.h}) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+    return static_cast<size_t>(h);
+}
+
+bool SdlTextureCache::UniformArea(const Pixmap& pixmap, const Facts& facts, int x, int y, int w, int h,
+                                  uint32_t& argb) {
+    if (w <= 0 || h <= 0 || x < 0 || y < 0 || x + w > pixmap.width || y + h > pixmap.height) return false;
+    if (facts.uniform) {
+        argb = facts.argb;
+        return true;
+    }
+    const Area key{facts.serial, x, y, w, h};
+    auto it = areas_.find(key);
+    if (it == areas_.end()) {
+        // Old uploads' answers are never asked for again; a bound keeps them from piling up.
+        if (areas_.size() >= kMaxAreas) areas_.clear();
+        uint64_t colour = pixmap.at(x, y);
+        for (int row = y; row < y + h && colour != kMixed; ++row)
+            for (int col = x; col < x + w; ++col)
+                if (pixmap.at(col, row) != colour) {
+                    colour = kMixed;
+                    break;
+                }
+        it = areas_.emplace(key, colour).first;
+    }
+    if (it->second == kMixed) return false;
+    argb = static_cast<uint32_t>(it->second);
+    return true;
 }
 
 void SdlTextureCache::EvictIdle(uint64_t frame) {

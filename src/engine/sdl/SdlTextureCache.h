@@ -42,6 +42,10 @@ public:
     /// The texture showing `pixmap` now, uploading it first when needed; null if it cannot be
     /// made. `facts`, when given, receives what the upload found.
     SDL_Texture* Get(const Pixmap& pixmap, uint64_t frame, Facts* facts = nullptr);
+    /// Whether the texels (x, y, w, h) of `pixmap`, as uploaded with `facts`, are all one
+    /// colour, which `argb` receives: the centre of a nine-sliced panel, say. The rectangle
+    /// must lie inside the pixmap. Answers are kept per upload, so each is worked out once.
+    bool UniformArea(const Pixmap& pixmap, const Facts& facts, int x, int y, int w, int h, uint32_t& argb);
     /// Called with a texture just before its pixels are replaced or it is destroyed.
     void OnRetire(std::function<void(SDL_Texture*)> hook) { retire_ = std::move(hook); }
     /// Drops textures not used since `frame - kIdleFrames`.
@@ -74,9 +78,22 @@ private:
         if (texture && retire_) retire_(texture);
     }
 
+    struct Area {
+        uint64_t serial;
+        int x, y, w, h;
+        bool operator==(const Area&) const = default;
+    };
+    struct AreaHash {
+        size_t operator()(const Area& a) const;
+    };
+    /// An area's colour, or kMixed when its texels differ.
+    static constexpr uint64_t kMixed = ~0ull;
+    static constexpr size_t kMaxAreas = 4096;
+
     SDL_Renderer* renderer_;
     std::function<void(SDL_Texture*)> retire_;
     std::unordered_map<const Pixmap*, Entry> entries_;
+    std::unordered_map<Area, uint64_t, AreaHash> areas_;
     uint64_t uploads_ = 0;
 };
 
