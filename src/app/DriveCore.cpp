@@ -10,6 +10,7 @@
 #include "engine/Runtime.h"
 #include "mechanics/CubesPanel.h"
 #include "profile/ThemeManager.h"
+#include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 
 namespace tessel::app {
@@ -66,6 +67,10 @@ bool StartMode(const json& cmd, json&, std::string& error) {
         ui->ResetGame();
         if (engine::Runtime* rt = engine::Runtime::Current()) rt->Step(1);  // the old cells go
     }
+    // The game comes to the front as the home screen's buttons bring it, so that presses and
+    // drags reach it; the tutorial is not put first.
+    if (Tessel::UIController* screens = Tessel::UIController::Existing())
+        if (screens->homeScreen) Tessel::UIExtentions::Deactivate(screens->homeScreen.get());
     Tessel::UIExtentions::Activate(ui->gameObject());
     ui->StartGamePlay(mode);
     return true;

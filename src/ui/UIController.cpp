@@ -235,7 +235,13 @@ void UIController::HandleBackKey() {
 
 void UIController::Awake() { Time::targetFrameRate = 60; }
 
-void UIController::Start() { UIExtentions::Activate(homeScreen.get()); }
+void UIController::Start() {
+    // A game already started before the first frame (a driven run's first command) stays in
+    // front; opening the home screen over it would take its touches.
+    if (GamePlayUI* session = Session(*this))
+        if (session->gameObject()->activeInHierarchy()) return;
+    UIExtentions::Activate(homeScreen.get());
+}
 
 void UIController::OnEnable() {
     // Session updates feed the launch review rule.

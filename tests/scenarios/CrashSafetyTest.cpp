@@ -141,6 +141,7 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreAndTheSavedGamesStaySound) {
     int acknowledged = -1;  // the last stamp the program confirmed written
     int stamp = 0;
     int resumedChecks = 0;
+    int placed = 0;  // moves the killed games made: with none, there is no saved game to check
     const int kills = Kills();
     for (int k = 0; k < kills; ++k) {
         {
@@ -151,7 +152,8 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreAndTheSavedGamesStaySound) {
             child.Call({{"cmd", "advance"}, {"seconds", 1.0}});
             const int moves = rng.Range(1, 6);
             for (int m = 0; m < moves; ++m) {
-                child.Call({{"cmd", "drag"}, {"slot", rng.Range(0, 3)}, {"row", rng.Range(0, 9)}, {"col", rng.Range(0, 9)}});
+                json d = child.Call({{"cmd", "drag"}, {"slot", rng.Range(0, 3)}, {"row", rng.Range(0, 9)}, {"col", rng.Range(0, 9)}});
+                if (d.value("result", "") == "placed") ++placed;
                 child.Call({{"cmd", "advance"}, {"seconds", 1.2}});
                 json w = child.Call({{"cmd", "prefs.set"}, {"key", "crashStamp"}, {"string", Stamp(++stamp)}});
                 if (w.value("ok", false)) acknowledged = stamp;
@@ -208,7 +210,8 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreAndTheSavedGamesStaySound) {
             engine::Prefs::Install(engine::MakeMemoryPrefs());
         }
     }
-    std::printf("crash safety: %d kills survived, %d resumes checked\n", kills, resumedChecks);
+    std::printf("crash safety: %d kills survived, %d moves placed, %d resumes checked\n", kills, placed, resumedChecks);
+    EXPECT_GT(placed, 0) << "the games under test never played a move";
     fs::remove_all(dir);
 }
 
