@@ -159,6 +159,8 @@ Coroutine GamePlayUI::RescueSequence() {
             rescue->SetRescueReason(currentGameOverReason);
     } else if (!rate) {
         OnGameOver();
+    } else {
+        endingCauses_ = 0;  // the review prompt is up instead: a later cause ends the game
     }
 }
 
