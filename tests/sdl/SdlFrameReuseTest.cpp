@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "OffscreenDrawing.h"
 #include "engine/sdl/SdlWindow.h"
 
 using namespace engine;
@@ -18,16 +19,7 @@ using namespace engine::sdl;
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF;
-const Color kClear = Color::RGBA8(0x10, 0x20, 0x30);
-
-void Quad(Vertex* v, float x0, float y0, float x1, float y1, uint32_t argb) {
-    v[0] = {x0, y0, 0, 0, argb};
-    v[1] = {x1, y0, 1, 0, argb};
-    v[2] = {x0, y1, 0, 1, argb};
-    v[3] = {x1, y0, 1, 0, argb};
-    v[4] = {x1, y1, 1, 1, argb};
-    v[5] = {x0, y1, 0, 1, argb};
-}
+using sdl_test::Quad;
 
 /// A few texels of every colour and alpha, so a stretch mixes them.
 Pixmap Gradient(int w, int h, bool opaque) {
@@ -40,35 +32,15 @@ Pixmap Gradient(int w, int h, bool opaque) {
     return p;
 }
 
-class SdlFrameReuseTest : public ::testing::Test {
+class SdlFrameReuseTest : public sdl_test::OffscreenDrawing {
 protected:
-    void SetUp() override {
-        SdlWindowOptions o;
-        o.offscreen = true;
-        o.width = 160;
-        o.height = 200;
-        std::string error;
-        window = SdlWindow::Create(o, error);
-        ASSERT_TRUE(window) << error;
-        std::vector<InputEvent> startup;
-        window->PollEvents(startup);
-    }
-    IRenderer& r() { return window->Renderer(); }
-    Pixmap Frame(const std::function<void()>& draw) {
-        r().BeginFrame(window->Width(), window->Height(), kClear);
-        draw();
-        r().EndFrame();
-        Pixmap out;
-        EXPECT_TRUE(r().ReadPixels(out));
-        return out;
-    }
+    SdlFrameReuseTest() : OffscreenDrawing(160, 200) {}
     /// An image of `p` on (x0,y0)-(x1,y1) tinted `argb`.
     void Image(const Pixmap& p, float x0, float y0, float x1, float y1, uint32_t argb) {
         Vertex v[6];
         Quad(v, x0, y0, x1, y1, argb);
         r().DrawTriangles(&p, v, 6);
     }
-    std::unique_ptr<SdlWindow> window;
 };
 
 TEST_F(SdlFrameReuseTest, KeptStretchesDrawTheScaledCopyExactly) {
@@ -93,9 +65,9 @@ TEST_F(SdlFrameReuseTest, KeptStretchesDrawTheScaledCopyExactly) {
             Image(image, c.x0, c.y0, c.x1, c.y1, c.tint);
         };
         const size_t before = window->Sdl().Stretches().Made();
-        const Pixmap scaledBySdl = Frame(draw);
-        const Pixmap again = Frame(draw);
-        const Pixmap fromKept = Frame(draw);
+        const Pixmap scaledBySdl = DrawAndRead(draw);
+        const Pixmap again = DrawAndRead(draw);
+        const Pixmap fromKept = DrawAndRead(draw);
         EXPECT_GT(window->Sdl().Stretches().Made(), before);  // the shortcut was taken
         EXPECT_EQ(again.pixels, scaledBySdl.pixels);
         EXPECT_EQ(fromKept.pixels, scaledBySdl.pixels);
@@ -117,22 +89,22 @@ TEST_F(SdlFrameReuseTest, AFrameStartingAsTheLastDrawsAsIfAfresh) {
     };
     std::vector<Pixmap> frames;
     const uint64_t kept = window->Sdl().FramesFromKeptLayer();
-    for (int i = 0; i < 4; ++i) frames.push_back(Frame(scene(10.0f * i)));
+    for (int i = 0; i < 4; ++i) frames.push_back(DrawAndRead(scene(10.0f * i)));
     EXPECT_EQ(window->Sdl().FramesFromKeptLayer(), kept + 3);  // every frame after the first
     std::fill(mark.pixels.begin(), mark.pixels.end(), kBlue);
     mark.version += 1;
-    frames.push_back(Frame(scene(40)));
+    frames.push_back(DrawAndRead(scene(40)));
     EXPECT_EQ(frames.back().at(50, 60), kBlue);
     // A frame that starts otherwise leaves nothing kept; then each scene drawn once, afresh.
     for (int i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
-        Frame([&] { Image(mark, 0, 0, 5, 5, 0xFFFFFFFF); });
+        DrawAndRead([&] { Image(mark, 0, 0, 5, 5, 0xFFFFFFFF); });
         if (i == 4) {
-            EXPECT_EQ(Frame(scene(40)).pixels, frames[4].pixels);
+            EXPECT_EQ(DrawAndRead(scene(40)).pixels, frames[4].pixels);
         } else {
             std::fill(mark.pixels.begin(), mark.pixels.end(), kRed);
             mark.version += 1;
-            EXPECT_EQ(Frame(scene(10.0f * i)).pixels, frames[static_cast<size_t>(i)].pixels);
+            EXPECT_EQ(DrawAndRead(scene(10.0f * i)).pixels, frames[static_cast<size_t>(i)].pixels);
             std::fill(mark.pixels.begin(), mark.pixels.end(), kBlue);
             mark.version += 1;
         }
@@ -141,7 +113,7 @@ TEST_F(SdlFrameReuseTest, AFrameStartingAsTheLastDrawsAsIfAfresh) {
 
 TEST_F(SdlFrameReuseTest, APixmapChangedMidFrameShowsBothVersions) {
     Pixmap p(2, 2, kRed);
-    const Pixmap shown = Frame([&] {
+    const Pixmap shown = DrawAndRead([&] {
         Image(p, 0, 0, 50, 50, 0xFFFFFFFF);
         std::fill(p.pixels.begin(), p.pixels.end(), kGreen);
         p.version += 1;
@@ -170,7 +142,7 @@ TEST_F(SdlFrameReuseTest, OnlyAnOpaqueFullAlphaLayerHidesWhatIsUnder) {
         SCOPED_TRACE(c.name);
         const Pixmap under(1, 1, kGreen);
         for (int i = 0; i < 3; ++i) {
-            const Pixmap frame = Frame([&] {
+            const Pixmap frame = DrawAndRead([&] {
                 Image(under, 0, 0, 160, 200, 0xFFFFFFFF);
                 Image(*c.layer, -1, -1, 161, 201, c.tint);
             });
@@ -241,7 +213,7 @@ TEST_F(SdlFrameReuseTest, OneColourImagesAndHiddenFillsDrawWhatSdlDraws) {
                           {{40, 50, 80, 100}, 0xFF10E010},
                           {{100, 20, 50, 160}, 0x8000FFFF}};
     const uint64_t fillsBefore = window->Sdl().UniformFills();
-    const Pixmap ours = Frame([&] {
+    const Pixmap ours = DrawAndRead([&] {
         Image(back, 0, 0, 160, 200, 0xFFFFFFFF);
         Vertex v[6];
         Quad(v, 13, 17, 133, 97, 0xC0FFA060);
@@ -269,7 +241,7 @@ TEST_F(SdlFrameReuseTest, PiecesMeetingBetweenPixelsLeaveNoSeam) {
     // would be darker) and opaque (a column left out would show the background).
     for (uint32_t colour : {0x80FF0000u, 0xFF00FF00u}) {
         SCOPED_TRACE(colour);
-        const Pixmap frame = Frame([&] {
+        const Pixmap frame = DrawAndRead([&] {
             Vertex v[6];
             const float edges[] = {10.6f, 30.4f, 50.5f, 70.7f};
             for (int i = 0; i < 3; ++i) {
@@ -286,9 +258,9 @@ TEST_F(SdlFrameReuseTest, PiecesMeetingBetweenPixelsLeaveNoSeam) {
 
 TEST_F(SdlFrameReuseTest, StretchesNotDrawnGoAway) {
     const Pixmap image = Gradient(3, 3, true);
-    for (int i = 0; i < 3; ++i) Frame([&] { Image(image, 0, 0, 100, 100, 0xFFFFFFFF); });
+    for (int i = 0; i < 3; ++i) DrawAndRead([&] { Image(image, 0, 0, 100, 100, 0xFFFFFFFF); });
     EXPECT_EQ(window->Sdl().Stretches().Size(), 1u);
-    for (uint64_t i = 0; i < 2 * SdlStretchCache::kIdleFrames + 1; ++i) Frame([] {});
+    for (uint64_t i = 0; i < 2 * SdlStretchCache::kIdleFrames + 1; ++i) DrawAndRead([] {});
     EXPECT_EQ(window->Sdl().Stretches().Size(), 0u);
 }
 

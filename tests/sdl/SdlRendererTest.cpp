@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "OffscreenDrawing.h"
 #include "engine/sdl/SdlPng.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -15,8 +16,9 @@ using namespace engine::sdl;
 namespace {
 
 constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kYellow = 0xFFFFFF00;
-constexpr uint32_t kBackground = 0xFF102030;
-const Color kClear = Color::RGBA8(0x10, 0x20, 0x30);
+using sdl_test::kBackground;
+using sdl_test::kClear;
+using sdl_test::Quad;
 
 struct Ink {
     int minX = 1 << 30, minY = 1 << 30, maxX = -1, maxY = -1;
@@ -39,39 +41,9 @@ Ink FindInk(const Pixmap& p, int x0, int y0, int x1, int y1, uint32_t background
     return ink;
 }
 
-/// Two triangles covering a rectangle, texture coordinates 0..1.
-void Quad(Vertex* v, float x0, float y0, float x1, float y1, uint32_t argb) {
-    v[0] = {x0, y0, 0, 0, argb};
-    v[1] = {x1, y0, 1, 0, argb};
-    v[2] = {x0, y1, 0, 1, argb};
-    v[3] = {x1, y0, 1, 0, argb};
-    v[4] = {x1, y1, 1, 1, argb};
-    v[5] = {x0, y1, 0, 1, argb};
-}
-
-class SdlRendererTest : public ::testing::Test {
+class SdlRendererTest : public sdl_test::OffscreenDrawing {
 protected:
-    void SetUp() override {
-        SdlWindowOptions o;
-        o.offscreen = true;
-        o.width = 200;
-        o.height = 300;
-        std::string error;
-        window = SdlWindow::Create(o, error);
-        ASSERT_TRUE(window) << error;
-        std::vector<InputEvent> startup;
-        window->PollEvents(startup);
-    }
-    IRenderer& r() { return window->Renderer(); }
-    Pixmap DrawAndRead(const std::function<void()>& draw) {
-        r().BeginFrame(window->Width(), window->Height(), kClear);
-        draw();
-        r().EndFrame();
-        Pixmap out;
-        EXPECT_TRUE(r().ReadPixels(out));
-        return out;
-    }
-    std::unique_ptr<SdlWindow> window;
+    SdlRendererTest() : OffscreenDrawing(200, 300) {}
 };
 
 TEST_F(SdlRendererTest, FrameShowsSolidTexturedAndTextDrawing) {
