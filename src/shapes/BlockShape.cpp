@@ -307,15 +307,19 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
     BlockShapesController* supply = Supply();
     if (supply) supply->StopAllHints();
     BonusesScript* bonuses = Bonuses();
-    if (!dragging && bonuses && bonuses->bonusActivated && bonuses->currentBonus == ::Rotate) Rotate();
+    const bool dragged = dragging;
+    if (!dragged && bonuses && bonuses->bonusActivated && bonuses->currentBonus == ::Rotate) Rotate();
     dragging = false;
     shouldDrag = false;
-    const bool placed = TryPlacingShape();
+    // A tap is not a move: the press lifts the shape above the finger, where it may well hang
+    // over free cells (the tray sits just under the board), but only a drag puts it down or
+    // parks it. A tap sends it home (turned, with the rotate bonus armed).
+    const bool placed = dragged && TryPlacingShape();
     if (pocket) pocket->CanPlace(false);
-    // The tray sits just under the board, so a shape held above a finger near the pocket may
-    // hang over free cells too. Then it is placed (its landing place was showing, the pocket
-    // was not glowing) and not parked as well: that would be two moves for one release.
-    if (!placed && NearFreePocket(e.position)) DropIntoPocket();
+    // A shape held above a finger near the pocket may hang over free cells too. Then it is
+    // placed (its landing place was showing, the pocket was not glowing) and not parked as
+    // well: that would be two moves for one release.
+    if (dragged && !placed && NearFreePocket(e.position)) DropIntoPocket();
 
     if (placed) {
         if (isInPocket && pocket) pocket->isFree = true;

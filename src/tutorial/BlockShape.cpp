@@ -201,11 +201,13 @@ void BlockShape::OnDrag(PointerEventData& e) {
 }
 
 void BlockShape::OnPointerUp(PointerEventData&) {
+    const bool dragged = dragging;
     dragging = false;
     const bool wasHeld = shouldDrag;
     shouldDrag = false;
     if (!wasHeld) return;
-    const bool placed = TryPlacingShape();
+    // Only a drag puts a shape down: a tap sends the lifted shape home.
+    const bool placed = dragged && TryPlacingShape();
     SetHighlighting(false);
     if (placed) {
         if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePlaceEffect();
