@@ -69,16 +69,16 @@ Coroutine QuitLater() {
 void UIController::Push(const std::string& screenName) {
     if (std::find(screenStack.begin(), screenStack.end(), screenName) != screenStack.end()) return;
     screenStack.push_back(screenName);
-    // A pop-up that waited for the game to end shows once the player is out of it.
-    if (!orderedPopupStack.empty()) ShowDailogFromStack();
 }
 
 void UIController::Pop(const std::string& screenName) {
     auto it = std::find(screenStack.begin(), screenStack.end(), screenName);
     if (it == screenStack.end()) return;
     screenStack.erase(it);
+    // Closing a queued pop-up makes way for the next one; other screens leave the queue alone.
     auto queued = std::find(orderedPopupStack.begin(), orderedPopupStack.end(), screenName);
-    if (queued != orderedPopupStack.end()) orderedPopupStack.erase(queued);
+    if (queued == orderedPopupStack.end()) return;
+    orderedPopupStack.erase(queued);
     if (!orderedPopupStack.empty()) ShowDailogFromStack();
 }
 
@@ -112,28 +112,12 @@ bool UIController::TutorialComesFirst() const {
     return settings && settings->tutorialModeSettings.modeEnabled;
 }
 
-bool UIController::PopupsMustWait() const {
-    // A new player meets the game first: the welcome gift waits until the tutorial is behind them.
-    if (TutorialComesFirst()) return true;
-    const std::string top = Peek();
-    for (const Ref<GameObject>* playing : {&gameScreen, &gameScreen_Tutorial, &pauseGameScreen, &rescueGameScreen, &metaGameScreen})
-        if (*playing && top == (*playing)->name) return true;
-    return false;
-}
-
 void UIController::ShowDailogFromStack() {
-    // The queue shows one pop-up at a time, first come first shown. The consent is asked for by
-    // the player and shows at once; the daily reward and the review prompt wait while a game is
-    // being played, and a later consent does not wait behind them.
-    if (orderedPopupStack.empty() || !PopupScreen(orderedPopupStack.front())) return;  // an unknown head holds the queue
-    for (const std::string& name : orderedPopupStack)
-        if (GameObject* screen = PopupScreen(name); screen && screen->activeSelf()) return;
-    for (const std::string& name : orderedPopupStack) {
-        GameObject* screen = PopupScreen(name);
-        if (!screen || (name != "ConsentSetting" && PopupsMustWait())) continue;
-        UIExtentions::Activate(screen);
-        return;
-    }
+    // One pop-up at a time: the head of the queue shows at once, and stays the head until it
+    // closes; a head this controller does not know holds the queue.
+    if (orderedPopupStack.empty()) return;
+    GameObject* screen = PopupScreen(orderedPopupStack.front());
+    if (screen && !screen->activeSelf()) UIExtentions::Activate(screen);
 }
 
 // --- flows -------------------------------------------------------------------------------------

@@ -70,11 +70,8 @@ public:
     void ShowDailyRewardsPopup();
     /// Queues the review prompt and shows the queue's head.
     void ShowReviewPopup();
-    /// Shows the first queued pop-up that may show now, unless one is already open.
+    /// Shows the pop-up at the head of the queue unless it is already open.
     void ShowDailogFromStack();
-    /// True while the daily reward and the review prompt must wait in the queue: before the
-    /// tutorial has been played, and while a game (or its pause, rescue or meta screen) is in front.
-    bool PopupsMustWait() const;
 
     // --- flows ---
     /// Starts a game of `gameMode` (the tutorial first when it was never shown and is enabled).

@@ -37,8 +37,7 @@ DateTime At(int y, int mo, int d, int h = 0, int mi = 0) { return *DateTime::Fro
 constexpr double kDay = 86400;
 
 struct ComingBack : ::testing::Test {
-    // A player who has played the tutorial: before it the first day's reward waits for it.
-    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1, .tutorialShown = true}};
+    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1}};
     engine::Runtime& rt = host.runtime();
 
     // The clock is set before the first frame, so the first open is at a known moment.

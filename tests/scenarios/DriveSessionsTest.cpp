@@ -10,8 +10,7 @@ using nlohmann::json;
 namespace {
 
 struct DriveSessions : ::testing::Test {
-    // A player who has played the tutorial: before it the first day's reward waits for it.
-    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1, .tutorialShown = true}};
+    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1}};
     tessel::app::Drive drive{host.runtime()};
     json Send(const std::string& line) { return json::parse(drive.HandleLine(line)); }
 };

@@ -1,5 +1,5 @@
 // One player's whole journey on the real Main scene and a real store in a folder of its own:
-// the first start and its tutorial, a campaign stage and its dice, a lost stage rescued with
+// the first start with its gift and its tutorial, a campaign stage and its dice, a lost stage rescued with
 // gems, a game over and a replay, a big game left in the middle and resumed after a restart,
 // the next day's reward, a theme bought and applied, and the language changed. Every step is
 // checked as the player sees it: the screens on the stack, texts, the gem balance, the board.
@@ -271,12 +271,19 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     auto& screens = *Tessel::UIController::Existing();
     auto open = [](const engine::Ref<engine::GameObject>& screen) { return screen && screen->activeInHierarchy(); };
 
-    // The first start: the home screen alone. The first day's gift waits until the tutorial is played.
-    EXPECT_EQ(Stack(), Strings{"HomeScreen"});
+    // The first start: the first day's gift opens over the home screen at once, and pays.
+    EXPECT_EQ(Stack(), (Strings{"HomeScreen", "DailyRewardScreen"}));
     EXPECT_EQ(Popups(), Strings{"DailyRewardScreen"});
-    EXPECT_FALSE(open(screens.dailyRewardScreen));
-    EXPECT_EQ(Gems(), 240);
-    EXPECT_EQ(BalanceShown(), "240");
+    EXPECT_TRUE(open(screens.dailyRewardScreen));
+    EXPECT_EQ(engine::Prefs::GetString("currentLang"), "en") << "the language chosen at start is remembered";
+    Advance(1.5);
+    EXPECT_EQ(Gems(), 240 + 10 + 250) << "day one of the table and the daily bonus";
+    EXPECT_EQ(BalanceShown(), "500");
+    Press("BtnContinue");
+    Advance(1.0);
+    EXPECT_EQ(Stack(), Strings{"HomeScreen"});
+    EXPECT_TRUE(Popups().empty());
+    EXPECT_EQ(BalanceAlpha(), 1.0f) << "the home screen keeps its balance when the gift's screen closes";
 
     // A board size opens the tutorial first; its three steps are real drags.
     Press("BtnMode6X6");
@@ -290,27 +297,17 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     Advance(0.5);
     ASSERT_TRUE(State()["tutorial"]["popup"].get<bool>());
     EXPECT_EQ(engine::Prefs::GetInt(Tessel::ProfileManager::Keys::tutorialShown, 0), 1);
-    EXPECT_FALSE(open(screens.dailyRewardScreen)) << "nothing covers the tutorial's last card";
 
-    // Its continue button goes on to the board size chosen; the gift still waits for the home screen.
+    // Its continue button goes on to the board size chosen.
     Press("BtnTutorialContinue");
     Advance(1.0);
     EXPECT_EQ(Stack(), Strings{"GamePlay"});
     EXPECT_EQ(State()["mode"], "Mode_6X6");
-    EXPECT_FALSE(open(screens.dailyRewardScreen));
     Press("PauseButton");
     EXPECT_EQ(Stack(), (Strings{"GamePlay", "PauseGame"}));
     Press("BtnPauseHome");
     Advance(0.5);
-    EXPECT_EQ(Stack(), (Strings{"HomeScreen", "DailyRewardScreen"}));
-    Advance(1.5);
-    EXPECT_EQ(Gems(), 240 + 10 + 250) << "day one of the table and the daily bonus";
-    EXPECT_EQ(BalanceShown(), "500");
-    Press("BtnContinue");
-    Advance(1.0);
     EXPECT_EQ(Stack(), Strings{"HomeScreen"});
-    EXPECT_TRUE(Popups().empty());
-    EXPECT_EQ(BalanceAlpha(), 1.0f) << "the home screen keeps its balance when the gift's screen closes";
 
     // The campaign's first stage, played to its target with real drags.
     Press("BtnPlay");
@@ -401,32 +398,32 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     EXPECT_EQ(after["score"], before["score"]);
     EXPECT_EQ(after["tray"], before["tray"]);
 
-    // The next day, back to the game from the background: the gift and the review prompt (the
-    // third session) wait while the game is played, then come one after the other at home.
+    // The next day, back to the game from the background: the gift (a new day) and the review
+    // prompt (the third session) are queued, and come one after the other over the game.
     auto& again = *Tessel::UIController::Existing();
     rt().PushInput(engine::InputEvent{engine::InputEvent::Type::WentToBackground});
     rt().Step(1);
     engine::Clock::Advance(24 * 3600);
     rt().PushInput(engine::InputEvent{engine::InputEvent::Type::CameToForeground});
     rt().Step(1);
-    Advance(1.0);
+    Advance(1.5);
     EXPECT_EQ(engine::Prefs::GetInt(Tessel::ProfileManager::Keys::currentSessionCount), 3);
     EXPECT_EQ(Popups(), (Strings{"DailyRewardScreen", "ReviewAppScreen"}));
+    EXPECT_EQ(Stack(), (Strings{"GamePlay", "DailyRewardScreen"}));
+    EXPECT_FALSE(open(again.reviewScreen)) << "one pop-up at a time";
+    const int afterDayTwo = afterGameOver + 15 + 250;
+    EXPECT_EQ(Gems(), afterDayTwo);
+    Advance(1.5);  // the balance counts up
+    EXPECT_EQ(BalanceShown(), std::to_string(afterDayTwo));
+    Press("BtnContinue");
+    EXPECT_EQ(Stack(), (Strings{"GamePlay", "ReviewAppScreen"}));
+    Press("BtnLater");
+    Advance(1.0);
     EXPECT_EQ(Stack(), Strings{"GamePlay"});
-    EXPECT_FALSE(open(again.dailyRewardScreen) || open(again.reviewScreen));
-    EXPECT_EQ(Gems(), afterGameOver) << "nothing is paid behind the player's back";
+    EXPECT_TRUE(Popups().empty());
     Press("PauseButton");
     Press("BtnPauseHome");
     Advance(0.5);
-    EXPECT_EQ(Stack(), (Strings{"HomeScreen", "DailyRewardScreen"}));
-    Advance(1.5);
-    const int afterDayTwo = afterGameOver + 15 + 250;
-    EXPECT_EQ(Gems(), afterDayTwo);
-    EXPECT_EQ(BalanceShown(), std::to_string(afterDayTwo));
-    Press("BtnContinue");
-    EXPECT_EQ(Stack(), (Strings{"HomeScreen", "ReviewAppScreen"}));
-    Press("BtnLater");
-    Advance(1.0);
     EXPECT_EQ(Stack(), Strings{"HomeScreen"});
     EXPECT_EQ(BalanceAlpha(), 1.0f);
 
