@@ -63,9 +63,7 @@ void UIController::ShowTimeModeTip() {
 }
 
 void UIController::ShowTimeModeTip2() {
-    // The second half explains the running clock: over a pause, a rescue, a game-over card or
-    // the home screen it would explain nothing, so it waits for the next timed game.
-    if (!IsGamePlay()) return;
+    // The pair is told once: the second half comes on time whatever is on the screen by then.
     ShowTipWithTextIdAtPosition(kTimeTipPosition, kTimeTipAnchor, "txtTimeTip2", kTimeTip2Duration);
     Prefs::SetInt(ProfileManager::Keys::timeTip, 1);
 }

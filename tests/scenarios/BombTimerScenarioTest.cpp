@@ -330,16 +330,20 @@ TEST_F(Timer, TheTimeTipsShowOncePerPlayer) {
     EXPECT_FALSE(tip->gameObject()->activeSelf());
 }
 
-TEST_F(Timer, TheSecondTimeTipWaitsForAGameOnTheScreen) {
+TEST_F(Timer, TheSecondTimeTipComesOnTimeWhateverIsOnTheScreen) {
     engine::Prefs::DeleteKey(Tessel::ProfileManager::Keys::timeTip);
     Start(Mode_8X8);
     auto* tip = rt.scene().FindObjectOfType<Tessel::TipView>(true);
     ASSERT_TRUE(tip);
     rt.Advance(1.0);
     Tessel::UIController::Existing()->OpenHomeScreenFromPauseGame();  // home, before the second tip is due
+    rt.Advance(4.1);
+    EXPECT_TRUE(tip->gameObject()->activeSelf());
+    EXPECT_EQ(tip->txtTip->text, Tessel::Localization::LocalizationManager::GetTextWithTag("txtTimeTip2"));
+    EXPECT_EQ(engine::Prefs::GetInt(Tessel::ProfileManager::Keys::timeTip), 1);
     rt.Advance(8.0);
-    EXPECT_FALSE(tip->gameObject()->activeSelf()) << "the clock's tip over the home screen";
-    EXPECT_FALSE(engine::Prefs::HasKey(Tessel::ProfileManager::Keys::timeTip)) << "the next timed game still explains it";
+    Start(Mode_8X8);
+    EXPECT_FALSE(tip->gameObject()->activeSelf()) << "the next timed game tells nothing again";
 }
 
 }  // namespace
