@@ -107,12 +107,10 @@ void DiceRoll::RollNow() {
 
 void DiceRoll::StartNextGame() {
     if (MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance()) meta->CanUnclockNextMetaLevel();
-    Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
-    // The next game is of the mode that was played: a board-size game goes on with its own levels.
-    const GameMode mode = ui ? ui->currentGameMode : MetaGame;
-    if (ui) {
+    // The die's play button leads on into the campaign, whatever board the level was won on.
+    if (Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing()) {
         ui->ResetGame();
-        ui->StartGamePlay(mode);
+        ui->StartGamePlay(MetaGame);
     }
     Tessel::UIController* screens = Tessel::UIController::Existing();
     GameObject* screen = screens && screens->metaGameScreen ? screens->metaGameScreen.get() : nullptr;

@@ -1,6 +1,7 @@
 // Reaching a level's target: the board freezes and the banner says so; tapping the finished
 // progress bar opens the meta screen, whose die becomes the play button once its rolls are
-// used, and that starts the next level of the same mode on an empty board.
+// used, and that leads on into the campaign: a game of the campaign's mode on an empty board,
+// whatever board the level was won on.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -57,7 +58,7 @@ TEST(LevelComplete, MetaScreenOpensAndNextLevelStartsFresh) {
     Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
     EXPECT_EQ(scene.Find("MetaScreen"), nullptr);
     json state = Call(drive, {{"cmd", "state"}})["state"];
-    EXPECT_EQ(state["mode"], "Mode_6X6");
+    EXPECT_EQ(state["mode"], "MetaGame") << "the play button starts the campaign, not the board just played";
     EXPECT_EQ(state["score"], 0);
     for (const auto& row : state["board"])
         for (const auto& cell : row) EXPECT_FALSE(cell["isFilled"].get<bool>());
