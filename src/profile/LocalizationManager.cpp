@@ -88,35 +88,18 @@ const LocalizedLanguage* LocalizationManager::ChooseLanguage() {
         MakeCurrentAtStart(*run, false);
         return run;
     }
-    if (localizationSettings && localizationSettings->localizeToSystemDetectedLanguage) {
-        // The system language is followed until the player picks a language; a pick is kept
-        // over it. So "currentLang" is written here only by a pick, never by the start.
-        if (const LocalizedLanguage* picked = PickedLanguage()) {
-            MakeCurrentAtStart(*picked, false);
-            return picked;
-        }
+    // With detection on, the phone's language is followed at every start, over an earlier
+    // pick; otherwise (or when no shipped language matches it) the stored pick or the default.
+    // Either way the language chosen at start is the one remembered.
+    if (localizationSettings && localizationSettings->localizeToSystemDetectedLanguage)
         if (const LocalizedLanguage* system = SystemDetectedLanguage()) {
-            MakeCurrentAtStart(*system, false);
+            MakeCurrentAtStart(*system, true);
             return system;
         }
-        if (const LocalizedLanguage* def = DefaultLanguage()) {
-            MakeCurrentAtStart(*def, false);
-            return def;
-        }
-        return nullptr;
-    }
     if (const LocalizedLanguage* stored = StoredLanguage()) {
         MakeCurrentAtStart(*stored, true);
         return stored;
     }
-    return nullptr;
-}
-
-const LocalizedLanguage* LocalizationManager::PickedLanguage() const {
-    if (!engine::Prefs::HasKey(kCurrentLangKey)) return nullptr;
-    const std::string code = engine::Prefs::GetString(kCurrentLangKey);
-    for (const LocalizedLanguage& l : allLocalizedLanaguages)
-        if (l.languageCode == code) return &l;
     return nullptr;
 }
 

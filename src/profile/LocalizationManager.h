@@ -85,7 +85,6 @@ private:
     const LocalizedLanguage* RunLanguage();
     const LocalizedLanguage* SystemDetectedLanguage() const;
     const LocalizedLanguage* StoredLanguage() const;
-    const LocalizedLanguage* PickedLanguage() const;
     void MakeCurrentAtStart(const LocalizedLanguage& lang, bool store);
     /// Loads the language's file; a file that cannot be used is reported in one line and the
     /// default language's file is loaded instead, so that no screen goes blank.

@@ -117,11 +117,12 @@ TEST(LocalizationStart, ChoosesByCommandLinePickSystemAndDefault) {
     const StartCase cases[] = {
         {"fresh install, detection off: the default, stored", false, "de-DE", nullptr, "", "en", "en"},
         {"detection off: the stored language", false, "de-DE", "fr", "", "fr", "fr"},
-        {"detection on: the system language, not stored", true, "de-DE", nullptr, "", "de", nullptr},
-        {"detection on: underscores and regions", true, "pt_BR", nullptr, "", "pt", nullptr},
-        {"detection on: the player's pick beats the system", true, "de-DE", "fr", "", "fr", "fr"},
-        {"detection on: an unshipped system language gives the default", true, "ja-JP", nullptr, "", "en", nullptr},
-        {"detection on: no system language gives the default", true, "", nullptr, "", "en", nullptr},
+        {"detection on: the system language, stored", true, "de-DE", nullptr, "", "de", "de"},
+        {"detection on: underscores and regions", true, "pt_BR", nullptr, "", "pt", "pt"},
+        {"detection on: the system language even when another is stored", true, "de-DE", "fr", "", "de", "de"},
+        {"detection on: an unshipped system language gives the stored one", true, "ja-JP", "fr", "", "fr", "fr"},
+        {"detection on: an unshipped system language gives the default, stored", true, "ja-JP", nullptr, "", "en", "en"},
+        {"detection on: no system language gives the default, stored", true, "", nullptr, "", "en", "en"},
         {"--lang wins for the run and is not stored", true, "de-DE", "fr", "ru", "ru", "fr"},
         {"--lang ignores case and region", false, "", nullptr, "ES-mx", "es", nullptr},
         {"an unknown --lang falls back to the usual choice", false, "", "de", "xx", "de", "de"},
@@ -450,7 +451,7 @@ TEST(LanguageScreen, ListsEveryLanguageInItsOwnNameAndSwitchesEveryTextAtOnce) {
     s.Press("English");  // the active one: the press sound and nothing else
     EXPECT_EQ(s.ButtonSounds(), 1);
     EXPECT_EQ(changes, 0);
-    EXPECT_FALSE(engine::Prefs::HasKey("currentLang"));
+    EXPECT_EQ(engine::Prefs::GetString("currentLang"), "en") << "as the start chose it";
 
     s.Press("German");
     EXPECT_EQ(s.ButtonSounds(), 1);
