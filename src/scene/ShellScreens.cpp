@@ -155,7 +155,7 @@ void BuildReward(GameObject* card, Tessel::GameOver& over) {
 
 void BuildGameOver(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* screen = Node(canvas, "GameOver", Fill());
-    GameObject* card = Card(screen, 1260);
+    GameObject* card = Card(screen, 1120);
     screen->SetActive(false);
     auto* over = screen->AddComponent<Tessel::GameOver>();
 
@@ -174,12 +174,13 @@ void BuildGameOver(GameObject* canvas, Tessel::UIController& ui) {
                              ->GetComponent<Text>();
     BuildReward(card, *over);
 
-    WideButton(card, "BtnReplay", At({0, 210}, {620, 150}, kBottom, kBottom), "ButtonPrimary", "ButtonPrimaryText",
+    // Under the reward, one column with even gaps: play again, then home and continue side by side.
+    WideButton(card, "BtnReplay", At({0, -815}, {720, 150}, kTop, kTop), "ButtonPrimary", "ButtonPrimaryText",
                "Play again", "txtReplay", "icon-replay", Call(over, &Tessel::GameOver::OnReplayButtonPressed));
-    // No continue button: the game is over, and a button that only swallows a second of touch
-    // would read as broken. Replay and home are the two ways on.
-    WideButton(card, "BtnGameOverHome", At({0, 60}, {620, 120}, kBottom, kBottom), "ButtonSecondary",
+    WideButton(card, "BtnGameOverHome", At({-185, -985}, {350, 120}, kTop, kTop), "ButtonSecondary",
                "ButtonSecondaryText", "Home", "txtHome", "icon-home", Call(over, &Tessel::GameOver::OnHomeButtonPressed));
+    WideButton(card, "BtnGameOverContinue", At({185, -985}, {350, 120}, kTop, kTop), "ButtonSecondary",
+               "ButtonSecondaryText", "Continue", "txtContinue", "", Call(over, &Tessel::GameOver::OnContinueButtonPressed));
     ui.gameOverScreen = screen;
 }
 

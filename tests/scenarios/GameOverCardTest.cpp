@@ -1,6 +1,6 @@
 // A game that ends, played through the drive as a player would: the rescue is offered and
-// declined, the game-over screen shows the score and records the best, and its replay button
-// starts the same mode afresh.
+// declined, the game-over screen shows the score and records the best, its continue button holds
+// the touch for a second, and its replay button starts the same mode afresh.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +12,7 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Graphic.h"
 #include "profile/ProfileManager.h"
+#include "shapes/InputManager.h"
 #include "ui/GameOver.h"
 #include "ui/UIController.h"
 
@@ -45,6 +46,16 @@ TEST(GameOverScreen, ShowsTheScoreRecordsTheBestAndReplays) {
     EXPECT_EQ(Tessel::ProfileManager::Instance()->GetBestScore(Mode_6X6), 6);
 
     Call(drive, {{"cmd", "advance"}, {"seconds", 2.0}});  // past the arriving reward's touch block
+    // Continue holds every touch for a second, and does nothing else.
+    const json before = Call(drive, {{"cmd", "state"}})["state"];
+    ASSERT_TRUE(Call(drive, {{"cmd", "press"}, {"name", "BtnGameOverContinue"}})["ok"]);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.5}});
+    EXPECT_FALSE(Tessel::InputManager::IsTouchAvailable());
+    EXPECT_FALSE(Call(drive, {{"cmd", "press"}, {"name", "BtnReplay"}})["ok"]) << "held for a second";
+    EXPECT_EQ(Call(drive, {{"cmd", "screens"}})["top"], "GameOver");
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.6}});
+    EXPECT_TRUE(Tessel::InputManager::IsTouchAvailable());
+    EXPECT_EQ(Call(drive, {{"cmd", "state"}})["state"]["score"], before["score"]);
     ASSERT_TRUE(Call(drive, {{"cmd", "press"}, {"name", "BtnReplay"}})["ok"]);
     Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
     EXPECT_NE(Call(drive, {{"cmd", "screens"}})["top"], "GameOver");
