@@ -169,10 +169,6 @@ void Block::Reset(bool gray) {
         return;
     }
     isFilled = true;
-    if (isBomb) {
-        HideImage();  // a lit line through a bomb leaves only the bomb
-        return;
-    }
     if (!gray && blockImage) blockImage->sprite = defaultSprite;
 }
 
@@ -182,7 +178,10 @@ void Block::Clear(bool bonus) {
     // animation carries on (and its dots pay out both lines' points).
     const bool animating = clearing_.IsValid();
     Image* tile = CellImage();
-    if (tile && !animating) tile->color = tile->color.WithAlpha(0.2f);
+    // The tile flashes white, faint at first, and comes back to full opacity in its themed tint
+    // (our tiles are white pictures that the theme tints).
+    const Color themed = tile ? tile->color.WithAlpha(1.0f) : Color::white();
+    if (tile && !animating) tile->color = Color::white().WithAlpha(0.2f);
     ShowBadges(false);
     if (bonus)
         if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayHapticLight();
@@ -209,7 +208,7 @@ void Block::Clear(bool bonus) {
         tween::Fade(img, 0.5f, kBlockFadeTime).OnComplete([img] { img->SetEnabled(false); });
         img->color = Color::white();
     }
-    if (tile && !animating) tween::Fade(tile, 1.0f, kTileFadeTime).SetDelay(kTileFadeDelay);
+    if (tile && !animating) tween::Color(tile, themed, kTileFadeTime).SetDelay(kTileFadeDelay);
 
     assignedSpriteTag = defaultSpriteTag;
     isFilled = false;
@@ -235,10 +234,6 @@ void Block::MultiplayerChanged() {
 void Block::PlaceBomb(int remainCounter) {
     GamePlay* gp = GamePlay::Existing();
     if (thisCollider) thisCollider->SetEnabled(false);
-    // The bomb is the cell's only picture: a restored bomb cell comes back taken, with a block
-    // of its tile tag, which must not show under the bomb.
-    HideImage();
-    ShowBadges(false);
     if (gp && gp->bombTemplate.valid() && blockImage && Scene::Current() && Scene::Current()->HasTemplate(gp->bombTemplate.name)) {
         GameObject* bombObject = engine::Instantiate(gp->bombTemplate, blockImage->gameObject());
         bombObject->transform()->SetLocalPosition(Vector3::zero());
@@ -254,9 +249,14 @@ void Block::PlaceBomb(int remainCounter) {
 }
 
 void Block::ClearBomb() {
-    if (!blockImage || blockImage->gameObject()->childCount() == 0) return;
+    if (!blockImage) return;
+    // The block image carries other children too (the colour-blind pattern): the bomb is the
+    // one with a Bomb on it.
+    GameObject* bombObject = nullptr;
+    for (int i = 0; i < blockImage->gameObject()->childCount() && !bombObject; ++i)
+        if (GameObject* child = blockImage->gameObject()->GetChild(i); child->GetComponent<Bomb>()) bombObject = child;
+    if (!bombObject) return;
     if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayHapticHeavy();
-    GameObject* bombObject = blockImage->gameObject()->GetChild(0);
     Ref<Block> self(this);
     tween::Scale(bombObject->transform(), 0.0f, 0.25f).OnComplete([bombObject, self] {
         engine::Destroy(bombObject);

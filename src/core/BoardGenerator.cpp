@@ -151,10 +151,9 @@ void BoardGenerator::GenerateBoard(std::shared_ptr<const ProgressData> progressD
     const float w = GetGridSize(b, n);
     if (RectTransform* own = rectTransform()) own->SetSizeDelta({w0, w0});
     if (boardBorder) boardBorder->SetSizeDelta({w, w});
-    // The cell pitch is one unit wider than the box formulas count (shapes use the same
-    // pitch); shifting the cells' parent by half the surplus keeps them centred in the frame.
-    if (blockRoot && blockRoot->rectTransform() && blockRoot.get() != gameObject())
-        blockRoot->rectTransform()->SetAnchoredPosition({-(n - 1) / 2.0f, (n - 1) / 2.0f});
+    // The cell pitch is one unit wider than the box formulas count, so the grid reaches N - 1
+    // units past the box on the right and at the bottom; shapes use the same pitch, so
+    // placements line up.
 
     MakeHoles(n);
 
@@ -172,9 +171,11 @@ void BoardGenerator::GenerateBoard(std::shared_ptr<const ProgressData> progressD
             rt->SetAnchoredPosition({x, y});
             rt->SetSizeDelta({b, b});
             if (auto* hit = go->GetComponent<BoxCollider2D>()) hit->size = {b, b};
-            // The badges are drawn for the cell edge their holder was made for; scale them to this board.
-            if (GameObject* badges = go->Find("Badges"); badges && badges->rectTransform() && badges->rectTransform()->sizeDelta().x > 0)
-                badges->transform()->SetLocalScale(Vector3::one() * (b / badges->rectTransform()->sizeDelta().x));
+            // The badges are drawn for the cell edge their holders were made for; scale them to this board.
+            for (int i = 0; i < go->childCount(); ++i)
+                if (GameObject* badges = go->GetChild(i);
+                    badges->name == "Badges" && badges->rectTransform() && badges->rectTransform()->sizeDelta().x > 0)
+                    badges->transform()->SetLocalScale(Vector3::one() * (b / badges->rectTransform()->sizeDelta().x));
             go->name = "block-" + std::to_string(r) + std::to_string(c);
             go->SetActive(true);
 

@@ -149,6 +149,12 @@ GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
     cell->AddComponent<BoxCollider2D>()->size = {kReferenceCell, kReferenceCell};
     Block* block = cell->AddComponent<Block>();
 
+    // The multiplier of a free cell is a quiet hint on the tile, under whatever the cell then
+    // shows (a landing shape, a bomb); the one on a block stands out above it.
+    GameObject* freeBadges = Node(cell, "Badges", At({0, 0}, {kReferenceCell, kReferenceCell}));
+    GameObject* free = ImageNode(freeBadges, "img-mult-free", At({0, 0}, {48, 48}), "badge-1");
+    free->GetComponent<Image>()->color = Color(1, 1, 1, 0.32f);
+
     GameObject* image = Node(cell, "BlockImage", Fill());
     Image* blockImage = image->AddComponent<Image>();
     blockImage->raycastTarget = false;
@@ -156,9 +162,6 @@ GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
     Tessel::ColorBlindPattern::AttachTo(image);  // the colour-blind aid's pattern, over the block
 
     GameObject* badges = Node(cell, "Badges", At({0, 0}, {kReferenceCell, kReferenceCell}));
-    // The multiplier of a free cell is a quiet hint; the one on a block stands out.
-    GameObject* free = ImageNode(badges, "img-mult-free", At({0, 0}, {48, 48}), "badge-1");
-    free->GetComponent<Image>()->color = Color(1, 1, 1, 0.32f);
     GameObject* onBlock = ImageNode(badges, "img-mult-withblock", At({33, -33}, {48, 48}), "badge-1");
     onBlock->SetActive(false);
 

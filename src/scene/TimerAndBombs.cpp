@@ -103,9 +103,20 @@ public:
     Ref<Tessel::Bomb> bomb;
     Ref<Tessel::TextColorTag> counterTint;
     Ref<Image> glow;
+    /// Under the ball: the tile of the bomb's cell, so whatever the cell's block image shows
+    /// beneath (a restored cell's tile block, a line's preview) stays hidden by the bomb.
+    Ref<Image> backing;
 
     void LateUpdate() override {
         if (!bomb) return;
+        if (backing) {
+            GameObject* blockImage = gameObject()->parent();
+            GameObject* cell = blockImage ? blockImage->parent() : nullptr;
+            if (Image* tile = cell ? cell->GetComponent<Image>() : nullptr) {
+                backing->sprite = tile->sprite;
+                backing->color = tile->color;
+            }
+        }
         const bool close = bomb->remainingCounter <= kCloseToBlast;
         if (close != close_) {
             close_ = close;
@@ -146,6 +157,9 @@ Tessel::TimeModeProgresssBar* BuildTimer(GameObject* screen) {
 
 GameObject* MakeBomb(GameObject* parent) {
     GameObject* bomb = Node(parent, "Bomb", Fill());
+    Image* backing = ImageNode(bomb, "Backing", Fill(), "ui-white")->GetComponent<Image>();
+    backing->raycastTarget = false;
+    backing->color = Color(1, 1, 1, 0);  // until it takes its tile's look
     // A warm glow under the ball keeps a bomb easy to spot among dark tiles.
     GameObject* glow = ImageNode(bomb, "Glow", Fill(-30, -22, -22, -30), "ui-glow", "TextWarning");
     Image* glowImage = glow->GetComponent<Image>();
@@ -175,6 +189,7 @@ GameObject* MakeBomb(GameObject* parent) {
     look->bomb = component;
     look->counterTint = counter->GetComponent<Tessel::TextColorTag>();
     look->glow = glowImage;
+    look->backing = backing;
     return bomb;
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/BoardGenerator.h"
+#include "core/Bomb.h"
 #include "core/TimeModeProgresssBar.h"
 #include "mechanics/SandboxScript.h"
 #include "scenarios/CoreScene.h"
@@ -241,6 +242,69 @@ TEST_F(Board, ALineThroughABombFreesItsCell) {
     EXPECT_TRUE(Cell(1, 3).thisCollider->enabled()) << "shapes may land on it again";
     Place({{1, 3}});
     EXPECT_FALSE(Cell(1, 3).isAvailable);
+}
+
+TEST_F(Board, TheCellGridSitsWhereTheSizeFormulasPutIt) {
+    // The size formulas count b + s a cell, the pitch b + s + 1: the grid starts at the box's
+    // top-left corner and reaches N - 1 units past it on the right and at the bottom.
+    for (GameMode mode : {Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12}) {
+        SCOPED_TRACE(GameModeName(mode));
+        Start(mode);
+        Tessel::BoardGenerator& gen = *board().boardGenerator;
+        const int n = static_cast<int>(board().allRows.size());
+        const float b = ui().currentModeSettings.blockSize;
+        const float half = gen.GetGridSizeWithoutBorder(b, n) / 2 - b / 2;
+        auto at = [&](int r, int c) { return gen.rectTransform()->InverseTransformPoint(Cell(r, c).transform()->position()); };
+        EXPECT_NEAR(at(0, 0).x, -half, 0.01f);
+        EXPECT_NEAR(at(0, 0).y, half, 0.01f);
+        EXPECT_NEAR(at(n - 1, n - 1).x, half + (n - 1), 0.01f);
+        EXPECT_NEAR(at(n - 1, n - 1).y, -half - (n - 1), 0.01f);
+    }
+}
+
+TEST_F(Board, AClearFlashesTheTileWhiteAtAFifthAndBringsItsTintBack) {
+    Start(Mode_6X6);
+    engine::Image* tile = Cell(2, 0).CellImage();
+    const engine::Color tint = tile->color;
+    Place(Row(2, 6));
+    rt.Step(1);
+    EXPECT_EQ(tile->color, engine::Color::white().WithAlpha(0.2f));
+    Settle(1.5);
+    EXPECT_NEAR(tile->color.r, tint.r, 1e-4f);
+    EXPECT_NEAR(tile->color.g, tint.g, 1e-4f);
+    EXPECT_NEAR(tile->color.b, tint.b, 1e-4f);
+    EXPECT_NEAR(tile->color.a, 1.0f, 1e-4f);
+}
+
+TEST_F(Board, ABombLeavesItsCellsPicturesAndBadgesAsTheyWere) {
+    Start(Mode_6X6);
+    Block& free = Cell(1, 3);
+    const engine::SpriteRef tileSprite = free.CellImage()->sprite;
+    free.PlaceBomb(7);
+    rt.Step(1);
+    EXPECT_EQ(free.CellImage()->sprite, tileSprite);
+    EXPECT_FALSE(free.blockImage->enabled());
+    EXPECT_TRUE(free.imgBlockFree->activeSelf()) << "the free cell's multiplier stays";
+    EXPECT_EQ(free.assignedSpriteTag, free.defaultSpriteTag);
+
+    // A saved bomb comes back on a cell restored as taken with its tile tag, and keeps that.
+    ProgressData data;
+    data.gridData = {"True-TileA,False-TileA"};
+    data.multiplayers = {"1;3"};
+    data.allBombInfo = {Tessel::BombInfo{0, 1, 4}};
+    Restore(data);
+    rt.Step(1);
+    Block& restored = Cell(0, 1);
+    ASSERT_TRUE(restored.isBomb);
+    EXPECT_TRUE(restored.blockImage->enabled());
+    EXPECT_TRUE(restored.imgBlockWithBlock->activeSelf());
+    EXPECT_EQ(restored.assignedSpriteTag, "TileA");
+
+    // A line through it takes the bomb itself away.
+    Place(Row(0, 6, {1}));
+    Settle(1.0);
+    EXPECT_FALSE(restored.isBomb);
+    EXPECT_EQ(restored.blockImage->gameObject()->GetComponentInChildren<Tessel::Bomb>(true), nullptr);
 }
 
 TEST_F(Board, FreezeShowsTheFrozenBlockOnFilledCells) {
