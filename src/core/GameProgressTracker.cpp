@@ -1,5 +1,6 @@
 #include "core/GameProgressTracker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -50,6 +51,13 @@ bool BoardIntact(const GamePlay& board, int n) {
     return true;
 }
 
+/// A record with nothing to resume (an empty object, say): the game never writes one.
+bool HoldsNoGame(const ProgressData& data) {
+    const auto empty = [](const ShapeInfo& s) { return s.shapeName.empty(); };
+    return data.gridData.empty() && std::all_of(data.currentShapesInfo.begin(), data.currentShapesInfo.end(), empty) &&
+           empty(data.pocket);
+}
+
 }  // namespace
 
 // --- Lifecycle -------------------------------------------------------------------------------
@@ -95,7 +103,9 @@ std::shared_ptr<const ProgressData> GameProgressTracker::GetGameProgress(GameMod
         error = "the stored value is a number, not text";
     }
     auto data = std::make_shared<ProgressData>();
-    if (!error.empty() || !ProgressData::FromJson(text, *data, error)) {
+    if (error.empty() && ProgressData::FromJson(text, *data, error) && HoldsNoGame(*data))
+        error = "it holds no board and no shapes";
+    if (!error.empty()) {
         std::fprintf(stderr, "tessel: the saved %s game cannot be read (%s); starting a new game\n",
                      GameModeName(gameMode).c_str(), error.c_str());
         return nullptr;
