@@ -24,10 +24,11 @@ constexpr const char* kSaveProgress = "SaveProgress";
 /// The shape supply refills the tray under this name 0.1 s after a move.
 constexpr const char* kRefillTray = "UpdateShapeContainers";
 
-/// "True" or "False" (free or not), "-", the tag the cell shows.
-void AppendStatus(std::string& out, const Block& cell) {
-    out += cell.isAvailable ? "True-" : "False-";
-    out += cell.assignedSpriteTag;
+/// "True" or "False" (free or not), "-", the tag the cell shows; a cell still to be swept by a
+/// line clear is written as the sweep will leave it.
+void AppendStatus(std::string& out, const Block& cell, bool beingCleared) {
+    out += cell.isAvailable || beingCleared ? "True-" : "False-";
+    out += beingCleared ? cell.defaultSpriteTag : cell.assignedSpriteTag;
 }
 
 /// The bombs of a saved game, each cell once (the first entry for a cell wins).
@@ -146,6 +147,10 @@ void GameProgressTracker::SaveProgressExplicitly() {
     ScheduleSave(kSaveAfterRescue);
 }
 
+void GameProgressTracker::SaveNow() {
+    if (SavingEnabled() && currentProgressData) SaveProgress();
+}
+
 void GameProgressTracker::SavePendingNow() {
     if (!IsInvoking(kSaveProgress)) return;
     CancelInvoke(kSaveProgress);
@@ -180,14 +185,20 @@ ProgressData GameProgressTracker::CaptureProgress() const {
             multipliers += std::to_string(cell->multiplier);
             multipliers += ';';
             if (!first) statuses += ',';
-            AppendStatus(statuses, *cell);
+            AppendStatus(statuses, *cell, board->IsBeingCleared(cell));
             first = false;
         }
     }
 
     BlockShapesController* shapes = board->blockShapeController.get();
     data.currentShapesInfo = shapes ? shapes->GetCurrentShapesInfo() : std::vector<ShapeInfo>{};
-    if (ui->currentModeSettings.addBombs) data.allBombInfo = board->GetAllBombInfo();
+    if (ui->currentModeSettings.addBombs) {
+        data.allBombInfo.clear();
+        for (const BombInfo& bomb : board->GetAllBombInfo()) {
+            const Block* cell = board->allRows[static_cast<size_t>(bomb.rowId)][static_cast<size_t>(bomb.columnId)].get();
+            if (!board->IsBeingCleared(cell)) data.allBombInfo.push_back(bomb);
+        }
+    }
     data.pocket = shapes ? shapes->GetPocketShapeInfo() : ShapeInfo();
 
     ScoreManager* score = ui->scoreManager.get();

@@ -14,6 +14,8 @@
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/ShapeContainer.h"
+#include "ui/RescueGame.h"
+#include "ui/UIController.h"
 
 using nlohmann::json;
 using Tessel::XYstruct;
@@ -166,13 +168,16 @@ TEST_F(Saving, GameOverDeletesTheSavedGameAndTheNextStartIsNew) {
     EXPECT_EQ(ui().scoreManager->GetScore(), 0);
 }
 
-TEST_F(Saving, AnAcceptedRescueIsSavedTwoSecondsLaterAndMovesKeepBeingSaved) {
+TEST_F(Saving, TheOfferKeepsTheGameAndARescueIsSavedAtOnceAndTwoSecondsLater) {
     Start(Mode_6X6);
     Place({{0, 0}});
     ui().TryRescueGame(Tessel::GRID_FILLED);
     rt().Advance(1.6);
-    ASSERT_FALSE(Saved(Mode_6X6)) << "the rescue wait deletes the saved game";
+    ASSERT_TRUE(Saved(Mode_6X6)) << "the game is not over while its rescue is offered";
+    EXPECT_FALSE(Stored(Mode_6X6).rescueDone);
     ui().OnRescueSuccessful();
+    EXPECT_TRUE(Stored(Mode_6X6).rescueDone) << "the rescue taken is written at once";
+    engine::Prefs::DeleteKey(Key(Mode_6X6));  // to see the rescue's own save come
     rt().Advance(1.9);
     EXPECT_FALSE(Saved(Mode_6X6));
     rt().Advance(0.2);
@@ -394,6 +399,11 @@ TEST(SavedGameWithoutMoves, ResumingItGoesOnToTheGameOver) {
     s.Reopen();
     s.Start(Mode_6X6);
     s.rt().Advance(3.0);  // the shapes come in, the check finds nothing fits, the 1.5 s wait ends
+    auto* screens = Tessel::UIController::Existing();
+    ASSERT_TRUE(screens->rescueGameScreen && screens->rescueGameScreen->activeSelf()) << "the rescue is offered";
+    EXPECT_TRUE(s.Saved(Mode_6X6)) << "the game is not over while the offer is up";
+    screens->rescueGameScreen->GetComponent<Tessel::RescueGame>()->Decline();
+    s.rt().Advance(0.5);
     EXPECT_FALSE(s.Saved(Mode_6X6)) << "the ended game's save is gone";
 }
 
