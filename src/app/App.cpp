@@ -1,8 +1,6 @@
 #include "app/App.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -14,8 +12,10 @@
 #include "app/Drive.h"
 #include "app/Host.h"
 #include "app/InstallPaths.h"
+#include "app/QuitSignals.h"
 #include "app/Simulator.h"
 #include "core/GameMode.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/NullBackends.h"
 #include "engine/Prefs.h"
@@ -32,9 +32,6 @@
 namespace tessel::app {
 
 namespace {
-
-std::atomic<bool> gStop{false};
-void OnSignal(int) { gStop = true; }
 
 std::string DataDir(const CommandLine& cli) { return cli.dataDir.empty() ? engine::Prefs::DefaultDataDir() : cli.dataDir; }
 
@@ -144,14 +141,14 @@ int RunHeadless(const CommandLine& cli) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
         return 1;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchQuitSignals();
     auto next = std::chrono::steady_clock::now();
-    while (!gStop && !host.runtime().quitRequested) {
+    while (!QuitSignalled() && !host.runtime().quitRequested) {
         host.runtime().Frame(engine::Runtime::kFrameTime);
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
     }
+    engine::Application::Quit();
     return 0;
 }
 
@@ -170,15 +167,14 @@ int RunWindow(const CommandLine& cli) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
         return 1;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchQuitSignals();
     engine::Runtime& rt = host.runtime();
     rt.SetVibrator(&vibrator);
 #ifndef NDEBUG
     Cheats::fKeyHeld = [] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F] != 0; };
 #endif
     double last = window->Now();
-    while (!gStop && !rt.quitRequested) {
+    while (!QuitSignalled() && !rt.quitRequested) {
         const double frameStart = window->Now();
         // A long stall (a dragged window, a breakpoint) must not turn into one huge step.
         const double dt = std::min(0.1, std::max(0.0, frameStart - last));
@@ -190,6 +186,7 @@ int RunWindow(const CommandLine& cli) {
         const double spent = window->Now() - frameStart;
         if (spent < budget - 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent - 0.0005));
     }
+    engine::Application::Quit();  // a window closed has raised it already; a signal has not
     return 0;
 }
 
