@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <unistd.h>
@@ -152,9 +153,33 @@ int RunHeadless(const CommandLine& cli) {
     return 0;
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// With no display SDL falls back on drawing into memory, and the game would run unseen until
+/// killed. A driver chosen through SDL_VIDEODRIVER is asked for, though, display or not.
+bool NoDisplay(const engine::sdl::SdlWindow* window) {
+    if (Set("SDL_VIDEODRIVER")) return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Neither X nor Wayland to talk to: said before SDL goes looking (and its libraries complain).
+    if (!window && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return true;
+#endif
+    return window && window->Displayless();
+}
+
+int NoDisplayMessage() {
+    std::fprintf(stderr, "tessel: there is no display to open a window on; use --headless to run without one, "
+                         "or --screenshot FILE to draw the game offscreen\n");
+    return 1;
+}
+
 int RunWindow(const CommandLine& cli) {
+    if (NoDisplay(nullptr)) return NoDisplayMessage();
     auto window = OpenWindow(cli, false);
     if (!window) return 1;
+    if (NoDisplay(window.get())) return NoDisplayMessage();
     engine::sdl::SdlAudio audio;
     engine::sdl::SdlPlatform platform(window.get());
     engine::sdl::SdlVibrator vibrator;

@@ -108,4 +108,17 @@ TEST(WaysOut, ASignalEndsAHeadlessRunWithTheLastAccessWritten) {
     }
 }
 
+TEST(WaysOut, WithoutADisplayTheWindowSaysSoInOneLineAndExitsOne) {
+    Folder folder;
+    GameProcess game({"--data-dir", folder.dir}, folder.Err(),
+                     {{"DISPLAY", std::nullopt}, {"WAYLAND_DISPLAY", std::nullopt}, {"SDL_VIDEODRIVER", std::nullopt}});
+    ASSERT_TRUE(game.ok());
+    EXPECT_EQ(game.Wait(), 1);
+    const std::string err = ReadFile(folder.Err());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("display"), std::string::npos) << err;
+    EXPECT_NE(err.find("--headless"), std::string::npos) << err;
+    EXPECT_NE(err.find("--screenshot"), std::string::npos) << err;
+}
+
 }  // namespace
