@@ -29,6 +29,7 @@
 #include "mechanics/Cheats.h"
 #include "scene/Scenes.h"
 #include "services/GAManager.h"
+#include "services/PushNotification.h"
 
 namespace tessel::app {
 
@@ -86,6 +87,7 @@ std::unique_ptr<engine::sdl::SdlWindow> OpenWindow(const CommandLine& cli, bool 
 }
 
 int RunScreenshot(const CommandLine& cli) {
+    PushNotification::quiet = true;
     std::string error;
     auto window = OpenWindow(cli, true);
     if (!window) return 1;
@@ -121,6 +123,7 @@ int RunScreenshot(const CommandLine& cli) {
 }
 
 int RunSimulation(const CommandLine& cli) {
+    PushNotification::quiet = true;
     SimOptions o;
     o.games = cli.simulate;
     if (!ParseGameMode(cli.mode, o.mode) || o.mode == Tutorial) {

@@ -121,4 +121,13 @@ TEST(WaysOut, WithoutADisplayTheWindowSaysSoInOneLineAndExitsOne) {
     EXPECT_NE(err.find("--screenshot"), std::string::npos) << err;
 }
 
+TEST(WaysOut, TheSimulatorPrintsOnlyItsSummary) {
+    Folder folder;
+    GameProcess sim({"--simulate", "3", "--mode", "Mode_6X6", "--seed", "2"}, folder.Err());
+    ASSERT_TRUE(sim.ok());
+    sim.CloseInput();
+    EXPECT_EQ(sim.Wait(120000), 0);
+    EXPECT_EQ(ReadFile(folder.Err()), "") << "no line per game on standard error";
+}
+
 }  // namespace
