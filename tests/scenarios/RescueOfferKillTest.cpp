@@ -26,21 +26,10 @@ namespace {
 
 const std::string kKey = Tessel::ProfileManager::GameProgressKey(Mode_6X6);
 
-/// A 6 × 6 game with no move left: a checkerboard, dominoes in the tray, the pocket taken.
+/// A stuck 6 × 6 game in the folder's store, for the program to resume.
 void StoreStuckGame(save_test::SavedGameScene& s, bool rescueDone) {
-    s.Start(Mode_6X6);
-    std::vector<Tessel::XYstruct> cells;
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            if ((r + c) % 2 == 0) cells.push_back({r, c});
-    s.Place(cells);
-    s.rt().Advance(1.5);
-    Tessel::ProgressData d = s.Stored(Mode_6X6);
-    for (auto& slot : d.currentShapesInfo) slot = Tessel::ShapeInfo{false, "Shape_I2_H", 0};
-    d.pocket = Tessel::ShapeInfo{false, "Shape_I2_V", 0};
-    d.rescueDone = rescueDone;
+    s.StoreStuckSixGame(rescueDone);
     engine::Prefs::SetInt(Tessel::ProfileManager::Keys::tutorialShown, 1);
-    engine::Prefs::SetString(s.Key(Mode_6X6), d.ToJson());
     s.Close();
 }
 

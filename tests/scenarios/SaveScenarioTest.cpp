@@ -381,19 +381,7 @@ namespace {
 // it is resumed, not sit there with nothing to play.
 TEST(SavedGameWithoutMoves, ResumingItGoesOnToTheGameOver) {
     save_test::SavedGameScene s;
-    s.Start(Mode_6X6);
-    // A checkerboard: no line is complete and no piece of two or more blocks fits.
-    std::vector<Tessel::XYstruct> cells;
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            if ((r + c) % 2 == 0) cells.push_back({r, c});
-    s.Place(cells);
-    s.rt().Advance(1.5);
-    ASSERT_TRUE(s.Saved(Mode_6X6));
-    Tessel::ProgressData d = s.Stored(Mode_6X6);
-    for (auto& slot : d.currentShapesInfo) slot = Tessel::ShapeInfo{false, "Shape_I2_H", 0};
-    d.pocket = Tessel::ShapeInfo{false, "Shape_I2_V", 0};
-    engine::Prefs::SetString(s.Key(Mode_6X6), d.ToJson());
+    s.StoreStuckSixGame();
     s.Close();
 
     s.Reopen();
