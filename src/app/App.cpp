@@ -1,9 +1,8 @@
 #include "app/App.h"
 
-#include <atomic>
 #include <chrono>
-#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include <unistd.h>
@@ -14,8 +13,10 @@
 #include "app/Drive.h"
 #include "app/Host.h"
 #include "app/InstallPaths.h"
+#include "app/QuitSignals.h"
 #include "app/Simulator.h"
 #include "core/GameMode.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/NullBackends.h"
 #include "engine/Prefs.h"
@@ -28,13 +29,11 @@
 #include "mechanics/Cheats.h"
 #include "scene/Scenes.h"
 #include "services/GAManager.h"
+#include "services/PushNotification.h"
 
 namespace tessel::app {
 
 namespace {
-
-std::atomic<bool> gStop{false};
-void OnSignal(int) { gStop = true; }
 
 std::string DataDir(const CommandLine& cli) { return cli.dataDir.empty() ? engine::Prefs::DefaultDataDir() : cli.dataDir; }
 
@@ -88,6 +87,7 @@ std::unique_ptr<engine::sdl::SdlWindow> OpenWindow(const CommandLine& cli, bool 
 }
 
 int RunScreenshot(const CommandLine& cli) {
+    PushNotification::quiet = true;
     std::string error;
     auto window = OpenWindow(cli, true);
     if (!window) return 1;
@@ -123,6 +123,7 @@ int RunScreenshot(const CommandLine& cli) {
 }
 
 int RunSimulation(const CommandLine& cli) {
+    PushNotification::quiet = true;
     SimOptions o;
     o.games = cli.simulate;
     if (!ParseGameMode(cli.mode, o.mode) || o.mode == Tutorial) {
@@ -144,20 +145,44 @@ int RunHeadless(const CommandLine& cli) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
         return 1;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchQuitSignals();
     auto next = std::chrono::steady_clock::now();
-    while (!gStop && !host.runtime().quitRequested) {
+    while (!QuitSignalled() && !host.runtime().quitRequested) {
         host.runtime().Frame(engine::Runtime::kFrameTime);
         next += std::chrono::microseconds(16667);
         std::this_thread::sleep_until(next);
     }
+    engine::Application::Quit();
     return 0;
 }
 
+bool Set(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+/// With no display SDL falls back on drawing into memory, and the game would run unseen until
+/// killed. A driver chosen through SDL_VIDEODRIVER is asked for, though, display or not.
+bool NoDisplay(const engine::sdl::SdlWindow* window) {
+    if (Set("SDL_VIDEODRIVER")) return false;
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Neither X nor Wayland to talk to: said before SDL goes looking (and its libraries complain).
+    if (!window && !Set("DISPLAY") && !Set("WAYLAND_DISPLAY")) return true;
+#endif
+    return window && window->Displayless();
+}
+
+int NoDisplayMessage() {
+    std::fprintf(stderr, "tessel: there is no display to open a window on; use --headless to run without one, "
+                         "or --screenshot FILE to draw the game offscreen\n");
+    return 1;
+}
+
 int RunWindow(const CommandLine& cli) {
+    if (NoDisplay(nullptr)) return NoDisplayMessage();
     auto window = OpenWindow(cli, false);
     if (!window) return 1;
+    if (NoDisplay(window.get())) return NoDisplayMessage();
     engine::sdl::SdlAudio audio;
     engine::sdl::SdlPlatform platform(window.get());
     engine::sdl::SdlVibrator vibrator;
@@ -170,15 +195,14 @@ int RunWindow(const CommandLine& cli) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
         return 1;
     }
-    std::signal(SIGINT, OnSignal);
-    std::signal(SIGTERM, OnSignal);
+    CatchQuitSignals();
     engine::Runtime& rt = host.runtime();
     rt.SetVibrator(&vibrator);
 #ifndef NDEBUG
     Cheats::fKeyHeld = [] { return SDL_GetKeyboardState(nullptr)[SDL_SCANCODE_F] != 0; };
 #endif
     double last = window->Now();
-    while (!gStop && !rt.quitRequested) {
+    while (!QuitSignalled() && !rt.quitRequested) {
         const double frameStart = window->Now();
         // A long stall (a dragged window, a breakpoint) must not turn into one huge step.
         const double dt = std::min(0.1, std::max(0.0, frameStart - last));
@@ -190,6 +214,7 @@ int RunWindow(const CommandLine& cli) {
         const double spent = window->Now() - frameStart;
         if (spent < budget - 0.001) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent - 0.0005));
     }
+    engine::Application::Quit();  // a window closed has raised it already; a signal has not
     return 0;
 }
 

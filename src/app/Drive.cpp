@@ -14,6 +14,8 @@
 #include "app/DriveShapes.h"
 #include "app/DriveTutorial.h"
 #include "app/DriveWordsAndSound.h"
+#include "app/QuitSignals.h"
+#include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Layout.h"
@@ -271,11 +273,14 @@ int RunDrive(Runtime& runtime) {
     Drive drive(runtime);
     std::string line;
     std::ios::sync_with_stdio(false);
-    while (!drive.quit() && std::getline(std::cin, line)) {
+    // A signal ends the session as "quit" does (the program must not die with a move unsaved).
+    CatchQuitSignals();
+    while (!drive.quit() && WaitForInput(std::cin, 0) && std::getline(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         std::cout << drive.HandleLine(line) << '\n' << std::flush;
     }
+    engine::Application::Quit();  // every way out writes the last-access time
     return 0;
 }
 

@@ -142,6 +142,13 @@ void GamePlay::FinishClearingNow() {
     clearing_.clear();
 }
 
+bool GamePlay::IsBeingCleared(const Block* cell) const {
+    for (const std::shared_ptr<LineClearing>& line : clearing_)
+        for (size_t i = line->next; i < line->cells.size(); ++i)
+            if (line->cells[i].get() == cell) return true;
+    return false;
+}
+
 void GamePlay::ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus) {
     if (ids.empty()) return;
     GamePlayUI* ui = GamePlayUI::Existing();

@@ -100,6 +100,8 @@ public:
     void PlaceBombAtRandomPlace();
     /// Clears at once every cell that a running clearing sequence has not reached yet (the game is closing).
     void FinishClearingNow();
+    /// True while `cell` waits in a running clearing sequence: it is as good as free.
+    bool IsBeingCleared(const Block* cell) const;
 
     /// Reset(true) on every cell, row by row.
     void ResetAllBocks();

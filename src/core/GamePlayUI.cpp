@@ -95,6 +95,9 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
             progressData.reset();
         }
     }
+    // A resumed game keeps its rescue used: quitting at the offer and coming back must not
+    // give a second one.
+    if (progressData) rescueDone = progressData->rescueDone;
     if (scoreManager) scoreManager->level = progressData ? progressData->level : 0;
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);
@@ -109,6 +112,12 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     }
     PrepareTimer();
     OnGameStartedEvent.Raise(currentGameMode);
+    // A game saved at its rescue offer after a bomb went off ends again the same way.
+    if (progressData && gamePlay) {
+        const std::vector<BombInfo> bombs = gamePlay->GetAllBombInfo();
+        if (std::any_of(bombs.begin(), bombs.end(), [](const BombInfo& b) { return b.remainCounter <= 0; }))
+            TryRescueGame(BOMB_BLAST);
+    }
 }
 
 void GamePlayUI::PrepareTimer() {
@@ -117,7 +126,9 @@ void GamePlayUI::PrepareTimer() {
     const bool timed = currentModeSettings.addTimeLimits;
     timeModeProgresssBar->gameObject()->SetActive(timed);
     if (!timed) return;
-    const bool resumed = progressData && progressData->remainingTimer > 0;
+    // A saved game resumes with the seconds it had, none included: one saved at its
+    // time-over offer comes back to that offer, not to a full clock.
+    const bool resumed = progressData != nullptr;
     timeModeProgresssBar->StopTimer();  // a new game's first tick comes a full second after its start
     timeModeProgresssBar->SetTimer(resumed ? static_cast<float>(progressData->remainingTimer) : timeModeInitialTimer());
     timeModeProgresssBar->StartTimer();
@@ -150,18 +161,23 @@ Coroutine GamePlayUI::RescueSequence() {
         endingCauses_ = 0;
         co_return;
     }
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    GameProgressTracker* tracker = GameProgressTracker::Instance();
     UIController* screens = UIController::Existing();
     // Without a rescue screen there is nothing to offer: the game ends as if it were declined.
     if (CanRescueGame() && screens && screens->rescueGameScreen) {
+        // The game is not over while the offer is up: it stays saved, as it stands now (the
+        // clock or the bomb at zero), so a game closed or killed on the offer comes back to it.
+        if (tracker) tracker->SaveNow();
         UIExtentions::Activate(screens->rescueGameScreen.get());
         if (auto* rescue = screens->rescueGameScreen->GetComponent<RescueGame>())
             rescue->SetRescueReason(currentGameOverReason);
-    } else if (!rate) {
-        OnGameOver();
-    } else {
-        endingCauses_ = 0;  // the review prompt is up instead: a later cause ends the game
+        co_return;
     }
+    if (tracker) tracker->ClearProgressData();
+    if (!rate)
+        OnGameOver();
+    else
+        endingCauses_ = 0;  // the review prompt is up instead: a later cause ends the game
 }
 
 void GamePlayUI::OnRescueSuccessful() {
@@ -177,11 +193,20 @@ void GamePlayUI::OnRescueSuccessful() {
     }
     endingCauses_ = 0;
     rescueDone = true;
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->SaveProgressExplicitly();
+    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    if (tracker) tracker->SaveProgressExplicitly();
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
+    // The rescue taken is written at once (the lines it clears as cleared), so a game closed
+    // right after it comes back rescued, not to a second offer.
+    if (tracker) tracker->SaveNow();
 }
 
 void GamePlayUI::OnRescueCancelled() { OnGameOver(); }
+
+void GamePlayUI::OnRescueLeftForHome() {
+    // Declined all the same: the game is over, with no game-over screen on this way out.
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+}
 
 void GamePlayUI::OnGameOver() {
     OnGameOverEvent.Raise(currentGameMode);

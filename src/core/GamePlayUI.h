@@ -69,6 +69,8 @@ public:
     void OnRescueSuccessful();
     /// The player declined the rescue.
     void OnRescueCancelled();
+    /// The player left the rescue offer for the home screen: the game is over and its save goes.
+    void OnRescueLeftForHome();
     /// Ends the game and shows the game-over screen.
     void OnGameOver();
     /// The pause button.

@@ -1,5 +1,6 @@
 #include "core/GameProgressTracker.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <set>
 #include <utility>
@@ -23,10 +24,11 @@ constexpr const char* kSaveProgress = "SaveProgress";
 /// The shape supply refills the tray under this name 0.1 s after a move.
 constexpr const char* kRefillTray = "UpdateShapeContainers";
 
-/// "True" or "False" (free or not), "-", the tag the cell shows.
-void AppendStatus(std::string& out, const Block& cell) {
-    out += cell.isAvailable ? "True-" : "False-";
-    out += cell.assignedSpriteTag;
+/// "True" or "False" (free or not), "-", the tag the cell shows; a cell still to be swept by a
+/// line clear is written as the sweep will leave it.
+void AppendStatus(std::string& out, const Block& cell, bool beingCleared) {
+    out += cell.isAvailable || beingCleared ? "True-" : "False-";
+    out += beingCleared ? cell.defaultSpriteTag : cell.assignedSpriteTag;
 }
 
 /// The bombs of a saved game, each cell once (the first entry for a cell wins).
@@ -48,6 +50,13 @@ bool BoardIntact(const GamePlay& board, int n) {
             if (!cell) return false;
     }
     return true;
+}
+
+/// A record with nothing to resume (an empty object, say): the game never writes one.
+bool HoldsNoGame(const ProgressData& data) {
+    const auto empty = [](const ShapeInfo& s) { return s.shapeName.empty(); };
+    return data.gridData.empty() && std::all_of(data.currentShapesInfo.begin(), data.currentShapesInfo.end(), empty) &&
+           empty(data.pocket);
 }
 
 }  // namespace
@@ -95,7 +104,9 @@ std::shared_ptr<const ProgressData> GameProgressTracker::GetGameProgress(GameMod
         error = "the stored value is a number, not text";
     }
     auto data = std::make_shared<ProgressData>();
-    if (!error.empty() || !ProgressData::FromJson(text, *data, error)) {
+    if (error.empty() && ProgressData::FromJson(text, *data, error) && HoldsNoGame(*data))
+        error = "it holds no board and no shapes";
+    if (!error.empty()) {
         std::fprintf(stderr, "tessel: the saved %s game cannot be read (%s); starting a new game\n",
                      GameModeName(gameMode).c_str(), error.c_str());
         return nullptr;
@@ -136,6 +147,10 @@ void GameProgressTracker::SaveProgressExplicitly() {
     ScheduleSave(kSaveAfterRescue);
 }
 
+void GameProgressTracker::SaveNow() {
+    if (SavingEnabled() && currentProgressData) SaveProgress();
+}
+
 void GameProgressTracker::SavePendingNow() {
     if (!IsInvoking(kSaveProgress)) return;
     CancelInvoke(kSaveProgress);
@@ -170,14 +185,20 @@ ProgressData GameProgressTracker::CaptureProgress() const {
             multipliers += std::to_string(cell->multiplier);
             multipliers += ';';
             if (!first) statuses += ',';
-            AppendStatus(statuses, *cell);
+            AppendStatus(statuses, *cell, board->IsBeingCleared(cell));
             first = false;
         }
     }
 
     BlockShapesController* shapes = board->blockShapeController.get();
     data.currentShapesInfo = shapes ? shapes->GetCurrentShapesInfo() : std::vector<ShapeInfo>{};
-    if (ui->currentModeSettings.addBombs) data.allBombInfo = board->GetAllBombInfo();
+    if (ui->currentModeSettings.addBombs) {
+        data.allBombInfo.clear();
+        for (const BombInfo& bomb : board->GetAllBombInfo()) {
+            const Block* cell = board->allRows[static_cast<size_t>(bomb.rowId)][static_cast<size_t>(bomb.columnId)].get();
+            if (!board->IsBeingCleared(cell)) data.allBombInfo.push_back(bomb);
+        }
+    }
     data.pocket = shapes ? shapes->GetPocketShapeInfo() : ShapeInfo();
 
     ScoreManager* score = ui->scoreManager.get();

@@ -42,6 +42,9 @@ public:
     void ClearProgressData();
     /// After a rescue: starts a record when none is held and saves it 2 s later (saving modes only).
     void SaveProgressExplicitly();
+    /// Writes the game as it stands at once (saving modes, while a record is held); a save
+    /// already waiting still runs.
+    void SaveNow();
     /// Writes a waiting save at once, with the move it belongs to carried through first (lines
     /// still being cleared, the tray refill); nothing when no save waits. Used on the way out.
     void SavePendingNow();

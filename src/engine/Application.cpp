@@ -11,6 +11,16 @@ bool Application::InBackground() {
     return rt && rt->inBackground;
 }
 
+void Application::Quit() {
+    if (Runtime* rt = Runtime::Current()) rt->Get<Application>().RaiseQuit();
+}
+
+void Application::RaiseQuit() {
+    if (quit_) return;
+    quit_ = true;
+    OnApplicationQuit.Raise();
+}
+
 void Application::PreUpdate() {
     Runtime* rt = Runtime::Current();
     if (!rt) return;
@@ -21,9 +31,8 @@ void Application::PreUpdate() {
         if ((goes || e.type == Type::CameToForeground) && goes != background_) {
             background_ = goes;
             OnApplicationPause.Raise(goes);
-        } else if (e.type == Type::Quit && !quit_) {
-            quit_ = true;
-            OnApplicationQuit.Raise();
+        } else if (e.type == Type::Quit) {
+            RaiseQuit();
         }
     }
 }

@@ -19,11 +19,15 @@ public:
     static void Watch();
     /// True while the application is in the background.
     static bool InBackground();
+    /// Raises OnApplicationQuit for the running runtime, once a run however it ends (the window
+    /// closed, a signal, the drive's quit or the end of its commands).
+    static void Quit();
 
     /// Raises the events for this frame's lifecycle input.
     void PreUpdate() override;
 
 private:
+    void RaiseQuit();
     bool background_ = false;
     bool quit_ = false;
 };

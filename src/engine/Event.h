@@ -10,8 +10,25 @@
 namespace engine {
 
 namespace detail {
+struct SlotList;
 struct SlotBase {
     bool connected = true;
+    /// The event's list, so that ending the connection takes the listener out of it.
+    std::weak_ptr<SlotList> owner;
+};
+/// The listeners of one event. A listener leaves the list as soon as its connection ends, so
+/// what it holds is freed then, not at some later raise (which may never come).
+struct SlotList {
+    std::vector<std::shared_ptr<SlotBase>> slots;
+    int raising = 0;
+    void Remove(const SlotBase* slot) {
+        // During a raise the snapshot keeps the listener alive; the list is tidied when it ends.
+        if (raising > 0) return;
+        slots.erase(std::remove_if(slots.begin(), slots.end(), [slot](auto& s) { return s.get() == slot; }), slots.end());
+    }
+    void Compact() {
+        slots.erase(std::remove_if(slots.begin(), slots.end(), [](auto& s) { return !s->connected; }), slots.end());
+    }
 };
 }  // namespace detail
 
@@ -31,9 +48,11 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() { Disconnect(); }
-    /// Stops the listener from being called again (also during a raise in progress).
+    /// Stops the listener from being called again (also during a raise in progress) and frees it.
     void Disconnect() {
-        if (slot_) slot_->connected = false;
+        if (!slot_) return;
+        slot_->connected = false;
+        if (auto list = slot_->owner.lock()) list->Remove(slot_.get());
         slot_.reset();
     }
     bool Connected() const { return slot_ && slot_->connected; }
@@ -72,38 +91,38 @@ public:
     [[nodiscard]] Connection Subscribe(Listener fn) {
         auto s = std::make_shared<Slot>();
         s->fn = std::move(fn);
-        slots_.push_back(s);
+        s->owner = list_;
+        list_->slots.push_back(s);
         return Connection(s);
     }
     /// Calls the listeners.
     void Raise(Args... args) {
-        std::vector<std::shared_ptr<Slot>> snapshot = slots_;
-        ++raising_;
+        // Held here too: a listener may clear the event, or end the last reference to it.
+        std::shared_ptr<detail::SlotList> list = list_;
+        std::vector<std::shared_ptr<detail::SlotBase>> snapshot = list->slots;
+        ++list->raising;
         for (auto& s : snapshot)
-            if (s->connected) s->fn(args...);
-        --raising_;
-        if (raising_ == 0) Compact();
+            if (s->connected) static_cast<Slot&>(*s).fn(args...);
+        --list->raising;
+        if (list->raising == 0) list->Compact();
     }
     void operator()(Args... args) { Raise(args...); }
     /// Listeners still connected.
     int ListenerCount() const {
-        return static_cast<int>(std::count_if(slots_.begin(), slots_.end(), [](auto& s) { return s->connected; }));
+        const auto& slots = list_->slots;
+        return static_cast<int>(std::count_if(slots.begin(), slots.end(), [](auto& s) { return s->connected; }));
     }
     /// Drops every listener.
     void Clear() {
-        for (auto& s : slots_) s->connected = false;
-        slots_.clear();
+        for (auto& s : list_->slots) s->connected = false;
+        list_->slots.clear();
     }
 
 private:
     struct Slot : detail::SlotBase {
         Listener fn;
     };
-    void Compact() {
-        slots_.erase(std::remove_if(slots_.begin(), slots_.end(), [](auto& s) { return !s->connected; }), slots_.end());
-    }
-    std::vector<std::shared_ptr<Slot>> slots_;
-    int raising_ = 0;
+    std::shared_ptr<detail::SlotList> list_ = std::make_shared<detail::SlotList>();
     int resetId_ = 0;
 };
 

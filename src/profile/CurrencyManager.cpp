@@ -1,5 +1,7 @@
 #include "profile/CurrencyManager.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <limits>
 
 #include "engine/Prefs.h"
@@ -11,9 +13,14 @@ namespace Tessel {
 using engine::Prefs;
 
 void CurrencyManager::Initialise() {
-    if (Prefs::HasKey(ProfileManager::Keys::currentBalance)) {
-        currentBalance = Prefs::GetInt(ProfileManager::Keys::currentBalance);
+    const char* key = ProfileManager::Keys::currentBalance;
+    int stored = 0;
+    if (Prefs::Store().GetInt(key, stored) && stored >= 0) {
+        currentBalance = stored;
     } else {
+        // A text, or a balance below zero, is no balance: the player starts from the default
+        // rather than from nothing.
+        if (Prefs::HasKey(key)) ProfileManager::ReportUnreadable(key, "a number of gems (0 or more)");
         ProfileManager* profile = ProfileManager::Instance();
         auto settings = profile ? profile->GetAppSettings() : nullptr;
         currentBalance = settings ? settings->defaultGemsAmount : AppSettings{}.defaultGemsAmount;
@@ -28,13 +35,14 @@ int CurrencyManager::GetCurrentGemsBalance() {
 
 void CurrencyManager::Store() { Prefs::SetInt(ProfileManager::Keys::currentBalance, currentBalance); }
 
+int32_t CurrencyManager::ClampGems(int64_t amount) {
+    return int32_t(std::clamp<int64_t>(amount, 0, std::numeric_limits<int32_t>::max()));
+}
+
 void CurrencyManager::AddGems(int gemsAmount) {
     if (!hasInitialised) Initialise();
-    if (gemsAmount >= 1) {
-        // A balance at the top of the range stays there rather than wrapping negative.
-        const int64_t sum = int64_t(currentBalance) + gemsAmount;
-        currentBalance = int32_t(std::min<int64_t>(sum, std::numeric_limits<int32_t>::max()));
-    }
+    // A balance at the top of the range stays there rather than wrapping negative.
+    if (gemsAmount >= 1) currentBalance = ClampGems(int64_t(currentBalance) + gemsAmount);
     Store();
     OnCurrencyUpdated.Raise(currentBalance);
     if (AudioController* audio = AudioController::Instance()) audio->PlayClip(audio->addGemsSound);
@@ -42,6 +50,11 @@ void CurrencyManager::AddGems(int gemsAmount) {
 
 bool CurrencyManager::DeductGems(int gemsAmount) {
     if (!hasInitialised) Initialise();
+    if (gemsAmount < 0) {
+        // A negative price (designer data) would pay the player, and could wrap the balance.
+        std::fprintf(stderr, "tessel: a price of %d gems was refused: a price cannot be negative\n", gemsAmount);
+        return false;
+    }
     if (int64_t(currentBalance) - gemsAmount < 0) {
         OnNotEnoughtCurrency.Raise();
         return false;

@@ -24,7 +24,10 @@ public:
     /// Adds `gemsAmount` when it is at least 1; stores, announces and plays the gain sound in every case.
     void AddGems(int gemsAmount);
     /// Pays `gemsAmount` when the balance allows it (0 may remain); false, and the "not enough" event, otherwise.
+    /// A negative amount is refused (false, one line on standard error) and changes nothing.
     bool DeductGems(int gemsAmount);
+    /// `amount` as a count of gems a balance can hold: 0 … the largest 32-bit number.
+    static int32_t ClampGems(int64_t amount);
 
 private:
     void Initialise();

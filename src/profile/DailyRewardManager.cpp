@@ -50,7 +50,7 @@ void DailyRewardManager::CheckDailyReward() {
     // Daily rewards switched off in the settings stay off on a return from the background too.
     if (!Enabled()) return;
     const DateTime now = Clock::Now();
-    const std::optional<DateTime> last = SessionManager::ReadDateTime(Keys::lastRewardCollectionDate);
+    const std::optional<DateTime> last = LastCollection(now);
     if (!last) {
         // Never collected (the first screen was closed before it paid): the streak starts at day 1
         // rather than never again.
@@ -88,8 +88,19 @@ void DailyRewardManager::SaveCollectRewardInfo() {
 }
 
 bool DailyRewardManager::CollectedToday() const {
+    const DateTime now = Clock::Now();
+    const std::optional<DateTime> last = LastCollection(now);
+    return last && CalendarDaysBetween(*last, now) == 0;
+}
+
+std::optional<DateTime> DailyRewardManager::LastCollection(DateTime now) {
     const std::optional<DateTime> last = SessionManager::ReadDateTime(Keys::lastRewardCollectionDate);
-    return last && CalendarDaysBetween(*last, Clock::Now()) == 0;
+    if (last && CalendarDaysBetween(now, *last) > kLongestClockSetBackDays) {
+        ProfileManager::ReportUnreadable(Keys::lastRewardCollectionDate,
+                                         "a date up to " + std::to_string(kLongestClockSetBackDays) + " days from now");
+        return std::nullopt;
+    }
+    return last;
 }
 
 int DailyRewardManager::CalendarDaysBetween(DateTime last, DateTime now) {

@@ -4,6 +4,7 @@
 // it again at day 1, none offers nothing, and a clock turned back withdraws the offer. When a
 // reward is due the daily reward screen is queued as a popup.
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/DateTime.h"
@@ -46,7 +47,13 @@ public:
     /// The daily reward table of the settings (empty when none).
     static std::vector<int> RewardTable();
 
+    /// Days a collection may lie ahead of now and still be a clock set back: beyond it the date
+    /// cannot be right, and trusting it would keep daily rewards away for years.
+    static constexpr int kLongestClockSetBackDays = 366;
+
 private:
+    /// The last collection, or none when there is none or it cannot be right (reported).
+    static std::optional<engine::DateTime> LastCollection(engine::DateTime now);
     bool Enabled() const;
     void Offer();
     engine::Connection session_;

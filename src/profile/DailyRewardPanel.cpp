@@ -63,7 +63,7 @@ void DailyRewardPanel::PayOut() {
     if (!manager || manager->CollectedToday()) return;
     if (UIController* ui = UIController::Instance(); ui && GemsRewardPlacement)
         ui->PlayAddGemsAnimationAtPosition(GemsRewardPlacement->transform()->position(), 0);
-    if (CurrencyManager* gems = CurrencyManager::Instance()) gems->AddGems(rewardAmount + DailyRewardManager::kBonusGems);
+    if (CurrencyManager* gems = CurrencyManager::Instance()) gems->AddGems(CurrencyManager::ClampGems(int64_t(rewardAmount) + DailyRewardManager::kBonusGems));
     manager->SaveCollectRewardInfo();
 }
 

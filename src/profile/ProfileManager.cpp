@@ -4,9 +4,11 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "engine/Statics.h"
 #include "profile/HapticFeedbackGenerator.h"
 
 namespace Tessel {
@@ -112,6 +114,18 @@ std::vector<int> ProfileManager::ParseSessionList(const std::string& text, const
         start = comma + 1;
     }
     return out;
+}
+
+void ProfileManager::ReportUnreadable(const std::string& key, const std::string& what) {
+    // The text as stored, whichever kind it is, so the line shows what is wrong with it.
+    std::string shown;
+    int number = 0;
+    if (engine::Prefs::Store().GetInt(key, number)) shown = std::to_string(number);
+    else shown = "\"" + engine::Prefs::GetString(key) + "\"";
+    static engine::Static<std::set<std::string>> reported;
+    if (!reported->insert(key + '\n' + shown).second) return;
+    std::fprintf(stderr, "tessel: the stored \"%s\" (%s) is not %s; read as missing until it is next written\n",
+                 key.c_str(), shown.c_str(), what.c_str());
 }
 
 }  // namespace Tessel

@@ -66,6 +66,11 @@ public:
         return std::string(Keys::currentSessionOfDayPrefix) + std::to_string(year) + "_" + std::to_string(dayOfYear);
     }
 
+    /// Says on standard error that the stored value at `key` is not `what` and reads as missing.
+    /// The value stays in the store until the game next writes the key (nothing is lost); each
+    /// value is reported once a run, however often it is read.
+    static void ReportUnreadable(const std::string& key, const std::string& what);
+
     /// Each carries the switch's new state; class-level, so listeners may subscribe before the instance exists.
     static inline engine::Event<bool> OnSoundStatusChangedEvent;
     static inline engine::Event<bool> OnMusicStatusChangedEvent;

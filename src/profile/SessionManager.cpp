@@ -1,7 +1,6 @@
 #include "profile/SessionManager.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "engine/Application.h"
 #include "engine/Clock.h"
@@ -92,11 +91,7 @@ std::optional<DateTime> SessionManager::ReadDateTime(const std::string& key) {
     if (!Prefs::HasKey(key)) return std::nullopt;
     const std::string text = Prefs::GetString(key);
     std::optional<DateTime> moment = ParseStoredDateTime(text);
-    if (!moment) {
-        // Kept as it is (nothing is lost); it reads as missing until it is next written.
-        std::fprintf(stderr, "sessions: the stored \"%s\" (\"%s\") is not a date-time; treated as missing\n",
-                     key.c_str(), text.c_str());
-    }
+    if (!moment) ProfileManager::ReportUnreadable(key, "a date-time");
     return moment;
 }
 

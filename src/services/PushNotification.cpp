@@ -21,6 +21,7 @@ LocalPushClient* PushNotification::Local() { return dynamic_cast<LocalPushClient
 void PushNotification::InstallClient(std::shared_ptr<IPushClient> client) { Installed() = std::move(client); }
 
 void PushNotification::Log(const std::string& line) {
+    if (quiet) return;
     if (log.get()) log.get()(line);
     else std::fprintf(stderr, "%s\n", line.c_str());
 }

@@ -28,6 +28,9 @@ public:
     static void InstallClient(std::shared_ptr<IPushClient> client);
     /// Where the diagnostic lines go; standard error when unset (tests catch them here).
     static inline engine::Static<std::function<void(const std::string&)>> log{nullptr};
+    /// Drops the diagnostic lines for the whole process: a tool built on the game (the
+    /// simulator, a screenshot) prints only its own output, not a line for every game it plays.
+    static inline bool quiet = false;
 
 private:
     static engine::Static<std::shared_ptr<IPushClient>>& Installed();

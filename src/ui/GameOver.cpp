@@ -1,6 +1,7 @@
 #include "ui/GameOver.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/GamePlayUI.h"
 #include "engine/GameObject.h"
@@ -64,9 +65,13 @@ void GameOver::ProgressGameReward() {
         rewardPanel->SetActive(true);
         if (gemImage) gemImage->SetActive(true);
     }
+    // A reward per line from the settings times many lines stays a number a balance can take
+    // (a float past the 32-bit range has no integer value at all).
+    const double perLine = session->rewardPerLine() * static_cast<float>(totalLinesCompleted);
     rewardAmount = session->giveFixedReward()
                        ? session->fixedRewardAmount()
-                       : static_cast<int32_t>(session->rewardPerLine() * static_cast<float>(totalLinesCompleted));
+                       : static_cast<int32_t>(std::clamp(perLine, double(std::numeric_limits<int32_t>::min()),
+                                                         double(std::numeric_limits<int32_t>::max())));
     if (txtReward) txtReward->text = std::to_string(rewardAmount);
     if (rewardAmount < 1) return;
     const int amount = rewardAmount;

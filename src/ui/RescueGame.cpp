@@ -139,6 +139,7 @@ void RescueGame::OnHomeButtonPressed() {
     if (paymentPending_ || leaving_ || !AcceptPress()) return;
     leaving_ = true;
     isRescueDone = false;
+    if (GamePlayUI* session = GamePlayUI::Existing()) session->OnRescueLeftForHome();
     if (UIController* ui = UIController::Instance()) ui->OpenHomeScreenFromGameOver();
     UIExtentions::Deactivate(gameObject());
 }

@@ -1,6 +1,7 @@
 // The object model: callback order, activity, destruction, templates, copies, single instances.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -273,6 +274,37 @@ TEST(Events, ListenersEditingTheEventDuringARaise) {
     calls.clear();
     ev.Raise(3);
     EXPECT_EQ(calls, (std::vector<std::string>{"first3", "late3"}));
+}
+
+TEST(Events, AListenerIsFreedWhenItsConnectionEnds) {
+    // What a listener holds goes with its connection, not at some later raise: an event raised
+    // rarely (the colour-pattern switch) would otherwise keep every board cell of every game.
+    Event<> rare;
+    auto token = std::make_shared<int>(0);
+    std::weak_ptr<int> watch = token;
+    Connection conn = rare.Subscribe([token] {});
+    token.reset();
+    conn.Disconnect();
+    EXPECT_TRUE(watch.expired()) << "freed without a raise";
+
+    // Dropped by itself during a raise: freed as soon as that raise ends.
+    auto held = std::make_shared<int>(0);
+    watch = held;
+    Connection self;
+    self = rare.Subscribe([held, &self] { self.Disconnect(); });
+    held.reset();
+    rare.Raise();
+    EXPECT_TRUE(watch.expired());
+    EXPECT_EQ(rare.ListenerCount(), 0);
+
+    // A connection that outlives its event ends quietly.
+    Connection orphan;
+    {
+        Event<> shortLived;
+        orphan = shortLived.Subscribe([] {});
+    }
+    orphan.Disconnect();
+    EXPECT_FALSE(orphan.Connected());
 }
 
 // ---------------------------------------------------------------- random

@@ -2,6 +2,7 @@
 // balance button's fades, and the gems that fly into the button.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,28 @@ TEST_F(Gems, ARefusedPaymentLeavesTheStoreAndShakesOnce) {
     EXPECT_TRUE(gems().DeductGems(start)) << "paying the whole balance is allowed";
     EXPECT_EQ(engine::Prefs::GetInt(key), 0);
     EXPECT_FALSE(gems().DeductGems(1));
+}
+
+TEST_F(Gems, NoPaymentOrGainTakesTheBalanceBelowZeroOrWrapsIt) {
+    const char* key = Tessel::ProfileManager::Keys::currentBalance;
+    gems().AddGems(0);  // the balance is in the store from here on
+    // A negative price would pay the player (and wrap the balance at the bottom of the range);
+    // one over the balance is the ordinary refusal.
+    for (const int amount : {-1, -240, std::numeric_limits<int>::min(), start + 1}) {
+        SCOPED_TRACE(amount);
+        EXPECT_FALSE(gems().DeductGems(amount));
+        EXPECT_EQ(gems().GetCurrentGemsBalance(), start);
+        EXPECT_EQ(engine::Prefs::GetInt(key), start) << "a refusal stores nothing";
+    }
+    // Gains stop at the top of the range instead of wrapping negative.
+    gems().AddGems(std::numeric_limits<int>::max());
+    gems().AddGems(250);
+    EXPECT_EQ(gems().GetCurrentGemsBalance(), std::numeric_limits<int>::max());
+    EXPECT_EQ(engine::Prefs::GetInt(key), std::numeric_limits<int>::max());
+    EXPECT_TRUE(gems().DeductGems(std::numeric_limits<int>::max()));
+    EXPECT_EQ(engine::Prefs::GetInt(key), 0);
+    EXPECT_EQ(CurrencyManager::ClampGems(int64_t(std::numeric_limits<int>::max()) + 250), std::numeric_limits<int>::max());
+    EXPECT_EQ(CurrencyManager::ClampGems(-5), 0);
 }
 
 TEST_F(Gems, TheBalanceFadesOutDuringAGameUnlessAPricedScreenIsOpen) {

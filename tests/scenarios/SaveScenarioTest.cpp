@@ -14,6 +14,8 @@
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/ShapeContainer.h"
+#include "ui/RescueGame.h"
+#include "ui/UIController.h"
 
 using nlohmann::json;
 using Tessel::XYstruct;
@@ -166,13 +168,16 @@ TEST_F(Saving, GameOverDeletesTheSavedGameAndTheNextStartIsNew) {
     EXPECT_EQ(ui().scoreManager->GetScore(), 0);
 }
 
-TEST_F(Saving, AnAcceptedRescueIsSavedTwoSecondsLaterAndMovesKeepBeingSaved) {
+TEST_F(Saving, TheOfferKeepsTheGameAndARescueIsSavedAtOnceAndTwoSecondsLater) {
     Start(Mode_6X6);
     Place({{0, 0}});
     ui().TryRescueGame(Tessel::GRID_FILLED);
     rt().Advance(1.6);
-    ASSERT_FALSE(Saved(Mode_6X6)) << "the rescue wait deletes the saved game";
+    ASSERT_TRUE(Saved(Mode_6X6)) << "the game is not over while its rescue is offered";
+    EXPECT_FALSE(Stored(Mode_6X6).rescueDone);
     ui().OnRescueSuccessful();
+    EXPECT_TRUE(Stored(Mode_6X6).rescueDone) << "the rescue taken is written at once";
+    engine::Prefs::DeleteKey(Key(Mode_6X6));  // to see the rescue's own save come
     rt().Advance(1.9);
     EXPECT_FALSE(Saved(Mode_6X6));
     rt().Advance(0.2);
@@ -376,24 +381,17 @@ namespace {
 // it is resumed, not sit there with nothing to play.
 TEST(SavedGameWithoutMoves, ResumingItGoesOnToTheGameOver) {
     save_test::SavedGameScene s;
-    s.Start(Mode_6X6);
-    // A checkerboard: no line is complete and no piece of two or more blocks fits.
-    std::vector<Tessel::XYstruct> cells;
-    for (int r = 0; r < 6; ++r)
-        for (int c = 0; c < 6; ++c)
-            if ((r + c) % 2 == 0) cells.push_back({r, c});
-    s.Place(cells);
-    s.rt().Advance(1.5);
-    ASSERT_TRUE(s.Saved(Mode_6X6));
-    Tessel::ProgressData d = s.Stored(Mode_6X6);
-    for (auto& slot : d.currentShapesInfo) slot = Tessel::ShapeInfo{false, "Shape_I2_H", 0};
-    d.pocket = Tessel::ShapeInfo{false, "Shape_I2_V", 0};
-    engine::Prefs::SetString(s.Key(Mode_6X6), d.ToJson());
+    s.StoreStuckSixGame();
     s.Close();
 
     s.Reopen();
     s.Start(Mode_6X6);
     s.rt().Advance(3.0);  // the shapes come in, the check finds nothing fits, the 1.5 s wait ends
+    auto* screens = Tessel::UIController::Existing();
+    ASSERT_TRUE(screens->rescueGameScreen && screens->rescueGameScreen->activeSelf()) << "the rescue is offered";
+    EXPECT_TRUE(s.Saved(Mode_6X6)) << "the game is not over while the offer is up";
+    screens->rescueGameScreen->GetComponent<Tessel::RescueGame>()->Decline();
+    s.rt().Advance(0.5);
     EXPECT_FALSE(s.Saved(Mode_6X6)) << "the ended game's save is gone";
 }
 

@@ -91,6 +91,24 @@ struct SavedGameScene {
         return {-1, -1};
     }
 
+    /// Stores a 6 × 6 game with no move left, as one saved while it was ending: a checkerboard
+    /// (no line complete, no piece of two blocks fits), dominoes in the tray, the pocket taken.
+    void StoreStuckSixGame(bool rescueDone = false) {
+        Start(Mode_6X6);
+        std::vector<Tessel::XYstruct> cells;
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 6; ++c)
+                if ((r + c) % 2 == 0) cells.push_back({r, c});
+        Place(cells);
+        rt().Advance(1.5);
+        ASSERT_TRUE(Saved(Mode_6X6));
+        Tessel::ProgressData d = Stored(Mode_6X6);
+        for (auto& slot : d.currentShapesInfo) slot = Tessel::ShapeInfo{false, "Shape_I2_H", 0};
+        d.pocket = Tessel::ShapeInfo{false, "Shape_I2_V", 0};
+        d.rescueDone = rescueDone;
+        engine::Prefs::SetString(Key(Mode_6X6), d.ToJson());
+    }
+
     std::string Key(GameMode mode) { return Tessel::ProfileManager::GameProgressKey(mode); }
     bool Saved(GameMode mode) { return engine::Prefs::HasKey(Key(mode)); }
     Tessel::ProgressData Stored(GameMode mode) {

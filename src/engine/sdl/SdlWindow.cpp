@@ -61,6 +61,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     if (!StartVideo(options.offscreen, error)) return nullptr;
     w->videoStarted_ = true;
     const bool headless = options.offscreen || Headless();
+    w->displayless_ = headless;
     // Without a display the window's pixels stay in memory; left to itself SDL would push them
     // through an OpenGL texture, loading a GL driver for nothing.
     if (headless) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

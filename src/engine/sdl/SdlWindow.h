@@ -55,6 +55,9 @@ public:
     /// Seconds since the window opened, from the performance counter.
     double Now() override;
 
+    /// True when the window has no display under it (SDL's offscreen or dummy driver, asked
+    /// for or fallen back on): nobody can see it.
+    bool Displayless() const { return displayless_; }
     /// Minimises the window.
     void Minimize();
     /// The SDL window, for the platform services.
@@ -72,6 +75,7 @@ private:
     SDL_Window* window_ = nullptr;
     std::unique_ptr<SdlRenderer> renderer_;
     bool videoStarted_ = false;
+    bool displayless_ = false;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
     float mouseScaleX_ = 1; ///< output pixels per window unit
