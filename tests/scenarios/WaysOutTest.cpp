@@ -69,8 +69,12 @@ TEST(WaysOut, EveryWayOutOfTheDriveWritesTheWaitingSaveAndTheLastAccessAndExitsZ
             GameProcess game({"--drive", "--data-dir", folder.dir, "--seed", "5"}, folder.Err());
             ASSERT_TRUE(game.ok());
             ASSERT_TRUE(game.Call({{"cmd", "start"}, {"mode", "Mode_6X6"}}).value("ok", false));
-            game.Call({{"cmd", "advance"}, {"seconds", 1.0}});
-            ASSERT_TRUE(PlaceAMove(game));
+            game.Call({{"cmd", "advance"}, {"seconds", 1.5}});  // a fresh store's first daily reward pays
+            if (game.Call({{"cmd", "screens"}}).value("top", "") == "DailyRewardScreen") {
+                game.Call({{"cmd", "press"}, {"name", "BtnContinue"}});
+                game.Call({{"cmd", "advance"}, {"seconds", 0.5}});
+            }
+            ASSERT_TRUE(PlaceAMove(game)) << game.Call({{"cmd", "screens"}});
             game.Call({{"cmd", "advance"}, {"seconds", 0.2}});  // the save waits for a second after the move
             switch (c.way) {
                 case Way::Quit: game.Send({{"cmd", "quit"}}); break;
