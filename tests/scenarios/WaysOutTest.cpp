@@ -70,6 +70,10 @@ TEST(WaysOut, EveryWayOutOfTheDriveWritesTheWaitingSaveAndTheLastAccessAndExitsZ
             ASSERT_TRUE(game.ok());
             ASSERT_TRUE(game.Call({{"cmd", "start"}, {"mode", "Mode_6X6"}}).value("ok", false));
             game.Call({{"cmd", "advance"}, {"seconds", 1.0}});
+            // A fresh store's first start greets the player with the day's gift, which shows at
+            // once over whatever is on the screen: closed as a player would.
+            ASSERT_TRUE(game.Call({{"cmd", "press"}, {"name", "BtnContinue"}}).value("ok", false));
+            game.Call({{"cmd", "advance"}, {"seconds", 0.5}});
             ASSERT_TRUE(PlaceAMove(game));
             game.Call({{"cmd", "advance"}, {"seconds", 0.2}});  // the save waits for a second after the move
             switch (c.way) {
