@@ -365,6 +365,14 @@ private:
             lastPress_ = engine::Time::unscaledTimeAsDouble;
             card->OnNextLevelButtonPressed();
         }
+        // The meta screen's play button goes on with the campaign; a player of another board
+        // goes back to it (home, then its button): its next level starts on a fresh board.
+        if (ui && ui->currentGameMode != options_.mode && !LevelCardOpen()) {
+            ui->ResetGame();
+            rt_.Step(1);
+            ui->StartGamePlay(options_.mode);
+            rt_.Step(1);
+        }
         return answered;
     }
 
