@@ -192,8 +192,10 @@ Text* Label(GameObject* parent, const std::string& name, const Box& box, const s
 }
 
 CubesPanel* BuildCubesPanel(GameObject* parent) {
-    GameObject* panel = ImageNode(parent, "CubesPanel", At({392, -120}, {232, 120}, kTop), "ui-pill", "CurrencyPanel");
-    GameObject* glow = Node(panel, "Shine", At({-58, 4}, {150, 150}));
+    // Beside the score, which it multiplies, and clear of the gem balance that shows in the
+    // top right corner over the pop-ups of a game.
+    GameObject* panel = ImageNode(parent, "CubesPanel", At({400, -262}, {210, 120}, kTop), "ui-pill", "CurrencyPanel");
+    GameObject* glow = Node(panel, "Shine", At({-50, 4}, {150, 150}));
     Image* shine1 = ImageNode(glow, "Shine1", At({0, 0}, {150, 150}), "ui-sparkle", "ShineTint")->GetComponent<Image>();
     Image* shine2 = ImageNode(glow, "Shine2", At({0, 0}, {120, 120}), "ui-glow", "ShineTint")->GetComponent<Image>();
     shine2->color = shine2->color.WithAlpha(0);
@@ -201,9 +203,9 @@ CubesPanel* BuildCubesPanel(GameObject* parent) {
     shining->shine1 = shine1;
     shining->shine2 = shine2;
 
-    Image* cube = ImageNode(panel, "Cube", At({-58, 4}, {96, 96}), "cube-1")->GetComponent<Image>();
+    Image* cube = ImageNode(panel, "Cube", At({-50, 4}, {96, 96}), "cube-1")->GetComponent<Image>();
     cube->preserveAspect = true;
-    Text* caption = Label(panel, "txtMultiplier", At({44, 0}, {120, 90}), "1X", 58, "TextPrimary",
+    Text* caption = Label(panel, "txtMultiplier", At({48, 0}, {104, 90}), "1X", 58, "TextPrimary",
                           Text::Align::MiddleCenter, true);
     CubesPanel* cubes = panel->AddComponent<CubesPanel>();
     cubes->block = cube;
@@ -268,14 +270,11 @@ Progress BuildProgress(GameObject* header) {
                                  Text::Align::MiddleCenter, true);
     Localize(click, "txtTapToContinue");
     click->SetActive(false);
-    Button* button = ButtonNode(row, "LevelButton", Fill(), "", "", nullptr);
-    button->interactable = false;
 
     bar->textCurrentLevel = current;
     bar->textNextLevel = next;
     bar->textUnderline = underline;
     bar->click = click;
-    bar->button = button;
     bar->scorePanel = scorePanel;
     bar->defaultSprite = Assets::Sprite("ui-circle");
     bar->filledSprite = Assets::Sprite("ui-circle");
@@ -298,7 +297,7 @@ Tessel::ScoreManager* BuildHeader(GameObject* screen) {
                }, 0.5f);
     score->txtBestScore = BuildBestScore(header);
     score->cubesPanel = BuildCubesPanel(header);
-    score->txtScore = Label(header, "txtScore", At({0, -262}, {900, 150}, kTop), "0", 128, "TextScore",
+    score->txtScore = Label(header, "txtScore", At({0, -262}, {570, 150}, kTop), "0", 128, "TextScore",
                             Text::Align::MiddleCenter, true);
     Progress p = BuildProgress(header);
     score->progressBar = p.slider;
@@ -359,6 +358,28 @@ Tessel::GamePlay* BuildBoard(GameObject* screen) {
     return gp;
 }
 
+/// An invisible button over the whole game screen that takes presses only while it is live:
+/// at a level's end "Tap to continue" answers a tap anywhere, and in play every press goes
+/// through to the board and the tray.
+class WholeScreenWhileLive : public Component {
+public:
+    Ref<Button> button;
+    Ref<Image> area;
+    void Update() override {
+        if (button && area) area->raycastTarget = button->interactable;
+    }
+};
+
+Button* BuildContinueAnywhere(GameObject* screen) {
+    Button* button = ButtonNode(screen, "LevelButton", Fill(), "", "", nullptr);
+    button->interactable = false;
+    auto* live = button->gameObject()->AddComponent<WholeScreenWhileLive>();
+    live->button = button;
+    live->area = button->GetComponent<Image>();
+    live->area->raycastTarget = false;
+    return button;
+}
+
 // --- Starting the mode the command line asked for ----------------------------------------------
 
 /// With `--mode NAME` the game goes straight from the home screen into that mode, as its
@@ -403,6 +424,8 @@ void BuildGameScreen(MainSceneParts& parts) {
     ui->scoreManager->scoreAnimator = BuildPopUps(gp->gameObject());
 
     gp->blockShapeController = BuildShapesScreen(parts, screen);
+    // Over the board, the tray and the bonuses: a level's end continues on a tap anywhere.
+    ui->scoreManager->progressBarScript->button = BuildContinueAnywhere(screen);
 
     // Last, so that the flying score dots are drawn over everything else.
     Ref<GameObject> dotLayer(Node(screen, "ScoreDots", Fill()));

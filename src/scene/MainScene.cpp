@@ -72,8 +72,10 @@ void BuildMainScene(Scene& scene) {
     BuildHomeScreen(parts);
     BuildMenuScreens(parts);
     BuildShellScreens(parts);
-    BuildGemsBalance(parts);
     BuildComingBack(parts);
+    // Over every screen and pop-up but the advert, the same everywhere: the balance and the
+    // gems flying to it stay in sight wherever they show.
+    BuildGemsBalance(parts);
     BuildAdvertCard(parts);  // last: adverts play over everything
     for (const auto& root : scene.roots()) kit::GrowTouchTargets(root.get());  // every control finger-sized
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Resources.h"
@@ -53,8 +54,11 @@ constexpr float kHeaderHeight = 170;
 constexpr float kRowHeight = 126;
 constexpr float kRowStep = 148;  // a row's press areas are kMinTouch tall: they stay clear of the next row's
 constexpr float kRowWidth = 800;
-/// Each side of an on/off pair: wider than a finger (kMinTouch), and room for "Desactivado".
-constexpr float kPairSideWidth = 158;
+/// Each half of a switch takes a press of its own: wider than a finger (kMinTouch).
+constexpr float kPairSideWidth = 150;
+/// The drawn switch, and how far its knob sits from the middle.
+constexpr Vector2 kSwitchSize{188, 96};
+constexpr float kKnobTravel = 46;
 
 Text* Label(GameObject* parent, const std::string& name, const Box& box, const std::string& text, float size,
             const std::string& colorTag, const std::string& tag, Text::Align align = Text::Align::MiddleCenter,
@@ -143,45 +147,89 @@ Button* RowButton(GameObject* card, const std::string& name, int index, const st
     return b;
 }
 
-/// A round on/off button at the right end of a row, for a switch button.
+/// The one switch look of the settings: a track that lights up with its knob at the right
+/// when on, dim with the knob at the left when off. Either kind of control drives it: a
+/// switch button (its state picture) or an on/off pair of toggles.
+class SwitchLook : public Component {
+public:
+    std::function<bool()> isOn;
+    Ref<Image> track;
+    Ref<RectTransform> knob;
+
+    void LateUpdate() override {
+        if (!isOn || !track || !knob) return;
+        const int on = isOn() ? 1 : 0;
+        if (on == shown_) return;
+        shown_ = on;
+        SetColorTag(track.get(), on ? "ToggleOn" : "ToggleOff");
+        knob->SetAnchoredPosition({on ? kKnobTravel : -kKnobTravel, 0});
+    }
+    void OnEnable() override { shown_ = -1; }
+
+private:
+    int shown_ = -1;
+};
+
+/// The drawn switch, centred on `parent` (nothing in it takes a press).
+SwitchLook* DrawSwitch(GameObject* parent) {
+    GameObject* track = ImageNode(parent, "Track", At({0, 0}, kSwitchSize), "ui-toggle-track", "ToggleOff");
+    GameObject* knob = ImageNode(track, "Knob", At({-kKnobTravel, 0}, {kSwitchSize.y - 12, kSwitchSize.y - 12}),
+                                 "ui-toggle-knob", "ToggleKnob");
+    auto* look = parent->AddComponent<SwitchLook>();
+    look->track = track->GetComponent<Image>();
+    look->knob = knob->rectTransform();
+    return look;
+}
+
+/// A switch at the right end of a row for a switch button: a press anywhere on it flips it.
 template <class T>
-T* SwitchOnRow(GameObject* row, const std::string& onSprite, const std::string& offSprite) {
-    GameObject* go = Node(row, "Switch", At({-70, 0}, {96, 96}, {1, 0.5f}));
-    Image* bg = AddImage(go, "ui-circle", "ButtonPrimary", true);
+T* SwitchOnRow(GameObject* row) {
+    GameObject* go = Node(row, "Switch", At({-180, 0}, {2 * kPairSideWidth, 96}, {1, 0.5f}));
+    Image* area = AddImage(go, "ui-white", "", true);
+    area->color = Color::clear();
     Button* button = go->AddComponent<Button>();
-    button->targetGraphic = bg;
-    GameObject* icon = ImageNode(go, "Icon", At({0, 0}, {60, 60}), onSprite, "ButtonPrimaryText");
-    icon->GetComponent<Image>()->preserveAspect = true;
+    button->targetGraphic = area;
+    // The state picture the control keeps is not drawn: the switch shows the state.
+    GameObject* state = Node(go, "State", At({0, 0}, {1, 1}));
+    Image* stateImage = state->AddComponent<Image>();
+    stateImage->SetEnabled(false);
     T* control = go->AddComponent<T>();
     control->button = button;
-    control->image = icon->GetComponent<Image>();
-    control->onSprite = Assets::Sprite(onSprite);
-    control->offSprite = Assets::Sprite(offSprite);
+    control->image = stateImage;
+    control->onSprite = Assets::Sprite("ui-toggle-knob");
+    control->offSprite = Assets::Sprite("ui-toggle-track");
+    DrawSwitch(go)->isOn = [control = Ref<T>(control), stateImage = Ref<Image>(stateImage)] {
+        return control && stateImage && stateImage->sprite == control->onSprite;
+    };
     return control;
 }
 
-/// One side of an on/off pair: a pill whose lit face shows while it is on.
-Toggle* PairSide(GameObject* parent, const std::string& name, float x, const std::string& text, const std::string& tag,
-                 ToggleGroup* group) {
-    GameObject* go = Node(parent, name, At({x, 0}, {kPairSideWidth, 80}));
-    AddImage(go, "ui-pill", "ToggleOff", true);
-    GameObject* lit = ImageNode(go, "Lit", Fill(), "ui-pill", "ToggleOn");
-    Label(go, "Label", Fill(10, 10, 0, 0), text, 36, "TextPrimary", tag)->wrap = false;  // one word: smaller, never cut
+/// One side of an on/off pair: an invisible press area over its half of the switch.
+Toggle* PairSide(GameObject* parent, const std::string& name, float x, ToggleGroup* group) {
+    GameObject* go = Node(parent, name, At({x, 0}, {kPairSideWidth, 96}));
+    Image* area = AddImage(go, "ui-white", "", true);
+    area->color = Color::clear();
+    // The toggle's own mark is not drawn: the switch shows which side is on.
+    GameObject* mark = Node(go, "Lit", At({0, 0}, {1, 1}));
     Toggle* t = go->AddComponent<Toggle>();
-    t->graphic = lit->GetComponent<Image>();
+    t->graphic = mark->AddComponent<Image>();
+    t->graphic->SetEnabled(false);
     t->group = group;
     return t;
 }
 
-/// An On | Off pair at the right end of a row, for a switch toggle.
+/// A switch at the right end of a row for a switch toggle: a press on its left half turns it
+/// off, on its right half on (as sliding the knob would).
 template <class T>
 T* PairOnRow(GameObject* row) {
     // Side by side, each wider than a finger (kMinTouch): a press picks the one under it.
-    GameObject* pair = Node(row, "Pair", At({-180, 0}, {2 * kPairSideWidth, 80}, {1, 0.5f}));
+    GameObject* pair = Node(row, "Pair", At({-180, 0}, {2 * kPairSideWidth, 96}, {1, 0.5f}));
+    SwitchLook* look = DrawSwitch(pair);
     ToggleGroup* group = pair->AddComponent<ToggleGroup>();
     T* control = pair->AddComponent<T>();
-    control->toggleOn = PairSide(pair, "ToggleOn", -kPairSideWidth / 2, "On", "txtOn", group);
-    control->toggleOff = PairSide(pair, "ToggleOff", kPairSideWidth / 2, "Off", "txtOff", group);
+    control->toggleOn = PairSide(pair, "ToggleOn", kPairSideWidth / 2, group);
+    control->toggleOff = PairSide(pair, "ToggleOff", -kPairSideWidth / 2, group);
+    look->isOn = [on = Ref<Toggle>(control->toggleOn.get())] { return on && on->isOn(); };
     return control;
 }
 
@@ -190,6 +238,38 @@ class PatternsToggle : public Tessel::SwitchToggle {
 protected:
     bool ReadStatus() const override { return Tessel::ColorBlindPatterns::IsEnabled(); }
     void Apply(bool on) override { Tessel::ColorBlindPatterns::SetEnabled(on); }
+};
+
+/// Stacks the card's shown rows from the top with no gap where a hidden one would be (the data
+/// settings, support and vibration rows show only where they apply), and fits the card to them.
+class RowStack : public Component {
+public:
+    std::vector<Ref<GameObject>> rows;
+    Ref<RectTransform> holder;
+    Ref<RectTransform> shadow;
+    float top = 0, bottom = 0, centreY = 0;
+
+    void LateUpdate() override {
+        int shown = 0;
+        uint32_t mask = 0;
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i] && rows[i]->activeSelf()) mask |= 1u << i, ++shown;
+        if (mask == mask_) return;
+        mask_ = mask;
+        int index = 0;
+        for (auto& row : rows)
+            if (row && row->activeSelf())
+                row->rectTransform()->SetAnchoredPosition({0, -(top + kRowHeight / 2 + index++ * kRowStep)});
+        const float height = top + (shown > 0 ? (shown - 1) * kRowStep + kRowHeight : 0) + bottom;
+        if (holder) {
+            holder->SetSizeDelta({kCardWidth, height});
+            holder->SetAnchoredPosition({0, centreY});
+        }
+        if (shadow) shadow->SetSizeDelta({kCardWidth + 60, height + 60});
+    }
+
+private:
+    uint32_t mask_ = ~0u;
 };
 
 // --- Settings ----------------------------------------------------------------------------------
@@ -201,24 +281,35 @@ void BuildSettings(GameObject* canvas, Tessel::UIController& ui) {
     auto* settings = screen->AddComponent<Tessel::SettingsScreen>();
     Header(card, "Settings", "txtSettings", "icon-settings", Call(settings, &Tessel::SettingsScreen::OnCloseButtonPressed));
 
-    SwitchOnRow<Tessel::SoundButton>(Row(card, "RowSound", 0, "icon-sound", "Sound", "txtSound"), "icon-sound",
-                                     "icon-sound-off");
-    SwitchOnRow<Tessel::MusicButton>(Row(card, "RowMusic", 1, "icon-music", "Music", "txtMusic"), "icon-music",
-                                     "icon-music-off");
-    PairOnRow<Tessel::AllSoundToggle>(Row(card, "RowAllSounds", 2, "icon-sound", "All sounds", "txtAllSounds"));
+    GameObject* sound = Row(card, "RowSound", 0, "icon-sound", "Sound", "txtSound");
+    SwitchOnRow<Tessel::SoundButton>(sound);
+    GameObject* music = Row(card, "RowMusic", 1, "icon-music", "Music", "txtMusic");
+    SwitchOnRow<Tessel::MusicButton>(music);
+    GameObject* allSounds = Row(card, "RowAllSounds", 2, "icon-sound", "All sounds", "txtAllSounds");
+    PairOnRow<Tessel::AllSoundToggle>(allSounds);
     GameObject* vibration = Row(card, "RowVibration", 3, "icon-vibration", "Vibration", "txtVibration");
     PairOnRow<Tessel::VibrationToggle>(vibration);
-    SwitchOnRow<Tessel::NotificationButton>(Row(card, "RowNotifications", 4, "icon-info", "Notifications", "txtNotifications"),
-                                            "icon-check", "icon-close");
-    PairOnRow<PatternsToggle>(Row(card, "RowPatterns", 5, "icon-theme", "Colour patterns", "txtPatterns"));
+    GameObject* notifications = Row(card, "RowNotifications", 4, "icon-info", "Notifications", "txtNotifications");
+    SwitchOnRow<Tessel::NotificationButton>(notifications);
+    GameObject* patterns = Row(card, "RowPatterns", 5, "icon-theme", "Colour patterns", "txtPatterns");
+    PairOnRow<PatternsToggle>(patterns);
     Button* language = RowButton(card, "RowLanguage", 6, "icon-language", "Language", "txtLanguage",
                                  Call(settings, &Tessel::SettingsScreen::OnSelectLanguageButtonPressed));
     Button* data = RowButton(card, "RowDataSettings", 7, "icon-privacy", "Data settings", "txtDataSettings",
                              Call(settings, &Tessel::SettingsScreen::OnDataSettingsButtonPressed));
     Button* support = RowButton(card, "RowSupport", 8, "icon-support", "Support", "txtSupport",
                                 Call(settings, &Tessel::SettingsScreen::OnSupportButtonPressed));
-    RowButton(card, "RowPrivacy", 9, "icon-privacy", "Privacy policy", "txtPrivacyPolicy",
-              Call(settings, &Tessel::SettingsScreen::OnPrivacyPolicyButtonPressed));
+    Button* privacy = RowButton(card, "RowPrivacy", 9, "icon-privacy", "Privacy policy", "txtPrivacyPolicy",
+                                Call(settings, &Tessel::SettingsScreen::OnPrivacyPolicyButtonPressed));
+    auto* stack = card->AddComponent<RowStack>();
+    for (GameObject* row : {sound, music, allSounds, vibration, notifications, patterns, language->gameObject(),
+                            data->gameObject(), support->gameObject(), privacy->gameObject()})
+        stack->rows.emplace_back(row);
+    stack->holder = card->parent()->rectTransform();
+    stack->shadow = card->parent()->Find("Shadow")->rectTransform();
+    stack->top = kHeaderHeight + 40;
+    stack->bottom = 110;  // the version line
+    stack->centreY = -50;
 
     // The version is the build's, the same in every language.
     Text* version = TextNode(card, "txtVersion", At({0, 24}, {800, 52}, kBottom, kBottom), "", 36, "TextSecondary")

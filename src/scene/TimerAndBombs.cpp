@@ -195,8 +195,8 @@ GameObject* MakeBomb(GameObject* parent) {
 
 void BuildTipView(GameObject* canvas) {
     GameObject* view = Node(canvas, "TipView", Fill());
-    // Short enough that the time tip under the score leaves the timer bar in sight.
-    GameObject* content = Node(view, "TipContent", At({0, 0}, {900, 116}));
+    // Narrower than every card that opens over a game, so such a card covers it whole.
+    GameObject* content = Node(view, "TipContent", At({0, 0}, {840, 132}));
     ImageNode(content, "Shadow", Fill(-16, -16, -10, -22), "ui-shadow", "PanelShadow");
     ImageNode(content, "Bubble", Fill(), "ui-rounded", "TipBackground");
     ImageNode(content, "Outline", Fill(), "ui-rounded-outline", "Accent");

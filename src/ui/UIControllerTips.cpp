@@ -12,8 +12,11 @@ namespace Tessel {
 using namespace engine;
 
 namespace {
-constexpr Vector2 kTimeTipPosition{0, -350};
-constexpr Vector2 kTimeTipAnchor{0.5f, 1};
+// Over the upper middle of the board, clear of the level circles and the level and target
+// row it explains, and inside the smallest card that can open over a game, so that a card
+// hides it whole rather than leaving an edge of it showing.
+constexpr Vector2 kTimeTipPosition{0, 180};
+constexpr Vector2 kTimeTipAnchor{0.5f, 0.5f};
 constexpr float kTimeTip1Duration = 6;
 constexpr float kTimeTip2Delay = 5;
 constexpr float kTimeTip2Duration = 7;
