@@ -34,7 +34,7 @@ const std::vector<std::string>& SpriteNames() {
         std::vector<std::string> n{"tile-a", "tile-b"};
         for (const auto& hue : palette::kBlocks) n.push_back("block-" + std::string(hue.name));
         for (const auto& hue : palette::kBlocks) n.push_back("block-soft-" + std::string(hue.name));
-        for (const char* s : {"block-highlight-shape", "block-highlight-line", "block-gray", "badge-empty"}) n.push_back(s);
+        for (const char* s : {"block-highlight-shape", "block-highlight-line", "block-gray", "badge-empty", "badge-quiet"}) n.push_back(s);
         for (int i = 1; i <= 6; ++i) n.push_back("badge-" + std::to_string(i));
         for (int i = 1; i <= 6; ++i) n.push_back("cube-" + std::to_string(i));
         for (const char* s : {"gem", "bomb", "bomb-ring", "hand", "star-empty", "star-full", "star-half", "dot"}) n.push_back(s);
@@ -42,7 +42,7 @@ const std::vector<std::string>& SpriteNames() {
         for (const char* s :
              {"pause", "play", "settings", "sound", "sound-off", "music", "music-off", "vibration", "vibration-off",
               "home", "replay", "close", "rotate", "row", "column", "back", "language", "theme", "lock", "check",
-              "star", "gift", "calendar", "trophy", "ad", "plus", "info", "share", "privacy", "support"})
+              "moon", "sun", "pocket", "star", "gift", "calendar", "trophy", "ad", "plus", "info", "share", "privacy", "support"})
             n.push_back(std::string("icon-") + s);
         for (const char* s :
              {"ui-rounded", "ui-rounded-small", "ui-rounded-outline", "ui-pill", "ui-circle", "ui-ring", "ui-shadow",

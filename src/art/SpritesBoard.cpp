@@ -95,6 +95,12 @@ void PaintEmptyBadge(Canvas& cv) {
     cv.Fill([&](Vector2 p) { return sdf::Outline(disc(p) + 1.5f, 2.5f); }, Alpha(kWhite, 0.45f));
 }
 
+/// A cell at the starting multiplier: a faint dot that says "a badge lives here" without a
+/// number on every cell; a mid grey, so it reads as quietly on light tiles as on dark ones.
+void PaintQuietBadge(Canvas& cv) {
+    cv.Fill([](Vector2 p) { return sdf::Circle(p, {24, 24}, 4.5f); }, Color{0.5f, 0.5f, 0.52f, 0.45f});
+}
+
 void PaintBadge(Canvas& cv, Color base) {
     auto disc = [](Vector2 p) { return sdf::Circle(p, {24, 24}, 21); };
     cv.Shadow(disc, Alpha(kBlack, 0.35f), 2.5f, {0, 1.5f});
@@ -191,6 +197,11 @@ void AddBoardSprites(SpriteMap& out) {
         Canvas cv(48, 48);
         PaintEmptyBadge(cv);
         Put(out, "badge-empty", cv);
+    }
+    {
+        Canvas cv(48, 48);
+        PaintQuietBadge(cv);
+        Put(out, "badge-quiet", cv);
     }
     Family badge(48, 48, PaintBadge);
     Family cube(96, 96, PaintCube);

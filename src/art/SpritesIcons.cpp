@@ -197,6 +197,32 @@ const std::vector<std::pair<const char*, Painter>>& Icons() {
              tick.MoveTo({23, 50}).LineTo({40, 67}).LineTo({73, 31});
              cv.Fill(Stroke(tick, 11), kWhite);
          }},
+        {"moon", [](Canvas& cv) {
+             // A crescent: a disc with a smaller one taken out of its upper right.
+             cv.Fill([](Vector2 p) {
+                 return std::max(sdf::Circle(p, {46, 50}, 31), -sdf::Circle(p, {62, 38}, 25));
+             }, kWhite);
+         }},
+        {"sun", [](Canvas& cv) {
+             cv.Fill([](Vector2 p) { return sdf::Circle(p, {48, 48}, 16); }, kWhite);
+             for (int i = 0; i < 8; ++i) {
+                 const float a = i * kPi / 4;
+                 const Vector2 d{std::cos(a), std::sin(a)};
+                 cv.Fill([&](Vector2 p) { return sdf::Segment(p, Vector2{48, 48} + d * 25, Vector2{48, 48} + d * 33, 3.5f); },
+                         kWhite);
+             }
+         }},
+        {"pocket", [](Canvas& cv) {
+             // A tray with a shape dropping into it: where a shape is kept for later.
+             StrokePath tray;
+             tray.MoveTo({18, 52}).LineTo({18, 76}).LineTo({78, 76}).LineTo({78, 52});
+             cv.Fill(Stroke(tray, 7), kWhite);
+             cv.Fill([](Vector2 p) { return sdf::RoundRect(p, {48, 50}, {9, 9}, 3); }, kWhite);
+             cv.Fill([](Vector2 p) { return sdf::RoundRect(p, {48, 29}, {9, 9}, 3); }, kWhite);
+             StrokePath arrow;
+             arrow.MoveTo({66, 20}).LineTo({66, 44}).MoveTo({59, 37}).LineTo({66, 44}).LineTo({73, 37});
+             cv.Fill(Stroke(arrow, 5), kWhite);
+         }},
         {"star", [](Canvas& cv) {
              std::vector<Vector2> v;
              for (int i = 0; i < 10; ++i) {

@@ -48,7 +48,7 @@ void BuildAdvertCard(MainSceneParts& parts) {
     ImageNode(header, "AdIcon", At({70, 0}, {72, 72}, {0, 0.5f}), "icon-ad", "PanelHeaderText")
         ->GetComponent<Image>()
         ->preserveAspect = true;
-    GameObject* title = TextNode(header, "Title", At({0, 0}, {560, 110}), "Sponsored", 64, "PanelHeaderText",
+    GameObject* title = TextNode(header, "Title", At({0, 0}, {560, 110}), "Sponsored", type::kHeading, "PanelHeaderText",
                                  Text::Align::MiddleCenter, true);
     Localize(title, "txtAdvertSponsored");
 
@@ -64,9 +64,9 @@ void BuildAdvertCard(MainSceneParts& parts) {
     ImageNode(frame, "Picture", Fill(12, 12, 12, 12), "puzzle-1");
 
     GameObject* copy = TextNode(card, "Copy", At({0, 250}, {780, 130}, {0.5f, 0}), "Uncover every picture of the campaign!",
-                                46, "PopUpText", Text::Align::MiddleCenter, true);
+                                type::kBody, "PopUpText", Text::Align::MiddleCenter, true);
     Localize(copy, "txtAdvertCopy");
-    GameObject* countdown = TextNode(card, "Countdown", At({0, 130}, {780, 90}, {0.5f, 0}), "Reward in 5 s", 44,
+    GameObject* countdown = TextNode(card, "Countdown", At({0, 130}, {780, 90}, {0.5f, 0}), "Reward in 5 s", type::kLabel,
                                      "TextSecondary");
     view->txtCountdown = countdown->GetComponent<Text>();
     GameObject* track = ImageNode(card, "Progress", At({0, 70}, {620, 18}, {0.5f, 0}), "ui-pill", "Divider");

@@ -139,21 +139,19 @@ void BuildBonusButton(GameObject* bar, BonusesScript* bonuses, int i) {
     GameObject* face = button->gameObject();
     Image* icon = ImageNode(face, "Icon", At({-124, 0}, {52, 52}), look.icon)->GetComponent<Image>();
     icon->preserveAspect = true;
-    GameObject* caption = TextNode(face, "Caption", At({-28, 0}, {122, 60}), look.caption, 32, "", Text::Align::MiddleLeft, true);
+    GameObject* caption = TextNode(face, "Caption", At({-7, 0}, {174, 60}), look.caption, type::kSmall, "", Text::Align::MiddleLeft, true);
     Text* captionText = caption->GetComponent<Text>();
-    captionText->bestFit = true;
     captionText->wrap = false;
-    captionText->minFontSize = 20;
     caption->AddComponent<Tessel::Localization::LocalizedText>()->txtTag = look.captionTag;
 
     GameObject* badge = ImageNode(face, "CountBadge", At({118, 0}, {58, 58}), "ui-circle", "BonusCountBadge");
-    Text* count = TextNode(badge, "Count", Fill(), "1", 32, "BonusCountText", Text::Align::MiddleCenter, true)->GetComponent<Text>();
+    Text* count = TextNode(badge, "Count", Fill(), "1", type::kSmall, "BonusCountText", Text::Align::MiddleCenter, true)->GetComponent<Text>();
 
     Button* buy = ButtonNode(face, std::string("Buy") + look.name, At({104, 0}, {104, 60}), "ui-pill", "ButtonPrimary",
                              Pressed(ref, &BonusesScript::BuyBonus, i));
     GameObject* buyFace = buy->gameObject();
     ImageNode(buyFace, "Gem", At({-26, 0}, {36, 36}), "gem")->GetComponent<Image>()->preserveAspect = true;
-    Text* price = TextNode(buyFace, "Price", At({16, 0}, {54, 50}), "0", 30, "ButtonPrimaryText", Text::Align::MiddleCenter,
+    Text* price = TextNode(buyFace, "Price", At({16, 0}, {54, 50}), "0", type::kSmall, "ButtonPrimaryText", Text::Align::MiddleCenter,
                            true)->GetComponent<Text>();
     buyFace->SetActive(false);
 
@@ -168,8 +166,7 @@ void BuildBonusButton(GameObject* bar, BonusesScript* bonuses, int i) {
 
 GameObject* BuildHint(GameObject* screen) {
     GameObject* hint = ImageNode(screen, "BonusHint", Box{{0.5f, 0}, {0.5f, 0}, {0, 0}, {780, 84}}, "ui-pill", "PanelBackground");
-    GameObject* text = TextNode(hint, "Text", Fill(28, 28, 0, 0), "", 36, "TextPrimary", Text::Align::MiddleCenter, true);
-    text->GetComponent<Text>()->bestFit = true;
+    TextNode(hint, "Text", Fill(28, 28, 0, 0), "", type::kCaption, "TextPrimary", Text::Align::MiddleCenter, true);
     hint->AddComponent<HideAfterSrconds>()->seconds = kHintSeconds;
     hint->SetActive(false);
     return hint;

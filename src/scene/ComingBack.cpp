@@ -37,7 +37,6 @@ Text* Label(GameObject* parent, const std::string& name, const Box& box, const s
     GameObject* go = TextNode(parent, name, box, text, size, colorTag, Text::Align::MiddleCenter, bold);
     if (!tag.empty()) Localize(go, tag);
     Text* t = go->GetComponent<Text>();
-    t->bestFit = true;
     return t;
 }
 
@@ -69,15 +68,15 @@ GameObject* Screen(GameObject* parent, const std::string& name) {
 void Header(GameObject* card, const std::string& icon, const std::string& title, const std::string& tag) {
     GameObject* badge = ImageNode(card, "Badge", At({0, 0}, {170, 170}, {0.5f, 1}), "ui-circle", "Accent");
     ImageNode(badge, "Icon", At({0, 0}, {96, 96}), icon, "IconOnAccent")->GetComponent<Image>()->preserveAspect = true;
-    // Narrow enough to keep clear of the close cross in the corner.
-    Label(card, "Title", At({0, -150}, {660, 100}, {0.5f, 1}), title, 68, "TextPrimary", tag);
+    // Narrow enough to keep clear of the close cross in the corner; a long title takes two lines.
+    Label(card, "Title", At({0, -160}, {660, 156}, {0.5f, 1}), title, type::kHeading, "TextPrimary", tag);
 }
 
 Button* WideButton(GameObject* parent, const std::string& name, const Box& box, const std::string& colorTag,
                    const std::string& textColorTag, const std::string& text, const std::string& tag,
                    std::function<void()> onClick) {
     Button* b = ButtonNode(parent, name, box, "ui-pill", colorTag, std::move(onClick));
-    Label(b->gameObject(), "Label", Fill(40, 40, 0, 0), text, box.size.y * 0.4f, textColorTag, tag);
+    Label(b->gameObject(), "Label", Fill(24, 24, 0, 0), text, type::kButton, textColorTag, tag);
     return b;
 }
 
@@ -138,13 +137,13 @@ Tessel::DailyRewardPanel* BuildPanel(GameObject* strip, int index, SpriteRef whi
     panel->sprites = {Assets::Sprite("ui-rounded"), Assets::Sprite("ui-rounded"), Assets::Sprite("ui-rounded")};
     panel->backColorTags = {"DailyRewardPast", "DailyRewardToday", "DailyRewardFuture"};
     panel->textColorTags = {"DailyRewardText", "DailyRewardTodayText", "DailyRewardText"};
-    panel->txtDay = Label(go, "TxtDay", At({0, -50}, {kPanelW - 20, 56}, {0.5f, 1}), "", 38, "DailyRewardText");
+    panel->txtDay = Label(go, "TxtDay", At({0, -50}, {kPanelW - 20, 56}, {0.5f, 1}), "", type::kCaption, "DailyRewardText");
     GameObject* coins = ImageNode(go, "ImgCoins", At({0, 6}, {104, 104}), "gem");
     coins->GetComponent<Image>()->preserveAspect = true;
     panel->imgCoins = coins->GetComponent<Image>();
     panel->coins = Assets::Sprite("gem");
     panel->whiteCoins = whiteCoins;
-    panel->txtReward = Label(go, "TxtReward", At({0, 46}, {kPanelW - 20, 60}, {0.5f, 0}), "0", 46, "DailyRewardText");
+    panel->txtReward = Label(go, "TxtReward", At({0, 46}, {kPanelW - 20, 60}, {0.5f, 0}), "0", type::kBody, "DailyRewardText");
     // On the corner, clear of the day's name (which runs long in some languages).
     GameObject* check = ImageNode(go, "ImgCheckmark", At({-4, -4}, {60, 60}, {1, 1}), "ui-circle", "TextSuccess");
     ImageNode(check, "Icon", At({0, 0}, {38, 38}), "icon-check", "IconOnAccent")->GetComponent<Image>()->preserveAspect = true;
@@ -159,11 +158,11 @@ void BuildDailyRewardScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* card = Card(screen, 1240, -30);
     auto* rewards = screen->AddComponent<Tessel::DailyRewards>();
     Header(card, "icon-gift", "Daily reward", "txtDailyReward");
-    Label(card, "Message", At({0, -240}, {820, 70}, {0.5f, 1}), "", 40, "TextSecondary", "txtDailyRewardMessage", false);
+    Label(card, "Message", At({0, -240}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtDailyRewardMessage", false);
     GameObject* strip = Node(card, "Strip", At({0, 10}, {kCardWidth - 60, 2 * kPanelH + 24}));
     const SpriteRef whiteCoins = Bleached("gem", "gem-white");
     for (int i = 0; i < kPanels; ++i) rewards->allDayRewards.emplace_back(BuildPanel(strip, i, whiteCoins));
-    GameObject* bonus = TextNode(card, "Bonus", At({0, 262}, {820, 60}, {0.5f, 0}), "", 40, "GemText",
+    GameObject* bonus = TextNode(card, "Bonus", At({0, 262}, {820, 110}, {0.5f, 0}), "", type::kLabel, "GemText",
                                  Text::Align::MiddleCenter, true);
     Localize(bonus, "txtDailyBonus");
     Button* next = WideButton(card, "BtnContinue", At({0, 80}, {560, 140}, {0.5f, 0}, {0.5f, 0}), "ButtonPrimary",
@@ -181,7 +180,7 @@ void BuildReviewScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* card = Card(screen, 900, 0);
     auto* review = screen->AddComponent<Tessel::ReviewAppScreen>();
     Header(card, "icon-star", "Enjoying the game?", "txtRateTitle");
-    Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", 40, "TextSecondary", "txtRateMessage", false);
+    Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtRateMessage", false);
 
     GameObject* row = Node(card, "StarRow", At({0, 40}, {5 * 140, 150}));
     auto* stars = row->AddComponent<Tessel::SelectRatingStars>();
@@ -202,7 +201,7 @@ void BuildReviewScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     review->btnSubmitReview = WideButton(card, "BtnSubmit", At({0, 210}, {560, 130}, {0.5f, 0}, {0.5f, 0}),
                                          "ButtonPrimary", "ButtonPrimaryText", "Submit", "txtSubmit",
                                          Call(review, &Tessel::ReviewAppScreen::OnSubmitButtonPressed));
-    WideButton(card, "BtnLater", At({0, 70}, {400, 110}, {0.5f, 0}, {0.5f, 0}), "ButtonSecondary", "ButtonSecondaryText",
+    WideButton(card, "BtnLater", At({0, 70}, {440, 110}, {0.5f, 0}, {0.5f, 0}), "ButtonSecondary", "ButtonSecondaryText",
                "Later", "txtLater", Call(review, &Tessel::ReviewAppScreen::OnCloseButtonPressed));
     CloseCross(card, Call(review, &Tessel::ReviewAppScreen::OnCloseButtonPressed));
     ui->reviewScreen = screen;
@@ -224,14 +223,14 @@ void BuildRateUsPopup(Tessel::UIController* ui) {
     rate->RateUsPanel = popup;
     rate->anim = popup->GetComponent<Animator>();
     Header(card, "icon-star", "Enjoying the game?", "txtRateTitle");
-    Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", 40, "TextSecondary", "txtRateUsMessage", false);
+    Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtRateUsMessage", false);
     for (int i = 0; i < 5; ++i)
         ImageNode(card, "Star" + std::to_string(i + 1), At({-260.0f + 130.0f * i, 40}, {112, 112}), "star-full")
             ->GetComponent<Image>()
             ->preserveAspect = true;
     WideButton(card, "BtnRateUs", At({0, 200}, {560, 130}, {0.5f, 0}, {0.5f, 0}), "ButtonPrimary", "ButtonPrimaryText",
                "Rate us", "txtRateUs", Call(rate, &Tessel::RateUsButton::RateUs));
-    WideButton(card, "BtnNoThanks", At({0, 60}, {400, 110}, {0.5f, 0}, {0.5f, 0}), "ButtonSecondary",
+    WideButton(card, "BtnNoThanks", At({0, 60}, {440, 110}, {0.5f, 0}, {0.5f, 0}), "ButtonSecondary",
                "ButtonSecondaryText", "No, thanks", "txtNoThanks", Call(rate, &Tessel::RateUsButton::NoThanks));
     supply->rateUsPopUp = popup;
 }
@@ -246,8 +245,7 @@ GameObject* ThemePill(GameObject* parent, const std::string& name, const std::st
     GameObject* pill = ImageNode(parent, name, At({0, 36}, {330, 92}, {0.5f, 0}, {0.5f, 0}), "ui-pill");
     GameObject* iconGo = ImageNode(pill, "Icon", At({52, 0}, {48, 48}, {0, 0.5f}), icon);
     iconGo->GetComponent<Image>()->preserveAspect = true;
-    GameObject* label = TextNode(pill, "Label", Fill(86, 24, 0, 0), text, 40, "", Text::Align::MiddleCenter, true);
-    label->GetComponent<Text>()->bestFit = true;
+    GameObject* label = TextNode(pill, "Label", Fill(86, 24, 0, 0), text, type::kLabel, "", Text::Align::MiddleCenter, true);
     label->GetComponent<Text>()->wrap = false;  // one word: smaller rather than cut in two
     if (!tag.empty()) Localize(label, tag);
     return pill;
@@ -263,7 +261,7 @@ GameObject* MakeThemeButton(GameObject* parent) {
     press->targetGraphic = bg->GetComponent<Image>();
     press->onClick.AddListener(Call(button, &Tessel::ThemeButton::OnThemeButtonPressed));
 
-    GameObject* name = TextNode(bg, "TxtThemeName", At({0, -50}, {kThemeW - 40, 64}, {0.5f, 1}), "", 46, "",
+    GameObject* name = TextNode(bg, "TxtThemeName", At({0, -50}, {kThemeW - 40, 64}, {0.5f, 1}), "", type::kBody, "",
                                 Text::Align::MiddleCenter, true);
     name->AddComponent<Tessel::Localization::LocalizedText>();
     GameObject* sample = ImageNode(bg, "ImgBlockSample", At({0, 20}, {150, 150}), "block-blue");
@@ -296,7 +294,7 @@ void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* card = Card(screen, 1600, -60);
     auto* select = screen->AddComponent<Tessel::SelectTheme>();
     Header(card, "icon-theme", "Themes", "txtThemes");
-    Label(card, "Message", At({0, -235}, {820, 60}, {0.5f, 1}), "", 38, "TextSecondary", "txtChooseTheme", false);
+    Label(card, "Message", At({0, -235}, {820, 60}, {0.5f, 1}), "", type::kCaption, "TextSecondary", "txtChooseTheme", false);
     GameObject* list = Node(card, "ThemeList", Box{{0, 0}, {1, 1}, {0, -130}, {-60, -320}, {0.5f, 0.5f}});
     auto* grid = list->AddComponent<GridLayoutGroup>();
     grid->cellSize = {kThemeW, kThemeH};

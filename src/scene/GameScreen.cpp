@@ -152,8 +152,6 @@ GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
     // The multiplier of a free cell is a quiet hint on the tile, under whatever the cell then
     // shows (a landing shape, a bomb); the one on a block stands out above it.
     GameObject* freeBadges = Node(cell, "Badges", At({0, 0}, {kReferenceCell, kReferenceCell}));
-    GameObject* free = ImageNode(freeBadges, "img-mult-free", At({0, 0}, {48, 48}), "badge-1");
-    free->GetComponent<Image>()->color = Color(1, 1, 1, 0.32f);
 
     GameObject* image = Node(cell, "BlockImage", Fill());
     Image* blockImage = image->AddComponent<Image>();
@@ -162,8 +160,7 @@ GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
     Tessel::ColorBlindPattern::AttachTo(image);  // the colour-blind aid's pattern, over the block
 
     GameObject* badges = Node(cell, "Badges", At({0, 0}, {kReferenceCell, kReferenceCell}));
-    GameObject* onBlock = ImageNode(badges, "img-mult-withblock", At({33, -33}, {48, 48}), "badge-1");
-    onBlock->SetActive(false);
+    const auto [free, onBlock] = MultiplierBadges(freeBadges, badges);
 
     GameObject* shine = ImageNode(cell, "Shine", Fill(-18, -18, -18, -18), "ui-glow", "ShineTint");
     AddShine(shine);
@@ -205,7 +202,7 @@ CubesPanel* BuildCubesPanel(GameObject* parent) {
 
     Image* cube = ImageNode(panel, "Cube", At({-50, 4}, {96, 96}), "cube-1")->GetComponent<Image>();
     cube->preserveAspect = true;
-    Text* caption = Label(panel, "txtMultiplier", At({48, 0}, {104, 90}), "1X", 58, "TextPrimary",
+    Text* caption = Label(panel, "txtMultiplier", At({48, 0}, {104, 90}), "1X", type::kButton, "TextPrimary",
                           Text::Align::MiddleCenter, true);
     CubesPanel* cubes = panel->AddComponent<CubesPanel>();
     cubes->block = cube;
@@ -218,10 +215,11 @@ Text* BuildBestScore(GameObject* parent) {
     GameObject* best = Node(parent, "BestScore", At({0, -120}, {420, 120}, kTop));
     ImageNode(best, "Trophy", At({-66, 20}, {50, 50}), "icon-trophy", "TextBestScore")->GetComponent<Image>()->preserveAspect =
         true;
-    GameObject* caption = TextNode(best, "txtBest", At({22, 20}, {150, 50}), "BEST", 34, "TextSecondary",
-                                   Text::Align::MiddleCenter, true);
+    // The caption starts beside the trophy, however long its translation.
+    GameObject* caption = TextNode(best, "txtBest", At({62, 20}, {200, 56}), "BEST", type::kCaption, "TextSecondary",
+                                   Text::Align::MiddleLeft, true);
     Localize(caption, "txtBest");
-    return Label(best, "txtBestScore", At({0, -34}, {420, 56}), "0", 50, "TextBestScore", Text::Align::MiddleCenter, true);
+    return Label(best, "txtBestScore", At({0, -34}, {420, 56}), "0", type::kBody, "TextBestScore", Text::Align::MiddleCenter, true);
 }
 
 struct Progress {
@@ -247,26 +245,26 @@ Progress BuildProgress(GameObject* header) {
     slider->SetValueWithoutNotify(0);
 
     GameObject* left = ImageNode(row, "CurrentStage", At({-412, 0}, {96, 96}), "ui-circle", "ProgressFill");
-    Text* current = Label(left, "textCurrentLevel", Fill(), "1", 46, "TextOnAccent", Text::Align::MiddleCenter, true);
+    Text* current = Label(left, "textCurrentLevel", Fill(), "1", type::kBody, "TextOnAccent", Text::Align::MiddleCenter, true);
     GameObject* right = ImageNode(row, "NextStage", At({412, 0}, {96, 96}), "ui-circle", "Subtract");
-    Text* next = Label(right, "textNextLevel", Fill(), "2", 46, "TextPrimary", Text::Align::MiddleCenter, true);
+    Text* next = Label(right, "textNextLevel", Fill(), "2", type::kBody, "TextPrimary", Text::Align::MiddleCenter, true);
 
     // Level and target, hidden (with the slider's caption) once the level is complete.
     GameObject* scorePanel = Node(header, "LevelInfo", At({0, -456}, {880, 52}, kTop));
-    GameObject* levelCaption = TextNode(scorePanel, "txtLevel", At({-280, 0}, {220, 52}), "LEVEL", 32, "TextSecondary",
+    GameObject* levelCaption = TextNode(scorePanel, "txtLevel", At({-280, 0}, {220, 52}), "LEVEL", type::kSmall, "TextSecondary",
                                         Text::Align::MiddleRight, true);
     Localize(levelCaption, "txtLevel");
-    Text* level = Label(scorePanel, "levelText", At({-100, 0}, {110, 52}), "0", 40, "TextLevel", Text::Align::MiddleLeft, true);
-    GameObject* targetCaption = TextNode(scorePanel, "txtTarget", At({70, 0}, {220, 52}), "TARGET", 32, "TextSecondary",
+    Text* level = Label(scorePanel, "levelText", At({-100, 0}, {110, 52}), "0", type::kLabel, "TextLevel", Text::Align::MiddleLeft, true);
+    GameObject* targetCaption = TextNode(scorePanel, "txtTarget", At({70, 0}, {220, 52}), "TARGET", type::kSmall, "TextSecondary",
                                          Text::Align::MiddleRight, true);
     Localize(targetCaption, "txtTarget");
     Text* target =
-        Label(scorePanel, "levelCompleteScoreText", At({262, 0}, {140, 52}), "10", 40, "TextLevel", Text::Align::MiddleLeft, true);
+        Label(scorePanel, "levelCompleteScoreText", At({262, 0}, {140, 52}), "10", type::kLabel, "TextLevel", Text::Align::MiddleLeft, true);
 
-    Text* underline = Label(row, "textUnderline", At({0, -52}, {700, 34}), "", 26, "TextMuted");
+    Text* underline = Label(row, "textUnderline", At({0, -52}, {700, 34}), "", type::kSmall, "TextMuted");
     underline->gameObject()->SetActive(false);  // the line under the slider belongs to the meta screen's look
 
-    GameObject* click = TextNode(header, "TapToContinue", At({0, -456}, {880, 52}, kTop), "Tap to continue", 36, "TextSuccess",
+    GameObject* click = TextNode(header, "TapToContinue", At({0, -456}, {880, 52}, kTop), "Tap to continue", type::kCaption, "TextSuccess",
                                  Text::Align::MiddleCenter, true);
     Localize(click, "txtTapToContinue");
     click->SetActive(false);
@@ -297,7 +295,7 @@ Tessel::ScoreManager* BuildHeader(GameObject* screen) {
                }, 0.5f);
     score->txtBestScore = BuildBestScore(header);
     score->cubesPanel = BuildCubesPanel(header);
-    score->txtScore = Label(header, "txtScore", At({0, -262}, {570, 150}, kTop), "0", 128, "TextScore",
+    score->txtScore = Label(header, "txtScore", At({0, -262}, {570, 150}, kTop), "0", type::kScore, "TextScore",
                             Text::Align::MiddleCenter, true);
     Progress p = BuildProgress(header);
     score->progressBar = p.slider;
@@ -313,14 +311,14 @@ Tessel::ScoreAnimator* BuildPopUps(GameObject* board) {
     GameObject* layer = Node(board, "ScorePopUps", Fill());
     auto* pops = layer->AddComponent<Tessel::ScoreAnimator>();
     GameObject* wobble = Node(layer, "ScorePopup", At({0, 40}, {700, 170}));
-    Text* text = Label(wobble, "txtScorePopup", At({0, 0}, {700, 170}), "", 120, "TextStepPopup", Text::Align::MiddleCenter, true);
+    Text* text = Label(wobble, "txtScorePopup", At({0, 0}, {700, 170}), "", type::kPopup, "TextStepPopup", Text::Align::MiddleCenter, true);
     pops->text = text;
     pops->scoereAnim = AddPopUp(text->gameObject(), 1.1f, 70);
     pops->textAnim = AddWobble(wobble);
-    Text* combo = Label(layer, "txtComboPopup", At({0, 200}, {860, 110}), "", 78, "TextCombo", Text::Align::MiddleCenter, true);
+    Text* combo = Label(layer, "txtComboPopup", At({0, 200}, {860, 110}), "", type::kTitle, "TextCombo", Text::Align::MiddleCenter, true);
     pops->comboText = combo;
     pops->comboAnim = AddPopUp(combo->gameObject(), 1.3f, 60);
-    Text* step = Label(layer, "txtStepPopup", At({0, -130}, {860, 90}), "", 60, "TextLevel", Text::Align::MiddleCenter, true);
+    Text* step = Label(layer, "txtStepPopup", At({0, -130}, {860, 90}), "", type::kButton, "TextLevel", Text::Align::MiddleCenter, true);
     pops->stepText = step;
     pops->stepAnim = AddPopUp(step->gameObject(), 1.3f, 50);
     return pops;
@@ -336,8 +334,7 @@ Tessel::GamePlay* BuildBoard(GameObject* screen) {
     auto* generator = grid->AddComponent<Tessel::BoardGenerator>();
     auto* badges = grid->AddComponent<BlockUIUpdater>();
     // One set of badge pictures reads on every tile tint, so both sets use it.
-    for (int i = 1; i <= 6; ++i) badges->darkImages.push_back(Assets::Sprite("badge-" + std::to_string(i)));
-    badges->darkImages.push_back(Assets::Sprite("badge-empty"));
+    badges->darkImages = MultiplierPictures();
     badges->lightImages = badges->darkImages;
     GameObject* blocks = Node(grid, "Blocks", At({0, 0}, {0, 0}));
     generator->blockTemplate = Template{"Block"};

@@ -113,11 +113,9 @@ void BuildGemsBalance(MainSceneParts& parts) {
     ImageNode(button, "Shadow", Fill(-10, -10, -6, -14), "ui-shadow", "PanelShadow")->SetAsFirstSibling();
     GameObject* icon = ImageNode(button, "GemIcon", At({-78, 0}, {76, 76}), "gem");
     icon->GetComponent<Image>()->preserveAspect = true;
-    Text* balance = TextNode(button, "txtGemsBalance", At({30, 0}, {150, 72}), "0", 46, "GemText", Text::Align::MiddleCenter,
+    Text* balance = TextNode(button, "txtGemsBalance", At({30, 0}, {150, 72}), "0", type::kBody, "GemText", Text::Align::MiddleCenter,
                              true)->GetComponent<Text>();
-    balance->bestFit = true;
     balance->wrap = false;
-    balance->minFontSize = 24;
     button->AddComponent<Tessel::CurrencyDisplay>()->txtGemsBalance = balance;
     button->AddComponent<BalanceDuringGames>();
 

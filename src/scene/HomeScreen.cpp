@@ -63,7 +63,7 @@ std::function<void()> OpenByName(const std::string& name) {
     });
 }
 
-/// A label that shrinks to fit its box rather than breaking onto a second line.
+/// A label on one line (a translation too long for it is shortened in the language file).
 GameObject* OneLine(GameObject* parent, const std::string& text, float size, const std::string& colorTag, const Box& box) {
     GameObject* label = TextNode(parent, "Label", box, text, size, colorTag, Text::Align::MiddleCenter, true);
     label->GetComponent<Text>()->wrap = false;
@@ -88,7 +88,7 @@ void BuildEmblem(GameObject* content) {
 void BuildTitle(GameObject* content) {
     BuildEmblem(content);
     // The game's name is the same in every language.
-    TextNode(content, "txtTitle", At({0, -560}, {960, 190}, kTop), "Tessel", 170, "TextPrimary", Text::Align::MiddleCenter,
+    TextNode(content, "txtTitle", At({0, -560}, {960, 210}, kTop), "Tessel", type::kHero, "TextPrimary", Text::Align::MiddleCenter,
              true);
 }
 
@@ -96,26 +96,29 @@ void BuildPlay(GameObject* content, Tessel::HomeScreen* home) {
     Button* play = ButtonNode(content, "BtnPlay", At({0, -780}, {720, 180}, kTop), "ui-pill", "ButtonPrimary",
                               Call(home, &Tessel::HomeScreen::OnPlayButtonPressed));
     ImageNode(play->gameObject(), "Icon", At({-240, 0}, {92, 92}), "icon-play", "ButtonPrimaryText");
-    Localize(OneLine(play->gameObject(), "Play", 76, "ButtonPrimaryText", Fill(170, 60, 0, 0)), "txtPlay");
+    Localize(OneLine(play->gameObject(), "Play", type::kHeading, "ButtonPrimaryText", Fill(170, 60, 0, 0)), "txtPlay");
     // The campaign's pictures, to pick another one than the next.
     Button* pictures = ButtonNode(content, "BtnAdventure", At({0, -950}, {520, 100}, kTop), "ui-pill", "ButtonSecondary",
                                   Gated([] {
                                       if (auto* meta = MetaGameLevelsManager::Instance()) meta->ShowMetaLevels();
                                   }));
-    Localize(OneLine(pictures->gameObject(), "Adventure", 46, "ButtonSecondaryText", Fill(30, 30, 0, 0)), "txtAdventure");
+    Localize(OneLine(pictures->gameObject(), "Adventure", type::kBody, "ButtonSecondaryText", Fill(30, 30, 0, 0)), "txtAdventure");
 }
 
 /// A pill under the board sizes that opens another way to pick a game.
 void BuildMoreButton(GameObject* panel, const std::string& name, float x, const std::string& text, const std::string& tag,
                      std::function<void()> onClick) {
     Button* b = ButtonNode(panel, name, At({x, 40}, {400, 100}, kBottom, kBottom), "ui-pill", "ButtonPrimary", std::move(onClick));
-    Localize(OneLine(b->gameObject(), text, 40, "ButtonPrimaryText", Fill(28, 28, 0, 0)), tag);
+    // A long name takes two lines of the pill rather than smaller type.
+    Localize(TextNode(b->gameObject(), "Label", Fill(28, 28, 0, 0), text, type::kLabel, "ButtonPrimaryText",
+                      Text::Align::MiddleCenter, true),
+             tag);
 }
 
 void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
     GameObject* panel = ImageNode(content, "BoardSizes", At({0, -1030}, {940, 500}, kTop, {0.5f, 1}), "ui-rounded",
                                   "PanelBackground");
-    GameObject* caption = TextNode(panel, "txtBoardSize", At({0, -56}, {800, 70}, kTop), "Board size", 46, "TextSecondary",
+    GameObject* caption = TextNode(panel, "txtBoardSize", At({0, -56}, {800, 70}, kTop), "Board size", type::kBody, "TextSecondary",
                                    Text::Align::MiddleCenter, true);
     Localize(caption, "txtBoardSize");
     struct Size {
@@ -136,8 +139,8 @@ void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
         Button* b = ButtonNode(panel, s.name, At({x, -210}, {190, 190}, kTop), "ui-rounded", "ButtonSecondary",
                                Call(home, s.press));
         const std::string edge = std::to_string(s.edge);
-        // One size for all four, small enough for "12 × 12" to fit without shrinking.
-        GameObject* label = OneLine(b->gameObject(), edge + " × " + edge, 42, "ButtonSecondaryText", Fill(6, 6, 0, 0));
+        // One size for all four; "12×12" fits it.
+        GameObject* label = OneLine(b->gameObject(), edge + "×" + edge, type::kBody, "ButtonSecondaryText", Fill(6, 6, 0, 0));
         auto* formatted = label->AddComponent<Tessel::Localization::LocalizedTextFormatted>();
         formatted->txtTag = "txtBoardDimensions";
         formatted->formattedValue1 = edge;

@@ -112,7 +112,7 @@ GameObject* Header(GameObject* card, const std::string& title, const std::string
     if (!icon.empty())
         ImageNode(header, "Icon", At({80, 0}, {72, 72}, {0, 0.5f}), icon, "PanelHeaderText")->GetComponent<Image>()->preserveAspect =
             true;
-    Label(header, "Title", Fill(150, 150, 0, 0), title, 64, "PanelHeaderText", tag)->wrap = false;
+    Label(header, "Title", Fill(150, 150, 0, 0), title, type::kHeading, "PanelHeaderText", tag);  // two lines at most
     if (onClose)
         IconButton(header, "BtnClose", At({-80, 0}, {104, 104}, {1, 0.5f}), "ui-circle", "ButtonDanger", "icon-close",
                    "ButtonDangerText", std::move(onClose), 0.5f);
@@ -126,7 +126,8 @@ GameObject* Row(GameObject* card, const std::string& name, int index, const std:
     GameObject* row = ImageNode(card, name, At({0, y}, {kRowWidth, kRowHeight}, kTop), "ui-rounded", "ButtonSecondary");
     ImageNode(row, "Icon", At({64, 0}, {64, 64}, {0, 0.5f}), icon, "ButtonSecondaryText")->GetComponent<Image>()->preserveAspect =
         true;
-    Label(row, "Label", Fill(120, 350, 0, 0), text, 46, "ButtonSecondaryText", tag, Text::Align::MiddleLeft)->wrap = false;
+    // A long name takes a second line of the row rather than smaller type.
+    Label(row, "Label", Fill(112, 336, 0, 0), text, type::kBody, "ButtonSecondaryText", tag, Text::Align::MiddleLeft);
     return row;
 }
 
@@ -140,7 +141,7 @@ Button* RowButton(GameObject* card, const std::string& name, int index, const st
     b->targetGraphic = img;
     b->onClick.AddListener(std::move(onClick));
     // Nothing sits on the right of a button row but its arrow: the label may run further.
-    Place(row->Find("Label"), Fill(120, 120, 0, 0));
+    Place(row->Find("Label"), Fill(112, 100, 0, 0));
     ImageNode(row, "Arrow", At({-60, 0}, {48, 48}, {1, 0.5f}), "icon-play", "ButtonSecondaryText")
         ->GetComponent<Image>()
         ->preserveAspect = true;
@@ -312,7 +313,7 @@ void BuildSettings(GameObject* canvas, Tessel::UIController& ui) {
     stack->centreY = -50;
 
     // The version is the build's, the same in every language.
-    Text* version = TextNode(card, "txtVersion", At({0, 24}, {800, 52}, kBottom, kBottom), "", 36, "TextSecondary")
+    Text* version = TextNode(card, "txtVersion", At({0, 24}, {800, 52}, kBottom, kBottom), "", type::kCaption, "TextSecondary")
                         ->GetComponent<Text>();
     settings->dataSettingsOption = data->gameObject();
     settings->supportButton = support->gameObject();
@@ -361,12 +362,12 @@ void BuildSelectMode(GameObject* canvas, Tessel::UIController& ui) {
         GameObject* go = b->gameObject();
         GameObject* badge = ImageNode(go, "Badge", At({110, 0}, {160, 160}, {0, 0.5f}), "ui-rounded", "ButtonPrimary");
         const std::string edge = std::to_string(m.edge);
-        TextNode(badge, "Size", Fill(10, 10, 0, 0), edge + "×" + edge, 44, "ButtonPrimaryText", Text::Align::MiddleCenter, true)
+        TextNode(badge, "Size", Fill(4, 4, 0, 0), edge + "×" + edge, type::kLabel, "ButtonPrimaryText", Text::Align::MiddleCenter, true)
             ->GetComponent<Text>()
             ->wrap = false;
-        Label(go, "Title", At({230, -60}, {520, 70}, {0, 1}, {0, 0.5f}), m.title, 52, "ButtonSecondaryText", m.titleTag,
+        Label(go, "Title", At({230, -60}, {520, 70}, {0, 1}, {0, 0.5f}), m.title, type::kBody, "ButtonSecondaryText", m.titleTag,
               Text::Align::MiddleLeft);
-        Label(go, "Info", At({230, 50}, {540, 100}, {0, 0}, {0, 0.5f}), m.info, 34, "ButtonSecondaryText", m.infoTag,
+        Label(go, "Info", At({230, 50}, {540, 100}, {0, 0}, {0, 0.5f}), m.info, type::kCaption, "ButtonSecondaryText", m.infoTag,
               Text::Align::MiddleLeft, false);
         y -= 250;
     }
@@ -398,9 +399,9 @@ void BuildConsent(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* card = Card(screen, 1080);
     Header(card, "Your privacy", "txtConsentTitle", "icon-privacy", nullptr);
     Label(card, "Message", At({0, -(kHeaderHeight + 40)}, {780, 300}, kTop, kTop),
-          "We use data to show ads and improve the game. You can change your choice at any time in the settings.", 44,
+          "We use data to show ads and improve the game. You can change your choice at any time in the settings.", type::kLabel,
           "PopUpText", "txtConsentMessage", Text::Align::MiddleCenter, false);
-    GameObject* line = TextNode(card, "PolicyLink", At({0, -(kHeaderHeight + 370)}, {780, 80}, kTop, kTop), "", 42, "Accent",
+    GameObject* line = TextNode(card, "PolicyLink", At({0, -(kHeaderHeight + 370)}, {780, 110}, kTop, kTop), "", type::kLabel, "Accent",
                                 Text::Align::MiddleCenter, true);
     // The link wakes first, so the line it is given next is read at once.
     auto* link = line->AddComponent<OpenLink>();
@@ -411,10 +412,10 @@ void BuildConsent(GameObject* canvas, Tessel::UIController& ui) {
     auto* consent = screen->AddComponent<Tessel::ConsentSetting>();
     Button* accept = ButtonNode(card, "BtnContinue", At({0, 200}, {640, 140}, kBottom, kBottom), "ui-pill", "ButtonPrimary",
                                 Call(consent, &Tessel::ConsentSetting::OnContinueButtonPressed));
-    Label(accept->gameObject(), "Label", Fill(30, 30, 0, 0), "Accept", 56, "ButtonPrimaryText", "txtAccept");
+    Label(accept->gameObject(), "Label", Fill(30, 30, 0, 0), "Accept", type::kButton, "ButtonPrimaryText", "txtAccept");
     Button* later = ButtonNode(card, "BtnNotNow", At({0, 60}, {640, 110}, kBottom, kBottom), "", "",
                                Call(consent, &Tessel::ConsentSetting::OnNotNowButtonPressed));
-    Label(later->gameObject(), "Label", Fill(30, 30, 0, 0), "Not now", 46, "TextSecondary", "txtNotNow");
+    Label(later->gameObject(), "Label", Fill(30, 30, 0, 0), "Not now", type::kBody, "TextSecondary", "txtNotNow");
     ui.consentScreen = screen;
 }
 
@@ -441,7 +442,7 @@ Slider* HoleSlider(GameObject* parent, float y, float maxHoles) {
 /// The switch that makes holes count as filled: a track with a knob that moves over when on.
 Toggle* HolesSwitch(GameObject* parent, float y) {
     GameObject* row = Node(parent, "RowAsBlock", At({0, y}, {720, 100}, kTop));
-    Label(row, "Label", Fill(0, 200, 0, 0), "Holes count as filled", 42, "PopUpText", "txtHolesAsBlocks",
+    Label(row, "Label", Fill(0, 200, 0, 0), "Holes count as filled", type::kLabel, "PopUpText", "txtHolesAsBlocks",
           Text::Align::MiddleLeft, false);
     GameObject* sw = Node(row, "Switch", At({-80, 0}, {160, 84}, {1, 0.5f}));
     AddImage(sw, "ui-toggle-track", "ToggleOff", true);
@@ -485,7 +486,7 @@ void BuildBoardSizeWindow(GameObject* canvas) {
                                });
         AddPressPop(b->gameObject());
         const std::string edge = std::to_string(s.edge);
-        GameObject* label = TextNode(b->gameObject(), "Label", Fill(10, 10, 0, 0), edge + " × " + edge, 46,
+        GameObject* label = TextNode(b->gameObject(), "Label", Fill(2, 2, 0, 0), edge + "×" + edge, type::kBody,
                                      "ButtonSecondaryText", Text::Align::MiddleCenter, true);
         label->GetComponent<Text>()->wrap = false;
         auto* formatted = label->AddComponent<Tessel::Localization::LocalizedTextFormatted>();
@@ -497,7 +498,7 @@ void BuildBoardSizeWindow(GameObject* canvas) {
     }
     frame->SetAsLastSibling();
 
-    Text* holesText = TextNode(card, "txtHoles", At({0, -(kHeaderHeight + 320)}, {720, 70}, kTop), "Holes: 0", 46,
+    Text* holesText = TextNode(card, "txtHoles", At({0, -(kHeaderHeight + 320)}, {720, 70}, kTop), "Holes: 0", type::kBody,
                                "PopUpText", Text::Align::MiddleCenter, true)
                           ->GetComponent<Text>();
     Slider* slider = HoleSlider(card, -(kHeaderHeight + 420), 20);
@@ -511,7 +512,7 @@ void BuildBoardSizeWindow(GameObject* canvas) {
 
     Button* start = ButtonNode(card, "BtnStart", At({0, 80}, {640, 150}, kBottom, kBottom), "ui-pill", "ButtonPrimary",
                                Call(sandbox, &SandboxScript::StartGame));
-    Label(start->gameObject(), "Label", Fill(30, 30, 0, 0), "Start", 60, "ButtonPrimaryText", "txtStart");
+    Label(start->gameObject(), "Label", Fill(30, 30, 0, 0), "Start", type::kButton, "ButtonPrimaryText", "txtStart");
     sandbox->sliderText = holesText;
     sandbox->slider = slider;
     screen->SetActive(false);

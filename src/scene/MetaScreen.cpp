@@ -162,7 +162,7 @@ void BuildDicePanel(GameObject* screen, PuzzleScript* puzzle) {
     dice->playImg = play;
 
     GameObject* hintPanel = Node(panel, "HintPanel", At({140, 0}, {460, 320}));
-    dice->hintText = TextNode(hintPanel, "txtHint", Fill(), "", 44, "DicePanelText", Text::Align::MiddleCenter, true)
+    dice->hintText = TextNode(hintPanel, "txtHint", Fill(), "", type::kLabel, "DicePanelText", Text::Align::MiddleCenter, true)
                          ->GetComponent<Text>();
 
     Button* advert = ButtonNode(panel, "BtnFreeRoll", At({140, 0}, {440, 140}), "ui-pill", "ButtonPrimary",
@@ -173,7 +173,7 @@ void BuildDicePanel(GameObject* screen, PuzzleScript* puzzle) {
         ->GetComponent<Image>()
         ->preserveAspect = true;
     // Two short lines at most: the longest word of a long language still fits a line.
-    GameObject* label = TextNode(advert->gameObject(), "Label", Fill(120, 24, 0, 0), "Free roll", 42, "ButtonPrimaryText",
+    GameObject* label = TextNode(advert->gameObject(), "Label", Fill(120, 24, 0, 0), "Free roll", type::kLabel, "ButtonPrimaryText",
                                  Text::Align::MiddleCenter, true);
     Localize(label, "txtFreeRoll");
     advert->gameObject()->SetActive(false);
@@ -209,7 +209,7 @@ void BuildStages(GameObject* screen, MetaScreenHeader* header) {
         GameObject* circle = ImageNode(row, "Stage" + std::to_string(i + 1), At({0, 0}, {kCircle, kCircle}), "ui-circle",
                                        "MetaStageCircle");
         ImageNode(circle, "Multi", At({0, 0}, {60, 60}), "cube-1")->GetComponent<Image>()->preserveAspect = true;
-        TextNode(circle, "Number", Fill(), std::to_string(i + 1), 42, "MetaStageText", Text::Align::MiddleCenter, true);
+        TextNode(circle, "Number", Fill(), std::to_string(i + 1), type::kLabel, "MetaStageText", Text::Align::MiddleCenter, true);
         circle->GetChild(0)->SetActive(false);
         circle->SetActive(false);
         stages->list.emplace_back(circle);
@@ -248,10 +248,10 @@ void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens) {
     screen->AddComponent<CanvasGroup>();
     screen->AddComponent<Tessel::LevelCompletePanel>();
     auto* header = screen->AddComponent<MetaScreenHeader>();
-    header->title = TextNode(screen, "txtMetaLevelName", At({0, -140}, {600, 100}, kTop), "", 72, "TextPrimary",
+    header->title = TextNode(screen, "txtMetaLevelName", At({0, -140}, {600, 100}, kTop), "", type::kHeading, "TextPrimary",
                              Text::Align::MiddleCenter, true)
                         ->GetComponent<Text>();
-    header->stage = TextNode(screen, "txtStages", At({0, -225}, {760, 60}, kTop), "", 40, "TextSecondary",
+    header->stage = TextNode(screen, "txtStages", At({0, -225}, {760, 60}, kTop), "", type::kLabel, "TextSecondary",
                              Text::Align::MiddleCenter, true)
                         ->GetComponent<Text>();
     IconButton(screen, "BtnMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-star",
@@ -286,11 +286,11 @@ GameObject* MakeLevelPanel(GameObject* parent) {
                                   if (ref) ref->Play();
                               });
     play->targetGraphic = play->GetComponent<Image>();
-    GameObject* label = TextNode(play->gameObject(), "Label", Fill(10, 10, 0, 0), "Play", 34, "ButtonPrimaryText",
+    GameObject* label = TextNode(play->gameObject(), "Label", Fill(10, 10, 0, 0), "Play", type::kCaption, "ButtonPrimaryText",
                                  Text::Align::MiddleCenter, true);
     Localize(label, "txtPlay");
 
-    TextNode(panel, "Name", At({0, -262}, {250, 40}, kTop), "", 30, "TextPrimary", Text::Align::MiddleCenter, true);
+    TextNode(panel, "Name", At({0, -262}, {260, 44}, kTop), "", type::kSmall, "TextPrimary", Text::Align::MiddleCenter, true);
     GameObject* row = Node(panel, "Stars", At({0, -310}, {180, 40}, kTop));
     auto* stars = row->AddComponent<StarsBar>();
     stars->star = Assets::Sprite("star-full");
@@ -306,7 +306,7 @@ GameObject* MakeLevelPanel(GameObject* parent) {
 void BuildLevelSelect(MainSceneParts& parts, MetaGameLevelsManager* meta) {
     GameObject* screen = Node(parts.canvas, "MetaLevels", Fill());
     ScreenBackground(screen);
-    GameObject* title = TextNode(screen, "txtTitle", At({40, -140}, {560, 100}, kTop), "Choose a picture", 58, "TextPrimary",
+    GameObject* title = TextNode(screen, "txtTitle", At({40, -140}, {640, 100}, kTop), "Choose a picture", type::kHeading, "TextPrimary",
                                  Text::Align::MiddleCenter, true);
     Localize(title, "txtChoosePicture");
     IconButton(screen, "BtnCloseMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-back",
@@ -337,11 +337,11 @@ void BuildLevelSelect(MainSceneParts& parts, MetaGameLevelsManager* meta) {
 
 GameObject* Banner(GameObject* parent, const std::string& name, const std::string& tag, const std::string& fallback,
                    const std::string& textColour, const std::string& icon) {
-    GameObject* banner = Node(parent, name, At({0, -590}, {700, 120}, kTop));
-    ImageNode(banner, "Shadow", At({0, -8}, {740, 160}), "ui-shadow", "PanelShadow");
+    GameObject* banner = Node(parent, name, At({0, -590}, {820, 130}, kTop));
+    ImageNode(banner, "Shadow", At({0, -8}, {860, 170}), "ui-shadow", "PanelShadow");
     ImageNode(banner, "Card", Fill(), "ui-pill", "PanelBackground");
     ImageNode(banner, "Icon", At({70, 0}, {72, 72}, {0, 0.5f}), icon, textColour)->GetComponent<Image>()->preserveAspect = true;
-    GameObject* label = TextNode(banner, "Label", Fill(120, 40, 0, 0), fallback, 54, textColour, Text::Align::MiddleCenter, true);
+    GameObject* label = TextNode(banner, "Label", Fill(120, 40, 0, 0), fallback, type::kButton, textColour, Text::Align::MiddleCenter, true);
     Localize(label, tag);
     banner->SetActive(false);
     return banner;

@@ -63,8 +63,6 @@ Text* AddText(GameObject* go, const std::string& text, float fontSize, const std
     t->fontSize = fontSize;
     t->alignment = align;
     t->bold = bold;
-    t->bestFit = true;
-    t->minFontSize = std::max(12.0f, fontSize * 0.5f);
     if (!colorTag.empty()) SetColorTag(t, colorTag);
     return t;
 }
@@ -151,6 +149,20 @@ void AddOpenClose(GameObject* screen, GameObject* card) {
     anim->AddState("Open", open);
     anim->AddState("Close", close);
     anim->defaultState = "Open";
+}
+
+std::pair<GameObject*, GameObject*> MultiplierBadges(GameObject* freeParent, GameObject* blockParent) {
+    GameObject* free = ImageNode(freeParent, "img-mult-free", At({0, 0}, {48, 48}), "badge-quiet");
+    GameObject* onBlock = ImageNode(blockParent, "img-mult-withblock", At({33, -33}, {48, 48}), "badge-quiet");
+    onBlock->SetActive(false);
+    return {free, onBlock};
+}
+
+std::vector<SpriteRef> MultiplierPictures() {
+    std::vector<SpriteRef> pictures{Assets::Sprite("badge-quiet")};
+    for (int i = 2; i <= 6; ++i) pictures.push_back(Assets::Sprite("badge-" + std::to_string(i)));
+    pictures.push_back(Assets::Sprite("badge-empty"));
+    return pictures;
 }
 
 void GrowTouchTargets(GameObject* root) {

@@ -4,8 +4,11 @@
 // whole screen follows a theme change; pass "" only for colours that never change.
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Resources.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 
@@ -43,7 +46,24 @@ void Place(engine::GameObject* go, const Box& box);
 /// Sprites with borders are drawn sliced.
 engine::Image* AddImage(engine::GameObject* go, const std::string& sprite, const std::string& colorTag = "",
                         bool raycastTarget = false);
-/// Adds a text label; its colour from `colorTag`.
+/// The type scale, in canvas units: one size for each role a text plays, so that the same
+/// role reads the same on every screen. A text keeps its size: a translation too long for its
+/// box is shortened or wrapped in the language file, never shrunk on its own.
+namespace type {
+inline constexpr float kSmall = 30;    ///< fine print
+inline constexpr float kCaption = 34;  ///< captions over values, badges, small buttons
+inline constexpr float kLabel = 40;    ///< secondary lines, hints, short labels
+inline constexpr float kBody = 46;     ///< messages, rows, names, values
+inline constexpr float kButton = 54;   ///< the labels of wide buttons, banners
+inline constexpr float kHeading = 64;  ///< headers of cards and screens
+inline constexpr float kTitle = 78;    ///< the title of a pop-up
+inline constexpr float kPopup = 110;   ///< the pop-ups over the board
+inline constexpr float kScore = 128;   ///< the score
+inline constexpr float kHero = 170;    ///< the game's name
+inline constexpr float kAll[] = {kSmall, kCaption, kLabel, kBody, kButton, kHeading, kTitle, kPopup, kScore, kHero};
+}  // namespace type
+
+/// Adds a text label; its colour from `colorTag`; its size one of the type scale's.
 engine::Text* AddText(engine::GameObject* go, const std::string& text, float fontSize, const std::string& colorTag,
                       engine::Text::Align align = engine::Text::Align::MiddleCenter, bool bold = false);
 /// Themes an image or a text through a colour tag (replacing any it had).
@@ -66,6 +86,15 @@ engine::Button* ButtonNode(engine::GameObject* parent, const std::string& name, 
 engine::Button* IconButton(engine::GameObject* parent, const std::string& name, const Box& box,
                            const std::string& sprite, const std::string& colorTag, const std::string& icon,
                            const std::string& iconColorTag, std::function<void()> onClick, float iconScale = 0.6f);
+
+/// A cell's two multiplier badges: the free cell's in the middle of `freeParent`, the block's
+/// in the lower right corner of `blockParent` (hidden until a block sits there); returns them
+/// in that order.
+std::pair<engine::GameObject*, engine::GameObject*> MultiplierBadges(engine::GameObject* freeParent,
+                                                                     engine::GameObject* blockParent);
+/// The multiplier pictures, ×1 to ×6 and then a cell without one. The starting ×1 is a quiet
+/// dot, not a number on every cell; a raised multiplier is a coloured, numbered badge.
+std::vector<engine::SpriteRef> MultiplierPictures();
 
 /// Canvas units of the smallest target a finger hits reliably, 48 dp: on a phone 360 dp wide
 /// the canvas (1080 units, matched to the width in portrait) takes 3 units a dp.

@@ -62,7 +62,7 @@ Button* WideButton(GameObject* parent, const std::string& name, const Box& box, 
             ->preserveAspect = true;
         left = h * 0.95f;
     }
-    Label(b->gameObject(), "Label", Fill(left, 40, 0, 0), text, h * 0.38f, textColorTag, tag)->wrap = false;
+    Label(b->gameObject(), "Label", Fill(left, 24, 0, 0), text, type::kButton, textColorTag, tag)->wrap = false;
     return b;
 }
 
@@ -88,7 +88,7 @@ void BuildPause(GameObject* canvas, Tessel::UIController& ui) {
     auto* pause = screen->AddComponent<Tessel::PauseGame>();
 
     ImageNode(card, "Icon", At({0, -80}, {110, 110}, kTop, kTop), "icon-pause", "Accent");
-    Label(card, "txtTitle", At({0, -200}, {700, 110}, kTop, kTop), "Paused", 80, "TextPrimary", "txtPaused");
+    Label(card, "txtTitle", At({0, -200}, {700, 110}, kTop, kTop), "Paused", type::kHeading, "TextPrimary", "txtPaused");
     CloseCross(card, "BtnPauseClose", Call(pause, &Tessel::PauseGame::OnCloseButtonPressed));
     WideButton(card, "BtnResume", At({0, -360}, {620, 150}, kTop, kTop), "ButtonPrimary", "ButtonPrimaryText", "Resume",
                "txtResume", "icon-play", Call(pause, &Tessel::PauseGame::OnResumeButtonPressed));
@@ -107,29 +107,28 @@ void BuildRescue(GameObject* canvas, Tessel::UIController& ui) {
     screen->SetActive(false);  // the offer reads its price when it first opens
     auto* rescue = screen->AddComponent<Tessel::RescueGame>();
 
-    Label(card, "txtRescueTitle", At({0, -90}, {700, 100}, kTop, kTop), "Second chance", 76, "TextPrimary", "txtRescueTitle");
-    rescue->txtTitle = Label(card, "txtTitle", At({0, -195}, {780, 80}, kTop, kTop), "No more room!", 46, "TextWarning",
+    Label(card, "txtRescueTitle", At({0, -90}, {700, 100}, kTop, kTop), "Second chance", type::kHeading, "TextPrimary", "txtRescueTitle");
+    rescue->txtTitle = Label(card, "txtTitle", At({0, -195}, {780, 80}, kTop, kTop), "No more room!", type::kBody, "TextWarning",
                              "txtGameOver_gridfull");
-    Text* message = Label(card, "txtMessage", At({0, -305}, {760, 130}, kTop, kTop),
-                          "Keep playing? Some space on the board will be cleared for you.", 40, "TextSecondary",
-                          "txtRescueMessage", false);
-    message->bestFit = true;
+    Label(card, "txtMessage", At({0, -305}, {760, 130}, kTop, kTop),
+          "Keep playing? Some space on the board will be cleared for you.", type::kLabel, "TextSecondary",
+          "txtRescueMessage", false);
 
     Button* gems = ButtonNode(card, "BtnRescueGems", At({0, -440}, {680, 170}, kTop, kTop), "ui-pill", "ButtonPrimary",
                               Call(rescue, &Tessel::RescueGame::OnContinueWithGemsButtonPressed));
-    Label(gems->gameObject(), "Label", At({-90, 0}, {380, 120}), "Continue", 62, "ButtonPrimaryText", "txtContinue");
+    Label(gems->gameObject(), "Label", At({-100, 0}, {420, 120}), "Continue", type::kButton, "ButtonPrimaryText", "txtContinue");
     GameObject* price = ImageNode(gems->gameObject(), "Price", At({210, 0}, {210, 110}), "ui-pill", "CurrencyPanel");
     GameObject* icon = ImageNode(price, "GemsIcon", At({-52, 0}, {70, 70}), "gem");
     icon->GetComponent<Image>()->preserveAspect = true;
     rescue->gemsIcon = icon->rectTransform();
-    rescue->txtRescueGemAmount = Label(price, "txtRescueGemAmount", At({36, 0}, {110, 80}), "35", 52, "GemText");
+    rescue->txtRescueGemAmount = Label(price, "txtRescueGemAmount", At({36, 0}, {110, 80}), "35", type::kBody, "GemText");
 
     rescue->BtnRescueWithAds = WideButton(card, "BtnRescueWithAds", At({0, -650}, {680, 140}, kTop, kTop), "ButtonSecondary",
                                           "ButtonSecondaryText", "Watch a video", "txtWatchVideo", "icon-ad",
                                           Call(rescue, &Tessel::RescueGame::OnContinueWithWatchVideoButtonPressed));
     Button* no = ButtonNode(card, "BtnRescueClose", At({0, -820}, {560, 110}, kTop, kTop), "", "",
                             Call(rescue, &Tessel::RescueGame::OnCloseButtonPressed));
-    Label(no->gameObject(), "Label", Fill(), "No, thanks", 50, "TextSecondary", "txtNoThanks");
+    Label(no->gameObject(), "Label", Fill(), "No, thanks", type::kBody, "TextSecondary", "txtNoThanks");
     WideButton(card, "BtnRescueHome", At({0, 70}, {420, 120}, kBottom, kBottom), "ButtonSecondary", "ButtonSecondaryText",
                "Home", "txtHome", "icon-home", Call(rescue, &Tessel::RescueGame::OnHomeButtonPressed));
     ui.rescueGameScreen = screen;
@@ -139,8 +138,8 @@ void BuildRescue(GameObject* canvas, Tessel::UIController& ui) {
 
 void BuildReward(GameObject* card, Tessel::GameOver& over) {
     GameObject* panel = ImageNode(card, "RewardPanel", At({0, -640}, {640, 120}, kTop, kTop), "ui-pill", "Subtract");
-    Label(panel, "txtRewardLabel", At({-110, 0}, {300, 90}), "Reward", 48, "TextPrimary", "txtReward");
-    over.txtReward = TextNode(panel, "txtReward", At({110, 0}, {140, 90}), "0", 60, "GemText", Text::Align::MiddleRight, true)
+    Label(panel, "txtRewardLabel", At({-135, 0}, {350, 90}), "Reward", type::kBody, "TextPrimary", "txtReward");
+    over.txtReward = TextNode(panel, "txtReward", At({110, 0}, {140, 90}), "0", type::kButton, "GemText", Text::Align::MiddleRight, true)
                          ->GetComponent<Text>();
     GameObject* gem = ImageNode(panel, "GemImage", At({230, 0}, {84, 84}), "gem");
     gem->GetComponent<Image>()->preserveAspect = true;
@@ -160,16 +159,16 @@ void BuildGameOver(GameObject* canvas, Tessel::UIController& ui) {
     auto* over = screen->AddComponent<Tessel::GameOver>();
 
     over->txtGameOveTitle =
-        Label(card, "txtGameOveTitle", At({0, -100}, {760, 120}, kTop, kTop), "Game over", 88, "TextPrimary", "txtGameOver");
-    Label(card, "txtScoreLabel", At({0, -230}, {760, 60}, kTop, kTop), "Score", 44, "TextSecondary", "txtScore");
-    over->txtScore = Label(card, "txtScore", At({0, -330}, {780, 140}, kTop, kTop), "0", 128, "TextScore");
+        Label(card, "txtGameOveTitle", At({0, -100}, {760, 120}, kTop, kTop), "Game over", type::kHeading, "TextPrimary", "txtGameOver");
+    Label(card, "txtScoreLabel", At({0, -230}, {760, 60}, kTop, kTop), "Score", type::kLabel, "TextSecondary", "txtScore");
+    over->txtScore = Label(card, "txtScore", At({0, -330}, {780, 160}, kTop, kTop), "0", type::kScore, "TextScore");
     GameObject* best = ImageNode(card, "Best", At({0, -490}, {640, 110}, kTop, kTop), "ui-pill", "Subtract");
     ImageNode(best, "Trophy", At({-240, 0}, {64, 64}), "icon-trophy", "TextBestScore")->GetComponent<Image>()->preserveAspect =
         true;
-    GameObject* bestLabel = TextNode(best, "txtBestLabel", At({-90, 0}, {220, 70}), "Best", 44, "TextBestScore",
+    GameObject* bestLabel = TextNode(best, "txtBestLabel", At({-90, 0}, {220, 70}), "Best", type::kLabel, "TextBestScore",
                                      Text::Align::MiddleCenter, true);
     Localize(bestLabel, "txtBestScore");
-    over->txtBestScore = TextNode(best, "txtBestScore", At({150, 0}, {260, 80}), "0", 56, "TextBestScore",
+    over->txtBestScore = TextNode(best, "txtBestScore", At({150, 0}, {260, 80}), "0", type::kButton, "TextBestScore",
                                   Text::Align::MiddleCenter, true)
                              ->GetComponent<Text>();
     BuildReward(card, *over);
@@ -192,14 +191,14 @@ void BuildMessageScreen(GameObject* canvas, Tessel::UIController& ui) {
     screen->SetActive(false);
     auto* dialogue = screen->AddComponent<Tessel::CommonMessageScreen>();
 
-    dialogue->txtTitle = Label(card, "txtTitle", At({0, -100}, {680, 110}, kTop, kTop), "", 68, "TextPrimary");
-    dialogue->txtDescription = Label(card, "txtDescription", At({0, -270}, {760, 200}, kTop, kTop), "", 44, "TextSecondary",
+    dialogue->txtTitle = Label(card, "txtTitle", At({0, -100}, {680, 110}, kTop, kTop), "", type::kHeading, "TextPrimary");
+    dialogue->txtDescription = Label(card, "txtDescription", At({0, -270}, {760, 200}, kTop, kTop), "", type::kLabel, "TextSecondary",
                                      "", false);
     CloseCross(card, "BtnMessageClose", Call(dialogue, &Tessel::CommonMessageScreen::OnCloseButtonPressed));
     auto button = [&](const std::string& name, const Box& box, const std::string& color, const std::string& textColor,
                       void (Tessel::CommonMessageScreen::*method)(), Ref<Text>& label) {
         Button* b = ButtonNode(card, name, box, "ui-pill", color, Call(dialogue, method));
-        label = Label(b->gameObject(), "Label", Fill(30, 30, 0, 0), "", 54, textColor);
+        label = Label(b->gameObject(), "Label", Fill(30, 30, 0, 0), "", type::kButton, textColor);
         return b;
     };
     dialogue->btnConfirm = button("BtnConfirm", At({0, 80}, {520, 140}, kBottom, kBottom), "ButtonPrimary",
@@ -223,7 +222,7 @@ void BuildInGameMessage(GameObject* canvas) {
     ImageNode(view, "Shadow", Fill(-20, -20, -12, -28), "ui-shadow", "PanelShadow");
     ImageNode(view, "Bubble", Fill(), "ui-pill", "PanelBackground");
     ImageNode(view, "Outline", Fill(), "ui-rounded-outline", "TextWarning");
-    message->txtMessageText = Label(view, "txtMessageText", Fill(50, 50, 10, 10), "", 52, "TextWarning");
+    message->txtMessageText = Label(view, "txtMessageText", Fill(50, 50, 10, 10), "", type::kBody, "TextWarning");
     // A little overshoot on the way in and out.
     message->animationCurve = Tessel::UITween::AnimationCurve(
         {Tessel::UITween::Keyframe{0, 0, 0, 2.5f}, Tessel::UITween::Keyframe{0.7f, 1.1f, 0, 0},

@@ -141,7 +141,7 @@ Tessel::TimeModeProgresssBar* BuildTimer(GameObject* screen) {
     Image* fill = fillNode->GetComponent<Image>();
     fill->type = Image::Type::Filled;
     fill->fillMethod = Image::FillMethod::Horizontal;
-    GameObject* time = TextNode(timer, "txtTimeLeft", At({410, 0}, {130, 44}), "0:00", 38, "TextPrimary",
+    GameObject* time = TextNode(timer, "txtTimeLeft", At({410, 0}, {130, 44}), "0:00", type::kCaption, "TextPrimary",
                                 Text::Align::MiddleRight, true);
 
     auto* bar = timer->AddComponent<Tessel::TimeModeProgresssBar>();
@@ -196,13 +196,11 @@ GameObject* MakeBomb(GameObject* parent) {
 void BuildTipView(GameObject* canvas) {
     GameObject* view = Node(canvas, "TipView", Fill());
     // Narrower than every card that opens over a game, so such a card covers it whole.
-    GameObject* content = Node(view, "TipContent", At({0, 0}, {840, 132}));
+    GameObject* content = Node(view, "TipContent", At({0, 0}, {840, 148}));
     ImageNode(content, "Shadow", Fill(-16, -16, -10, -22), "ui-shadow", "PanelShadow");
     ImageNode(content, "Bubble", Fill(), "ui-rounded", "TipBackground");
     ImageNode(content, "Outline", Fill(), "ui-rounded-outline", "Accent");
-    GameObject* text = TextNode(content, "txtTip", Fill(36, 36, 12, 12), "", 38, "TipText", Text::Align::MiddleCenter, true);
-    text->GetComponent<Text>()->bestFit = true;
-    text->GetComponent<Text>()->minFontSize = 22;
+    GameObject* text = TextNode(content, "txtTip", Fill(36, 36, 12, 12), "", type::kCaption, "TipText", Text::Align::MiddleCenter, true);
     auto* tip = view->AddComponent<Tessel::TipView>();
     tip->tipContent = content->rectTransform();
     tip->txtTip = text->GetComponent<Text>();

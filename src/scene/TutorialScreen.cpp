@@ -76,10 +76,7 @@ GameObject* MakeCell(GameObject* parent) {
     blockImage->SetEnabled(false);
 
     GameObject* badges = Node(cell, "Badges", At({0, 0}, {kReferenceCell, kReferenceCell}));
-    GameObject* free = ImageNode(badges, "img-mult-free", At({0, 0}, {48, 48}), "badge-1");
-    free->GetComponent<Image>()->color = Color(1, 1, 1, 0.32f);
-    GameObject* onBlock = ImageNode(badges, "img-mult-withblock", At({33, -33}, {48, 48}), "badge-1");
-    onBlock->SetActive(false);
+    const auto [free, onBlock] = MultiplierBadges(badges, badges);
 
     block->blockImage = blockImage;
     block->imgBlockFree = free;
@@ -202,10 +199,10 @@ void AddOpenClip(GameObject* go) {
 
 void BuildCaptions(GameObject* screen, T::GamePlayUI* ui) {
     GameObject* panel = ImageNode(screen, "CaptionPanel", At({0, -240}, {960, 250}, kTop), "ui-rounded", "TutorialCaptionBackground");
-    ui->txtTutorialText1 = TextNode(panel, "txtTutorialText1", At({0, 38}, {880, 130}), "", 54, "TutorialCaption",
+    ui->txtTutorialText1 = TextNode(panel, "txtTutorialText1", At({0, 38}, {880, 140}), "", type::kBody, "TutorialCaption",
                                     Text::Align::MiddleCenter, true)
                                ->GetComponent<Text>();
-    ui->txtTutorialText2 = TextNode(panel, "txtTutorialText2", At({0, -72}, {880, 80}), "", 44, "TutorialCaption")
+    ui->txtTutorialText2 = TextNode(panel, "txtTutorialText2", At({0, -72}, {880, 80}), "", type::kLabel, "TutorialCaption")
                                ->GetComponent<Text>();
     // The captions follow the language; the controller sets their tags step by step.
     Localize(ui->txtTutorialText1->gameObject(), "txtTutorial1");
@@ -221,8 +218,8 @@ T::GamePlay* BuildBoard(Scene& scene, GameObject* screen) {
     GameObject* grid = ImageNode(board, "TutorialBoardGrid", At({0, 0}, {960, 960}), "ui-rounded-small", "BoardBackground");
     auto* generator = grid->AddComponent<T::BoardGenerator>();
     auto* badges = grid->AddComponent<BlockUIUpdater>();
-    for (int i = 1; i <= 6; ++i) badges->darkImages.push_back(Assets::Sprite("badge-" + std::to_string(i)));
-    badges->darkImages.push_back(Assets::Sprite("badge-empty"));
+    // One set of badge pictures reads on every tile tint, so both sets use it.
+    badges->darkImages = MultiplierPictures();
     badges->lightImages = badges->darkImages;
     GameObject* blocks = Node(grid, "Blocks", At({0, 0}, {0, 0}));
     GameObject* frame = ImageNode(grid, "BoardHighlight", At({0, 0}, {400, 400}), "ui-rounded-outline", "TutorialFrame");
@@ -245,7 +242,7 @@ T::GamePlay* BuildBoard(Scene& scene, GameObject* screen) {
     // Over the board: the pop-up that names the cleared lines.
     GameObject* pops = Node(board, "ScoreAnimationPanel", Fill());
     auto* animator = pops->AddComponent<Tessel::ScoreAnimator>();
-    GameObject* text = TextNode(pops, "txtTutorialPopup", At({0, 40}, {900, 170}), "", 96, "TextStepPopup",
+    GameObject* text = TextNode(pops, "txtTutorialPopup", At({0, 40}, {900, 170}), "", type::kTitle, "TextStepPopup",
                                 Text::Align::MiddleCenter, true);
     animator->text = text->GetComponent<Text>();
     animator->textAnim = AddPopUp(text);
@@ -282,17 +279,17 @@ GameObject* BuildCompletePopup(GameObject* screen, T::GamePlayUI* ui) {
     GameObject* card = ImageNode(popup, "Card", At({0, 0}, {840, 660}), "ui-rounded", "PanelBackground");
     AddOpenClip(card);
     ImageNode(card, "Star", At({0, -120}, {150, 150}, kTop), "star-full", "StarFilled")->GetComponent<Image>()->preserveAspect = true;
-    GameObject* title = TextNode(card, "Title", At({0, -260}, {760, 100}, kTop), "Well done!", 76, "TextPrimary",
+    GameObject* title = TextNode(card, "Title", At({0, -260}, {760, 100}, kTop), "Well done!", type::kHeading, "TextPrimary",
                                  Text::Align::MiddleCenter, true);
     Localize(title, "txtTutorialComplete");
-    GameObject* message = TextNode(card, "Message", At({0, -370}, {720, 120}, kTop), "", 44, "TextSecondary");
+    GameObject* message = TextNode(card, "Message", At({0, -370}, {720, 120}, kTop), "", type::kLabel, "TextSecondary");
     Localize(message, "txtTutorialCompleteMessage");
     Ref<T::GamePlayUI> controller(ui);
     Button* go = ButtonNode(card, "BtnTutorialContinue", At({0, 70}, {560, 140}, kBottom, kBottom), "ui-pill", "ButtonPrimary",
                             [controller] {
                                 if (controller) controller->ContinueGamePlay();
                             });
-    GameObject* label = TextNode(go->gameObject(), "Label", Fill(30, 30, 0, 0), "Continue", 58, "ButtonPrimaryText",
+    GameObject* label = TextNode(go->gameObject(), "Label", Fill(30, 30, 0, 0), "Continue", type::kButton, "ButtonPrimaryText",
                                  Text::Align::MiddleCenter, true);
     Localize(label, "txtContinue");
     popup->SetActive(false);

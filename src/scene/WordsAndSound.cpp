@@ -78,7 +78,7 @@ GameObject* BuildLanguageButton(GameObject* parent) {
                                 "OptionButton", nullptr);
     GameObject* go = button->gameObject();
     GameObject* border = ImageNode(go, "SelectedBorder", Fill(), "ui-rounded-outline", "OptionButtonSelectedBorder");
-    Text* name = TextNode(go, "LanguageName", Fill(48, 140, 0, 0), "", 50, "OptionButtonText", Text::Align::MiddleLeft)
+    Text* name = TextNode(go, "LanguageName", Fill(48, 140, 0, 0), "", type::kBody, "OptionButtonText", Text::Align::MiddleLeft)
                      ->GetComponent<Text>();
     GameObject* check = ImageNode(go, "CheckMark", At({-66, 0}, {64, 64}, {1, 0.5f}), "icon-check", "Accent");
     check->GetComponent<Image>()->preserveAspect = true;
@@ -123,7 +123,7 @@ void BuildLanguageSelection(Scene& scene, GameObject* canvas) {
                                    "ui-rounded", "PanelHeader");
     GameObject* icon = ImageNode(header, "Icon", At({70, 0}, {72, 72}, {0, 0.5f}), "icon-language", "PanelHeaderText");
     icon->GetComponent<Image>()->preserveAspect = true;
-    LocalizedLabel(header, "Title", Fill(130, 130, 0, 0), "txtLanguage", "Language", 64, "PanelHeaderText", true);
+    LocalizedLabel(header, "Title", Fill(130, 130, 0, 0), "txtLanguage", "Language", type::kHeading, "PanelHeaderText", true);
 
     auto* selection = screen->AddComponent<LangaugeSelection>();
     IconButton(header, "BtnClose", At({-70, 0}, {104, 104}, {1, 0.5f}), "ui-circle", "ButtonDanger", "icon-close",

@@ -66,7 +66,9 @@ void ExpectTextsFit(LookHost& host, const std::string& where, Reported& reported
             GameObject* parent = t->gameObject()->parent();
             ADD_FAILURE() << where << ": \"" << t->text << "\" " << (layout.fits ? "breaks a word in " : "overflows ")
                           << t->gameObject()->name << " under " << (parent ? parent->name : "") << " ("
-                          << (parent && parent->parent() ? parent->parent()->name : "") << ")";
+                          << (parent && parent->parent() ? parent->parent()->name : "") << ") : it takes "
+                          << layout.maxWidth << " × " << layout.height << " px of a box of " << t->rectTransform()->rect().width
+                          << " × " << t->rectTransform()->rect().height << " units";
         }
 }
 
