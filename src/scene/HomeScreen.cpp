@@ -108,9 +108,9 @@ void BuildPlay(GameObject* content, Tessel::HomeScreen* home) {
 /// A pill under the board sizes that opens another way to pick a game.
 void BuildMoreButton(GameObject* panel, const std::string& name, float x, const std::string& text, const std::string& tag,
                      std::function<void()> onClick) {
-    Button* b = ButtonNode(panel, name, At({x, 40}, {400, 100}, kBottom, kBottom), "ui-pill", "ButtonPrimary", std::move(onClick));
+    Button* b = ButtonNode(panel, name, At({x, 40}, {430, 100}, kBottom, kBottom), "ui-pill", "ButtonPrimary", std::move(onClick));
     // A long name takes two lines of the pill rather than smaller type.
-    Localize(TextNode(b->gameObject(), "Label", Fill(28, 28, 0, 0), text, type::kLabel, "ButtonPrimaryText",
+    Localize(TextNode(b->gameObject(), "Label", Fill(20, 20, 0, 0), text, type::kLabel, "ButtonPrimaryText",
                       Text::Align::MiddleCenter, true),
              tag);
 }
@@ -148,19 +148,31 @@ void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
         home->*s.field = b->gameObject();
         x += step;
     }
-    BuildMoreButton(panel, "BtnSelectMode", -215, "Choose a mode", "txtSelectMode", Gated([] {
+    BuildMoreButton(panel, "BtnSelectMode", -222, "Choose a mode", "txtSelectMode", Gated([] {
                         auto* ui = Tessel::UIController::Instance();
                         if (ui && ui->selectModeScreen) Tessel::UIExtentions::Activate(ui->selectModeScreen.get());
                     }));
-    BuildMoreButton(panel, "BtnCustomBoard", 215, "Custom board", "txtCustomBoard", OpenByName(kBoardSizeWindow));
+    BuildMoreButton(panel, "BtnCustomBoard", 222, "Custom board", "txtCustomBoard", OpenByName(kBoardSizeWindow));
 }
 
-/// One round button of the option panel.
+/// The short names under the option panel's round buttons, in their order.
+constexpr const char* kOptionCaptions[][2] = {
+    {"txtOptionSettings", "Settings"}, {"txtOptionLanguage", "Language"}, {"txtOptionRate", "Rate"},
+    {"txtOptionDark", "Dark"},         {"txtOptionThemes", "Themes"},     {"txtOptionSound", "Sound"},
+    {"txtOptionVibration", "Vibrate"}};
+
+/// One round button of the option panel, its short name under it.
 Button* OptionButton(GameObject* row, const std::string& name, int index, const std::string& icon,
                      std::function<void()> onClick) {
-    const float step = 148;  // each takes a finger-sized press area (kMinTouch) clear of its neighbours
-    return IconButton(row, name, At({(index - 3) * step, 0}, {118, 118}), "ui-circle", "ButtonSecondary", icon,
-                      "ButtonSecondaryText", std::move(onClick), 0.5f);
+    const float step = 150;  // each takes a finger-sized press area (kMinTouch) clear of its neighbours
+    const float x = (index - 3) * step;
+    Button* b = IconButton(row, name, At({x, 16}, {112, 112}), "ui-circle", "ButtonSecondary", icon, "ButtonSecondaryText",
+                           std::move(onClick), 0.5f);
+    GameObject* caption = TextNode(row, name + "Caption", At({x, -70}, {step, 40}), kOptionCaptions[index][1],
+                                   type::kSmall, "TextSecondary", Text::Align::MiddleCenter, false);
+    caption->GetComponent<Text>()->wrap = false;
+    Localize(caption, kOptionCaptions[index][0]);
+    return b;
 }
 
 /// A round switch button of the option panel (its icon shows the switch).
@@ -175,21 +187,21 @@ void OptionSwitch(GameObject* row, const std::string& name, int index, const std
 }
 
 void BuildOptionPanel(GameObject* content) {
-    GameObject* row = Node(content, "OptionPanel", At({0, 150}, {1000, 140}, kBottom, kBottom));
+    GameObject* row = Node(content, "OptionPanel", At({0, 150}, {1060, 180}, kBottom, kBottom));
     auto* panel = row->AddComponent<Tessel::OptionPanel>();
     OptionButton(row, "BtnSettings", 0, "icon-settings", Call(panel, &Tessel::OptionPanel::OnSettingsButtonPressed));
     OptionButton(row, "BtnLanguage", 1, "icon-language", Call(panel, &Tessel::OptionPanel::OnSelectLangaugeButtonPressed));
     OptionButton(row, "BtnRate", 2, "icon-star", Call(panel, &Tessel::OptionPanel::OnRateButtonPressed));
-    // The light/dark button shows the side it is on: a ring for light, a full disc for dark.
-    Button* light = OptionButton(row, "BtnTheme", 3, "ui-ring", Call(panel, &Tessel::OptionPanel::OnThemeButtonPressed));
+    // The light/dark button shows the side it is on: a sun for light, a moon for dark.
+    Button* light = OptionButton(row, "BtnTheme", 3, "icon-moon", Call(panel, &Tessel::OptionPanel::OnThemeButtonPressed));
     Button* themes =
         OptionButton(row, "BtnThemes", 4, "icon-theme", Call(panel, &Tessel::OptionPanel::OnThemeSelectionButtonPressed));
     OptionSwitch<Tessel::AllSoundsButton>(row, "BtnAllSounds", 5, "icon-sound", "icon-sound-off");
     OptionSwitch<Tessel::VibrationButton>(row, "BtnVibration", 6, "icon-vibration", "icon-vibration-off");
 
     panel->btnTheme = light->gameObject()->Find("Icon")->GetComponent<Image>();
-    panel->btnLight = Assets::Sprite("ui-ring");
-    panel->btnDark = Assets::Sprite("ui-circle");
+    panel->btnLight = Assets::Sprite("icon-sun");
+    panel->btnDark = Assets::Sprite("icon-moon");
     panel->themeSettingButton = themes->gameObject();
     // The light/dark switch goes between the two free themes, light and dark.
     if (auto light1 = Tessel::ThemeManager::FindThemeConfig("Theme-1")) panel->theme1 = *light1;
