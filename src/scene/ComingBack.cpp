@@ -251,6 +251,19 @@ GameObject* ThemePill(GameObject* parent, const std::string& name, const std::st
     return pill;
 }
 
+/// A locked theme fades its block sample nearly away; a preview under it keeps the block in
+/// sight, a little faded, so a player sees what the gems would buy.
+class LockedSamplePreview : public Component {
+public:
+    Ref<Image> sample;
+    Ref<Image> preview;
+    void LateUpdate() override {
+        if (!sample || !preview) return;
+        preview->sprite = sample->sprite;
+        preview->color = Color(1, 1, 1, sample->color.a < 1 ? 0.7f : 0);
+    }
+};
+
 GameObject* MakeThemeButton(GameObject* parent) {
     GameObject* root = Node(parent, "ThemeButton", At({0, 0}, {kThemeW, kThemeH}));
     auto* button = root->AddComponent<Tessel::ThemeButton>();
@@ -264,8 +277,15 @@ GameObject* MakeThemeButton(GameObject* parent) {
     GameObject* name = TextNode(bg, "TxtThemeName", At({0, -50}, {kThemeW - 40, 64}, {0.5f, 1}), "", type::kBody, "",
                                 Text::Align::MiddleCenter, true);
     name->AddComponent<Tessel::Localization::LocalizedText>();
+    // A soft well behind the sample, so that a pale block reads on a pale card.
+    ImageNode(bg, "SampleWell", At({0, 20}, {178, 178}), "ui-rounded")->GetComponent<Image>()->color = Color(0, 0, 0, 0.14f);
+    GameObject* preview = ImageNode(bg, "SamplePreview", At({0, 20}, {150, 150}), "block-blue");
+    preview->GetComponent<Image>()->preserveAspect = true;
     GameObject* sample = ImageNode(bg, "ImgBlockSample", At({0, 20}, {150, 150}), "block-blue");
     sample->GetComponent<Image>()->preserveAspect = true;
+    auto* shown = root->AddComponent<LockedSamplePreview>();
+    shown->sample = sample->GetComponent<Image>();
+    shown->preview = preview->GetComponent<Image>();
 
     button->imgBorder = border;
     button->imgBg = bg->GetComponent<Image>();
