@@ -193,10 +193,11 @@ void PaintStar(Canvas& cv, bool full) {
         cv.Fill([&](Vector2 p) { return sdf::Outline(star(p) + 0.7f, 1.4f); }, Alpha(Darken(gold, 0.45f), 0.55f));
         PaintTwinkle(cv, {36, 34}, 9, Alpha(kWhite, 0.9f));
     } else {
-        cv.Fill(star, Alpha(kBlack, 0.22f));
-        cv.InnerShadow(star, Alpha(kBlack, 0.3f), 3, {0, 3});
-        cv.InnerShadow(star, Alpha(kWhite, 0.18f), 2, {0, -2});
-        cv.Fill([&](Vector2 p) { return sdf::Outline(star(p) + 0.7f, 1.4f); }, Alpha(kWhite, 0.22f));
+        // A mid-grey slot with a clear rim: it reads on dark cards and on light ones.
+        const Color slot = Color::RGBA8(128, 134, 150);
+        cv.Fill(star, Alpha(slot, 0.5f));
+        cv.InnerShadow(star, Alpha(kBlack, 0.25f), 3, {0, 3});
+        cv.Fill([&](Vector2 p) { return sdf::Outline(star(p) + 1.0f, 2.2f); }, Alpha(Color::RGBA8(190, 196, 212), 0.85f));
     }
 }
 

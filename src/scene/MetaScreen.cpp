@@ -218,11 +218,31 @@ void BuildStages(GameObject* screen, MetaScreenHeader* header) {
     header->circles = grid;
 }
 
+/// The picture to come, faint under the covered tiles: a player sees what the rolls uncover.
+class PictureHint : public Component {
+public:
+    Ref<PuzzleScript> puzzle;
+    Ref<Image> hint;
+    void LateUpdate() override {
+        if (!puzzle || !hint || hint->sprite == puzzle->texture) return;
+        hint->sprite = puzzle->texture;
+        hint->SetEnabled(static_cast<bool>(puzzle->texture));
+    }
+};
+
 PuzzleScript* BuildPuzzle(MainSceneParts& parts, GameObject* screen) {
     GameObject* frame = ImageNode(screen, "PuzzleFrame", At({0, 40}, {kPuzzle + 40, kPuzzle + 40}), "ui-rounded", "PuzzleFrame");
     GameObject* board = ImageNode(frame, "Puzzle", At({0, 0}, {kPuzzle, kPuzzle}), "ui-rounded-small", "PuzzleLockedTile");
+    GameObject* hintNode = Node(board, "PictureHint", Fill(6, 6, 6, 6));
+    Image* hint = hintNode->AddComponent<Image>();
+    hint->color = Color(1, 1, 1, 0.16f);
+    hint->raycastTarget = false;
+    hint->SetEnabled(false);
     GameObject* tiles = Node(board, "Tiles", Fill());
     auto* puzzle = board->AddComponent<PuzzleScript>();
+    auto* hinting = board->AddComponent<PictureHint>();
+    hinting->puzzle = puzzle;
+    hinting->hint = hint;
     puzzle->target = tiles;
     puzzle->tileTemplate = Template{kTileTemplate};
     puzzle->coverTemplate = Template{kCoverTemplate};
@@ -269,6 +289,29 @@ void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens) {
 
 // --- The level-select list -----------------------------------------------------------------------
 
+/// A locked picture's play button does nothing: it shows as a quiet pill with a lock instead
+/// of a Play button, and turns back into one when the picture opens.
+class LockedPlayLook : public Component {
+public:
+    Ref<Button> play;
+    Ref<Image> face;
+    Ref<GameObject> label;
+    Ref<GameObject> locked;
+    void LateUpdate() override {
+        if (!play || !face || !label || !locked) return;
+        const int isLocked = play->interactable ? 0 : 1;
+        if (isLocked == shown_) return;
+        shown_ = isLocked;
+        face->SetEnabled(!isLocked);
+        label->SetActive(!isLocked);
+        locked->SetActive(isLocked);
+    }
+    void OnEnable() override { shown_ = -1; }
+
+private:
+    int shown_ = -1;
+};
+
 GameObject* MakeLevelPanel(GameObject* parent) {
     GameObject* panel = GameObject::CreateUI("MetaLevelPanel", parent);
     AddImage(panel, "ui-rounded", "PanelBackground");
@@ -289,6 +332,15 @@ GameObject* MakeLevelPanel(GameObject* parent) {
     GameObject* label = TextNode(play->gameObject(), "Label", Fill(10, 10, 0, 0), "Play", type::kCaption, "ButtonPrimaryText",
                                  Text::Align::MiddleCenter, true);
     Localize(label, "txtPlay");
+    // Where a locked picture's play button would be, a quiet pill with a lock.
+    GameObject* locked = ImageNode(panel, "LockedPill", At({0, 16}, {200, 64}, kBottom, {0.5f, 0}), "ui-pill", "Subtract");
+    ImageNode(locked, "Icon", At({0, 0}, {34, 34}), "icon-lock", "TextSecondary")->GetComponent<Image>()->preserveAspect = true;
+    locked->SetActive(false);
+    auto* look = panel->AddComponent<LockedPlayLook>();
+    look->play = play;
+    look->face = play->GetComponent<Image>();
+    look->label = label;
+    look->locked = locked;
 
     TextNode(panel, "Name", At({0, -262}, {260, 44}, kTop), "", type::kSmall, "TextPrimary", Text::Align::MiddleCenter, true);
     GameObject* row = Node(panel, "Stars", At({0, -310}, {180, 40}, kTop));
