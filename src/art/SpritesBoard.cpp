@@ -67,7 +67,7 @@ void PaintTile(Canvas& cv, bool alternate) {
         cv.InnerShadow(shape, Alpha(kWhite, 0.5f), 3, {0, -3});
     } else {
         // The darker tile is flat with a thin inner line, so the two differ in shape as well as tone.
-        cv.Fill(shape, Color{0.8f, 0.8f, 0.8f, 1});
+        cv.Fill(shape, Color{0.92f, 0.92f, 0.92f, 1});
         cv.Fill([&](Vector2 p) { return sdf::Outline(shape(p) + 9, 2); }, Alpha(kWhite, 0.22f));
         cv.InnerShadow(shape, Alpha(kBlack, 0.1f), 5, {0, 4});
     }

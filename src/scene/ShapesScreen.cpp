@@ -76,13 +76,38 @@ void RegisterShapeTemplates(Scene& scene) {
 
 // --- The tray ------------------------------------------------------------------------------
 
+/// Shows the pocket's hint only while it holds no shape.
+class EmptyPocketHint : public Component {
+public:
+    void Watch(Tessel::ShapePocket* pocket, GameObject* hint) {
+        pocket_ = pocket;
+        hint_ = hint;
+    }
+    void LateUpdate() override {
+        if (pocket_ && hint_ && hint_->activeSelf() != pocket_->isFree) hint_->SetActive(pocket_->isFree);
+    }
+
+private:
+    Ref<Tessel::ShapePocket> pocket_;
+    Ref<GameObject> hint_;
+};
+
 Tessel::ShapePocket* BuildPocket(GameObject* tray) {
     GameObject* go = ImageNode(tray, "Pocket", At({kPocketX, 0}, {kPocketSide, kPocketSide}), "ui-rounded", "PocketBackground");
     GameObject* glow = ImageNode(go, "Glow", Fill(-34, -34, -34, -34), "ui-glow", "ShineTint");
     glow->GetComponent<Image>()->raycastTarget = false;
     glow->SetActive(false);
     glow->SetAsFirstSibling();
+    // While empty, the pocket says what it is for: an icon of a shape kept aside and a word.
+    GameObject* hint = Node(go, "EmptyHint", Fill());
+    GameObject* icon = ImageNode(hint, "Icon", At({0, 26}, {92, 92}), "icon-pocket", "TextSecondary");
+    icon->GetComponent<Image>()->preserveAspect = true;
+    GameObject* word = TextNode(hint, "Caption", At({0, -58}, {kPocketSide - 16, 44}), "Keep", type::kSmall, "TextSecondary",
+                                Text::Align::MiddleCenter, true);
+    word->GetComponent<Text>()->wrap = false;
+    Localize(word, "txtPocket");
     auto* pocket = go->AddComponent<Tessel::ShapePocket>();
+    go->AddComponent<EmptyPocketHint>()->Watch(pocket, hint);
     pocket->regularImg = Assets::Sprite("ui-rounded");
     pocket->canPlaceImg = Assets::Sprite("ui-rounded-outline");
     pocket->glow = glow;

@@ -168,6 +168,7 @@ public:
         Prefs::DeleteKey(Tessel::ProfileManager::Keys::tutorialShown);
         Screens().LoadGamePlay(Mode_6X6);
         GameObject* tutorial = Screens().gameScreen_Tutorial.get();
+        host.Settle(kOpen);  // the shape slides into its box
         Look(tutorial, "TutorialGamePlay");
         auto* session = tutorial ? tutorial->GetComponent<Tessel::Tutorial::GamePlayUI>() : nullptr;
         ASSERT_TRUE(session && session->tutorialCompletePopup);
