@@ -62,12 +62,12 @@ void PaintTile(Canvas& cv, bool alternate) {
     auto shape = RoundBox(body, 16);
     if (!alternate) {
         // The lighter tile reads as a shallow recess: shade under its top edge.
-        cv.Fill(shape, Linear(body.min(), {body.x, body.y + body.height}, Color{0.9f, 0.9f, 0.9f, 1}, Color{0.96f, 0.96f, 0.96f, 1}));
+        cv.Fill(shape, Linear(body.min(), {body.x, body.y + body.height}, Color{0.96f, 0.96f, 0.96f, 1}, Color{1, 1, 1, 1}));
         cv.InnerShadow(shape, Alpha(kBlack, 0.16f), 6, {0, 5});
         cv.InnerShadow(shape, Alpha(kWhite, 0.5f), 3, {0, -3});
     } else {
         // The darker tile is flat with a thin inner line, so the two differ in shape as well as tone.
-        cv.Fill(shape, Color{0.92f, 0.92f, 0.92f, 1});
+        cv.Fill(shape, Color{0.88f, 0.88f, 0.88f, 1});
         cv.Fill([&](Vector2 p) { return sdf::Outline(shape(p) + 9, 2); }, Alpha(kWhite, 0.22f));
         cv.InnerShadow(shape, Alpha(kBlack, 0.1f), 5, {0, 4});
     }
