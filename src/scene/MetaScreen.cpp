@@ -271,7 +271,7 @@ void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens) {
     header->title = TextNode(screen, "txtMetaLevelName", At({0, -140}, {600, 100}, kTop), "", type::kHeading, "TextPrimary",
                              Text::Align::MiddleCenter, true)
                         ->GetComponent<Text>();
-    header->stage = TextNode(screen, "txtStages", At({0, -225}, {760, 60}, kTop), "", type::kLabel, "TextSecondary",
+    header->stage = TextNode(screen, "txtStages", At({0, -225}, {720, 60}, kTop), "", type::kLabel, "TextSecondary",
                              Text::Align::MiddleCenter, true)
                         ->GetComponent<Text>();
     IconButton(screen, "BtnMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-star",
@@ -358,7 +358,7 @@ GameObject* MakeLevelPanel(GameObject* parent) {
 void BuildLevelSelect(MainSceneParts& parts, MetaGameLevelsManager* meta) {
     GameObject* screen = Node(parts.canvas, "MetaLevels", Fill());
     ScreenBackground(screen);
-    GameObject* title = TextNode(screen, "txtTitle", At({40, -140}, {640, 100}, kTop), "Choose a picture", type::kHeading, "TextPrimary",
+    GameObject* title = TextNode(screen, "txtTitle", At({40, -160}, {640, 80}, kTop), "Choose a picture", type::kHeading, "TextPrimary",
                                  Text::Align::MiddleCenter, true);
     Localize(title, "txtChoosePicture");
     IconButton(screen, "BtnCloseMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-back",

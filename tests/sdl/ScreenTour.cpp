@@ -1,6 +1,9 @@
 #include "ScreenTour.h"
 
+#include <algorithm>
+
 #include "core/GamePlayUI.h"
+#include "engine/ui/Layout.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Animator.h"
 #include "mechanics/BonusesScript.h"
@@ -65,6 +68,63 @@ bool LookHost::Draw(Pixmap& frame) {
     rt.Step(1);
     rt.drawHook = nullptr;
     return window_->Renderer().ReadPixels(frame);
+}
+
+namespace {
+
+GameObject* RootOf(GameObject* g) {
+    while (g->parent()) g = g->parent();
+    return g;
+}
+
+void Walk(GameObject& g, float alpha, std::vector<Drawn>& out) {
+    if (!g.activeInHierarchy()) return;
+    for (auto& c : g.components())
+        if (auto* group = dynamic_cast<CanvasGroup*>(c.get()); group && group->isActiveAndEnabled()) alpha *= group->alpha;
+    if (alpha <= 0.001f) return;
+    for (auto& c : g.components()) {
+        auto* graphic = dynamic_cast<Graphic*>(c.get());
+        if (!graphic || !graphic->isActiveAndEnabled() || !graphic->rectTransform()) continue;
+        const auto* image = dynamic_cast<Image*>(graphic);
+        const auto* text = dynamic_cast<Text*>(graphic);
+        if ((image && !image->sprite) || (text && text->text.empty()) || (!image && !text)) continue;
+        const float a = alpha * graphic->color.a * graphic->tint.a;
+        if (a > 0.001f) out.push_back({graphic, CanvasRect(graphic->rectTransform()), a});
+    }
+    for (auto& child : g.children()) Walk(*child, alpha, out);
+}
+
+}  // namespace
+
+Rect CanvasRect(const RectTransform* rt) {
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    const RectTransform* canvas = RootOf(rt->gameObject())->rectTransform();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector3& w : c) {
+        const Vector3 p = canvas->InverseTransformPoint(w);
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect PixelRect(const RectTransform* rt, int windowHeight) {
+    Vector3 c[4];
+    rt->GetWorldCorners(c);
+    const Camera* cam = Camera::main();
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    for (const Vector3& w : c) {
+        const Vector3 p = cam->WorldToScreenPoint(w);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x);
+        y0 = std::min(y0, windowHeight - p.y), y1 = std::max(y1, windowHeight - p.y);
+    }
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+std::vector<Drawn> DrawnElements(Scene& scene) {
+    std::vector<Drawn> out;
+    for (const auto& root : scene.roots()) Walk(*root, 1, out);
+    return out;
 }
 
 void ClosePopups(LookHost& host) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/Host.h"
 #include "engine/Clock.h"
@@ -15,6 +16,7 @@
 #include "engine/NullBackends.h"
 #include "engine/Media.h"
 #include "engine/sdl/SdlWindow.h"
+#include "engine/ui/Graphic.h"
 
 namespace tessel::looks {
 
@@ -45,6 +47,21 @@ private:
     std::function<void(engine::IRenderer&)> draw_;
     std::string error_;
 };
+
+/// `rt`'s box in the units of its root canvas (y up, as the canvas lays out).
+engine::Rect CanvasRect(const engine::RectTransform* rt);
+/// `rt`'s box in the window's pixels, rows counted from the top as a read-back frame has them.
+engine::Rect PixelRect(const engine::RectTransform* rt, int windowHeight);
+
+/// One element a frame draws, in drawing order: its graphic, its box in canvas units and the
+/// opacity it is drawn with (its colour's, times every group above it).
+struct Drawn {
+    engine::Graphic* graphic = nullptr;
+    engine::Rect box;
+    float alpha = 0;
+};
+/// Every image with a picture and every text with words that the next frame draws.
+std::vector<Drawn> DrawnElements(engine::Scene& scene);
 
 /// Called with each open screen and its name (the screen object's name, or a name for a state
 /// of a screen such as "GamePlay-Tip").

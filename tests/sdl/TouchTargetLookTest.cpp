@@ -18,6 +18,7 @@
 #include "engine/ui/Pointer.h"
 
 using namespace engine;
+using tessel::looks::CanvasRect;
 using tessel::looks::LookHost;
 
 namespace {
@@ -45,19 +46,6 @@ GameObject* PressTarget(GameObject* hit) {
 GameObject* RootOf(GameObject* g) {
     while (g->parent()) g = g->parent();
     return g;
-}
-
-/// `rt`'s box in the units of its root canvas.
-Rect CanvasRect(const RectTransform* rt) {
-    Vector3 c[4];
-    rt->GetWorldCorners(c);
-    const RectTransform* canvas = RootOf(rt->gameObject())->rectTransform();
-    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-    for (const Vector3& w : c) {
-        const Vector3 p = canvas->InverseTransformPoint(w);
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    return {x0, y0, x1 - x0, y1 - y0};
 }
 
 /// Whether a press somewhere on `area` of `control` reaches it (nothing drawn over all of it).
