@@ -244,8 +244,8 @@ Progress BuildProgress(GameObject* header) {
     slider->fillRect = fill->rectTransform();
     slider->SetValueWithoutNotify(0);
 
-    GameObject* left = ImageNode(row, "CurrentStage", At({-412, 0}, {96, 96}), "ui-circle", "ProgressFill");
-    Text* current = Label(left, "textCurrentLevel", Fill(), "1", type::kBody, "TextOnAccent", Text::Align::MiddleCenter, true);
+    GameObject* left = ImageNode(row, "CurrentStage", At({-412, 0}, {96, 96}), "ui-circle", "ButtonPrimary");
+    Text* current = Label(left, "textCurrentLevel", Fill(), "1", type::kBody, "ButtonPrimaryText", Text::Align::MiddleCenter, true);
     GameObject* right = ImageNode(row, "NextStage", At({412, 0}, {96, 96}), "ui-circle", "Subtract");
     Text* next = Label(right, "textNextLevel", Fill(), "2", type::kBody, "TextPrimary", Text::Align::MiddleCenter, true);
 

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <map>
 #include <cstdlib>
 #include <iterator>
 #include <set>
@@ -24,6 +26,7 @@
 #include "engine/ui/Graphic.h"
 #include "profile/LocalizationManager.h"
 #include "profile/ThemeManager.h"
+#include "scene/SceneKit.h"
 
 using namespace engine;
 using tessel::looks::LookHost;
@@ -97,6 +100,85 @@ void KeepShot(const Pixmap& frame, const std::string& file) {
     EXPECT_TRUE(sdl::SavePng(frame, std::string(dir) + "/" + file + ".png", error)) << error;
 }
 
+// ---------------------------------------------------------------- contrast and type
+
+/// The smallest contrast between a text and what is drawn behind it.
+constexpr double kMinContrast = 4.5;
+
+double Luminance(uint32_t argb) {
+    auto channel = [](uint32_t v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel((argb >> 16) & 0xFF) + 0.7152 * channel((argb >> 8) & 0xFF) + 0.0722 * channel(argb & 0xFF);
+}
+
+double Contrast(uint32_t a, uint32_t b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+/// `colour` laid over `under` with opacity `alpha`.
+uint32_t Over(Color colour, float alpha, uint32_t under) {
+    auto mix = [&](float c, int shift) {
+        const float u = ((under >> shift) & 0xFF) / 255.0f;
+        return static_cast<uint32_t>(std::lround(255 * (c * alpha + u * (1 - alpha)))) << shift;
+    };
+    return 0xFF000000u | mix(colour.r, 16) | mix(colour.g, 8) | mix(colour.b, 0);
+}
+
+/// The colour most of `box` shows in the drawn frame: what a text there is read against.
+uint32_t Behind(const Pixmap& frame, const Rect& box) {
+    std::map<uint32_t, int> counts;
+    const int x0 = std::max(0, static_cast<int>(box.x)), x1 = std::min(frame.width, static_cast<int>(box.x + box.width));
+    const int y0 = std::max(0, static_cast<int>(box.y)), y1 = std::min(frame.height, static_cast<int>(box.y + box.height));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) ++counts[frame.at(x, y) & 0xF0F0F0u];
+    uint32_t best = 0;
+    int most = -1;
+    for (const auto& [colour, n] : counts)
+        if (n > most) best = colour, most = n;
+    return 0xFF000000u | best | 0x080808u;
+}
+
+/// Texts on top (not under a pop-up's dim layer, fully faded in): each stands out from what the
+/// frame draws behind it.
+void ExpectReadable(LookHost& host, const Pixmap& frame, const std::string& where, Reported& reported) {
+    const std::vector<tessel::looks::Drawn> drawn = tessel::looks::DrawnElements(host.runtime().scene());
+    for (size_t i = tessel::looks::FirstOnTop(drawn); i < drawn.size(); ++i) {
+        auto* text = dynamic_cast<Text*>(drawn[i].graphic);
+        if (!text || drawn[i].alpha < 0.9f) continue;
+        const uint32_t under = Behind(frame, tessel::looks::PixelRect(text->rectTransform(), frame.height));
+        const Color ink = text->color * text->tint;
+        const double contrast = Contrast(Over(ink, drawn[i].alpha, under), under);
+        if (contrast >= kMinContrast || !reported.insert({text, text->text + "contrast"}).second) continue;
+        GameObject* parent = text->gameObject()->parent();
+        ADD_FAILURE() << where << ": \"" << text->text << "\" (" << text->gameObject()->name << " under "
+                      << (parent ? parent->name : "") << ") reads at " << contrast << " : 1 against what is behind it";
+    }
+}
+
+/// Every shown text has one of the type scale's sizes and keeps it (nothing shrinks to fit).
+/// A bomb's counter is part of the bomb's picture, sized with the cell it sits in.
+void ExpectTypeScale(LookHost& host, const std::string& where, Reported& reported) {
+    IFontMetrics& fonts = host.window().Renderer().Fonts();
+    const auto& sizes = tessel::scene::kit::type::kAll;
+    for (const tessel::looks::Drawn& d : tessel::looks::DrawnElements(host.runtime().scene())) {
+        auto* text = dynamic_cast<Text*>(d.graphic);
+        if (!text) continue;
+        GameObject* parent = text->gameObject()->parent();
+        if (parent && parent->parent() && parent->parent()->name == "Bomb") continue;
+        const bool inScale = std::find(std::begin(sizes), std::end(sizes), text->fontSize) != std::end(sizes);
+        Text unshrunk = *text;
+        const float shown = LayoutTextElement(*text, fonts).pixelSize;
+        const bool shrunk = text->bestFit && shown < LayoutTextElement(unshrunk, fonts).pixelSize * 0.999f;
+        if ((inScale && !text->bestFit && !shrunk) || !reported.insert({text, "type"}).second) continue;
+        ADD_FAILURE() << where << ": \"" << text->text << "\" (" << text->gameObject()->name << " under "
+                      << (parent ? parent->name : "") << ") is set at " << text->fontSize
+                      << (inScale ? "" : ", a size outside the type scale") << (text->bestFit ? ", shrinking to fit" : "");
+    }
+}
+
 // ---------------------------------------------------------------- themes
 
 /// The theme named `name`: a catalogue entry, or the built-in theme the game falls back to.
@@ -115,7 +197,7 @@ const std::string kThemes[] = {"DefaultTheme", "Theme-0", "Theme-1", "Theme-2", 
 
 struct EveryScreenInTheme : ::testing::TestWithParam<std::string> {};
 
-TEST_P(EveryScreenInTheme, IsDrawnAndEveryTextFits) {
+TEST_P(EveryScreenInTheme, IsDrawnAndEveryTextFitsAndStandsOut) {
     const std::string theme = GetParam();
     LookHost host(540, 960);
     ASSERT_TRUE(host.ok()) << host.error();
@@ -139,6 +221,7 @@ TEST_P(EveryScreenInTheme, IsDrawnAndEveryTextFits) {
             for (uint32_t p : frame.pixels) colours.insert(p & 0xFFFFFFu);
             EXPECT_GE(colours.size(), kMinColours) << name << " in " << theme << " looks blank";
             ExpectTextsFit(host, name + " in " + theme, reported);
+            ExpectReadable(host, frame, name + " in " + theme, reported);
         },
         true);
     EXPECT_GE(screens, 20) << "the tour stopped early";
@@ -161,7 +244,7 @@ TEST(EveryScreenInThemes, TheWalkCoversTheWholeCatalogue) {
 
 struct EveryScreenInLanguage : ::testing::TestWithParam<const char*> {};
 
-TEST_P(EveryScreenInLanguage, EveryTextFits) {
+TEST_P(EveryScreenInLanguage, EveryTextFitsAtItsRolesSize) {
     const std::string code = GetParam();
     LookHost host(1080, 1920);
     ASSERT_TRUE(host.ok()) << host.error();
@@ -185,6 +268,7 @@ TEST_P(EveryScreenInLanguage, EveryTextFits) {
                 KeepShot(Halved(frame), name + "-" + code);
             }
             ExpectTextsFit(host, name + " in " + code, reported);
+            ExpectTypeScale(host, name + " in " + code, reported);
         },
         true);
     EXPECT_GE(screens, 20) << "the tour stopped early";

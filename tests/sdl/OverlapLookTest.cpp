@@ -45,15 +45,13 @@ std::string PanelOf(GameObject* g) {
     return name;
 }
 
-bool IsDimmer(const Drawn& d) { return d.graphic->gameObject()->name == "Dim"; }
-/// A backdrop covers the whole window (or the whole design column): it is behind everything
-/// rather than an element; a shadow or a glow is a soft edge around an element, not one.
-Rect gCanvas;
-bool IsBackdrop(const Drawn& d) {
-    const GameObject* g = d.graphic->gameObject();
-    return g->GetComponent<FillView>() != nullptr || d.box.width * d.box.height >= 0.95f * gCanvas.width * gCanvas.height ||
-           g->name == "Shadow" || g->name == "BoardShadow" || g->name == "Glow";
+/// A shadow or a glow is a soft edge around an element, not one.
+bool IsSoftEdge(const Drawn& d) {
+    const std::string& name = d.graphic->gameObject()->name;
+    return name == "Shadow" || name == "BoardShadow" || name == "Glow";
 }
+bool IsBehind(const Drawn& d) { return tessel::looks::IsBackdrop(d) || IsSoftEdge(d); }
+using tessel::looks::IsDimmer;
 
 /// The tip and the gem balance float over whatever screen is open.
 bool IsFloating(const std::string& panel) { return panel.rfind("TipView/", 0) == 0 || panel.rfind("GemsLayer/", 0) == 0; }
@@ -87,7 +85,7 @@ void ExpectApart(const std::string& shot, const std::vector<Drawn>& drawn, std::
     size_t top = 0, hiddenBelow = 0;
     for (size_t i = 0; i < drawn.size(); ++i) {
         if (IsDimmer(drawn[i])) top = i + 1;
-        else if (IsBackdrop(drawn[i]) && drawn[i].alpha > 0.99f) top = hiddenBelow = i + 1;
+        else if (tessel::looks::IsBackdrop(drawn[i]) && drawn[i].alpha > 0.99f) top = hiddenBelow = i + 1;
     }
     std::vector<std::string> panels;
     for (const Drawn& d : drawn) panels.push_back(PanelOf(d.graphic->gameObject()));
@@ -107,7 +105,7 @@ void ExpectApart(const std::string& shot, const std::vector<Drawn>& drawn, std::
             bool hidden = false;
             size_t touched = drawn.size();
             for (size_t j = top; j < drawn.size(); ++j) {
-                if (IsBackdrop(drawn[j]) || Shared(drawn[i].box, drawn[j].box) == 0) continue;
+                if (IsBehind(drawn[j]) || Shared(drawn[i].box, drawn[j].box) == 0) continue;
                 if (drawn[j].alpha > 0.99f && Inside(drawn[i].box, drawn[j].box)) hidden = true;
                 else if (touched == drawn.size()) touched = j;
             }
@@ -117,7 +115,7 @@ void ExpectApart(const std::string& shot, const std::vector<Drawn>& drawn, std::
         // A floating box over a pop-up is checked against what lies under the pop-up too: the
         // balance must not sit on the game's multiplier panel dimmed behind a rescue card.
         for (size_t j = IsFloating(panels[i]) ? hiddenBelow : top; j < drawn.size(); ++j) {
-            if (i == j || IsBackdrop(drawn[j]) || IsDimmer(drawn[j]) || drawn[j].alpha < 0.05f) continue;
+            if (i == j || IsBehind(drawn[j]) || IsDimmer(drawn[j]) || drawn[j].alpha < 0.05f) continue;
             if (panels[i] == panels[j] || MeantTogether(panels[i], panels[j])) continue;
             if (Shared(drawn[i].box, drawn[j].box) > 0) report(i, j, "overlaps");
         }
@@ -133,8 +131,6 @@ TEST(Overlaps, NoBoxSitsOnAnotherPanelOnAnyScreen) {
         host,
         [&](GameObject*, const std::string& name) {
             ++screens;
-            for (const auto& root : host.runtime().scene().roots())
-                if (root->GetComponent<Canvas>()) gCanvas = root->rectTransform()->rect();
             ExpectApart(name, tessel::looks::DrawnElements(host.runtime().scene()), reported);
         },
         true);

@@ -127,6 +127,21 @@ std::vector<Drawn> DrawnElements(Scene& scene) {
     return out;
 }
 
+bool IsDimmer(const Drawn& d) { return d.graphic->gameObject()->name == "Dim"; }
+
+bool IsBackdrop(const Drawn& d) {
+    GameObject* g = d.graphic->gameObject();
+    const Rect canvas = RootOf(g)->rectTransform()->rect();
+    return g->GetComponent<FillView>() != nullptr || d.box.width * d.box.height >= 0.95f * canvas.width * canvas.height;
+}
+
+size_t FirstOnTop(const std::vector<Drawn>& drawn) {
+    size_t top = 0;
+    for (size_t i = 0; i < drawn.size(); ++i)
+        if (IsDimmer(drawn[i]) || (IsBackdrop(drawn[i]) && drawn[i].alpha > 0.99f)) top = i + 1;
+    return top;
+}
+
 void ClosePopups(LookHost& host) {
     for (int i = 0; i < 5 && !Screens().orderedPopupStack.empty(); ++i) {
         const std::string head = Screens().orderedPopupStack.front();

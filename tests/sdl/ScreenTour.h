@@ -63,6 +63,14 @@ struct Drawn {
 /// Every image with a picture and every text with words that the next frame draws.
 std::vector<Drawn> DrawnElements(engine::Scene& scene);
 
+/// Where what is on top starts in `drawn`: after the last pop-up dim layer or the last opaque
+/// backdrop over the whole window, which hides what was drawn before it.
+size_t FirstOnTop(const std::vector<Drawn>& drawn);
+/// Whether an element is a backdrop over the whole window (or the whole design column) rather
+/// than an element of a screen.
+bool IsBackdrop(const Drawn& d);
+bool IsDimmer(const Drawn& d);
+
 /// Called with each open screen and its name (the screen object's name, or a name for a state
 /// of a screen such as "GamePlay-Tip").
 using Visit = std::function<void(engine::GameObject* screen, const std::string& name)>;
