@@ -1,5 +1,5 @@
-// Reaching a level's target: the board freezes and the banner says so; tapping the finished
-// progress bar opens the meta screen, whose die becomes the play button once its rolls are
+// Reaching a level's target: the board freezes and the banner says so; a tap anywhere (the
+// finished progress bar or elsewhere on the screen) opens the meta screen, whose die becomes the play button once its rolls are
 // used, and that leads on into the campaign: a game of the campaign's mode on an empty board,
 // whatever board the level was won on.
 #include <gtest/gtest.h>
@@ -20,10 +20,8 @@ using nlohmann::json;
 
 json Call(tessel::app::Drive& d, const json& cmd) { return json::parse(d.HandleLine(cmd.dump())); }
 
-TEST(LevelComplete, MetaScreenOpensAndNextLevelStartsFresh) {
-    tessel::app::Host host(tessel::app::HostOptions{.seed = 4});
-    ASSERT_TRUE(host.ok()) << host.error();
-    tessel::app::Drive drive(host.runtime());
+/// A 6 × 6 game played past its level-0 target: the board frozen, "Tap to continue" showing.
+void ReachTheTarget(tessel::app::Host& host, tessel::app::Drive& drive) {
     Call(drive, {{"cmd", "advance"}, {"seconds", 0.3}});  // start-up: the home screen opens
     ASSERT_TRUE(Call(drive, {{"cmd", "start"}, {"mode", "Mode_6X6"}})["ok"]);
     Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
@@ -39,6 +37,13 @@ TEST(LevelComplete, MetaScreenOpensAndNextLevelStartsFresh) {
         ASSERT_TRUE(Call(drive, {{"cmd", "place"}, {"tag", "BlockRed"}, {"cells", cells}})["ok"]);
         Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
     }
+}
+
+TEST(LevelComplete, MetaScreenOpensAndNextLevelStartsFresh) {
+    tessel::app::Host host(tessel::app::HostOptions{.dataDir = "", .seed = 4});
+    ASSERT_TRUE(host.ok()) << host.error();
+    tessel::app::Drive drive(host.runtime());
+    ReachTheTarget(host, drive);
     engine::Scene& scene = host.runtime().scene();
     ASSERT_NE(scene.Find("PanelLevelComplete"), nullptr) << "the banner shows when the target is reached";
     EXPECT_EQ(Tessel::ProfileManager::Instance()->GetCurrentLevel(Mode_6X6), 0);  // stored on the tap
@@ -62,6 +67,26 @@ TEST(LevelComplete, MetaScreenOpensAndNextLevelStartsFresh) {
     EXPECT_EQ(state["score"], 0);
     for (const auto& row : state["board"])
         for (const auto& cell : row) EXPECT_FALSE(cell["isFilled"].get<bool>());
+}
+
+/// "Tap to continue" answers a tap anywhere on the screen, not only on the progress bar.
+TEST(LevelComplete, ATapAnywhereContinues) {
+    const struct {
+        const char* where;
+        int x, y;
+    } taps[] = {{"the board", 300, 1100}, {"the tray", 540, 1680}, {"the bonus bar", 900, 1860}, {"the header", 150, 300}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.where);
+        tessel::app::Host host(tessel::app::HostOptions{.dataDir = "", .seed = 4});
+        ASSERT_TRUE(host.ok()) << host.error();
+        tessel::app::Drive drive(host.runtime());
+        ReachTheTarget(host, drive);
+        ASSERT_NE(host.runtime().scene().Find("PanelLevelComplete"), nullptr);
+        for (const char* phase : {"down", "up"})
+            Call(drive, {{"cmd", "pointer"}, {"phase", phase}, {"x", tap.x}, {"y", tap.y}});
+        Call(drive, {{"cmd", "advance"}, {"seconds", 0.5}});
+        EXPECT_TRUE(Call(drive, {{"cmd", "campaign"}})["campaign"]["metaScreen"].get<bool>()) << "the tap went unanswered";
+    }
 }
 
 }  // namespace
