@@ -264,7 +264,7 @@ Progress BuildProgress(GameObject* header) {
     Text* underline = Label(row, "textUnderline", At({0, -52}, {700, 34}), "", type::kSmall, "TextMuted");
     underline->gameObject()->SetActive(false);  // the line under the slider belongs to the meta screen's look
 
-    GameObject* click = TextNode(header, "TapToContinue", At({0, -456}, {880, 52}, kTop), "Tap to continue", type::kCaption, "TextSuccess",
+    GameObject* click = TextNode(header, "TapToContinue", At({0, -456}, {680, 52}, kTop), "Tap to continue", type::kCaption, "TextSuccess",
                                  Text::Align::MiddleCenter, true);
     Localize(click, "txtTapToContinue");
     click->SetActive(false);
@@ -275,7 +275,9 @@ Progress BuildProgress(GameObject* header) {
     bar->click = click;
     bar->scorePanel = scorePanel;
     bar->defaultSprite = Assets::Sprite("ui-circle");
-    bar->filledSprite = Assets::Sprite("ui-circle");
+    // Reached, the next level's circle turns into a bright ring: its number stays on the
+    // screen's own background and reads in every theme.
+    bar->filledSprite = Assets::Sprite("ui-ring");
     p.slider = slider;
     p.bar = bar;
     p.current = current;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/GamePlayUI.h"
+#include "core/ScoreManager.h"
+#include "mechanics/ProgressBar.h"
 #include "engine/ui/Layout.h"
 #include "engine/Prefs.h"
 #include "engine/ui/Animator.h"
@@ -182,6 +184,8 @@ public:
         Screens().LoadGamePlay(Mode_8X8);
         host.Settle(kOpen);  // the tray's shapes slide in
         GameObject* game = Screens().gameScreen.get();
+        auto* session = game ? game->GetComponent<Tessel::GamePlayUI>() : nullptr;
+        ASSERT_TRUE(session);
         Look(game, "GamePlay");
 
         Screens().ShowBombPlaceTip();
@@ -195,8 +199,12 @@ public:
             failed->SetActive(false);
         }
         if (GameObject* complete = Screens().panelLevelComplete.get()) {
+            // As at a level's end: the banner, the next level's circle reached, "Tap to continue".
+            ProgressBar* bar = session->scoreManager ? session->scoreManager->progressBarScript.get() : nullptr;
             complete->SetActive(true);
+            if (bar) bar->LevelFinished();
             Look(complete, "GamePlay-LevelComplete");
+            if (bar) bar->Reset();
             complete->SetActive(false);
         }
         auto* supply = game->GetComponentInChildren<Tessel::BlockShapesController>(true);
@@ -209,8 +217,6 @@ public:
 
         Opened(Screens().pauseGameScreen.get(), "PauseGame");
 
-        auto* session = game->GetComponent<Tessel::GamePlayUI>();
-        ASSERT_TRUE(session);
         session->TryRescueGame(Tessel::GRID_FILLED);
         host.Settle(2.0);  // the game waits a moment before it offers the rescue
         Look(Screens().rescueGameScreen.get(), "RescueGame");
