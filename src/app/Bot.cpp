@@ -66,6 +66,7 @@ uint64_t Bot::Next() {
 
 std::vector<Bot::Move> Bot::LegalMoves(const rules::Board& board, const std::vector<Shape>& shapes) {
     std::vector<Move> moves;
+    moves.reserve(256);
     for (const Shape& shape : shapes) {
         const rules::ShapeTurn& turn = shape.cells.Turn(shape.turn);
         rules::Placements(board, turn).ForEach([&](int corner) {

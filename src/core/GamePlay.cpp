@@ -57,12 +57,19 @@ BlockLine& GamePlay::GetEntireGrid(int gridId) { return LineOf(LineKind::GridLin
 // --- Completion ------------------------------------------------------------------------------
 
 bool GamePlay::IsLineCompleted(LineKind kind, int id) {
+    if (allRows.empty()) return false;
     // Asked of the cells as they show now: a previewed landing place counts as filled.
-    for (const Ref<Block>& cell : LineOf(kind, id)) {
-        Block* b = cell.get();
-        if (!b || !b->isFilled) return false;
-    }
-    return true;
+    rules::Board shown = RulesBoard();
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (cell && cell->isFilled && !cell->isHole && cell->RowId >= 0 && cell->RowId < shown.Size() && cell->ColumnId >= 0 &&
+                cell->ColumnId < shown.Size())
+                shown.filled.Set(rules::Bits::Index(cell->RowId, cell->ColumnId));
+    const rules::Geometry& g = *shown.geometry;
+    const int lines = kind == LineKind::GridLine ? static_cast<int>(g.grids.size()) : g.size;
+    if (id < 0 || id >= lines) return false;
+    const size_t i = static_cast<size_t>(id);
+    return rules::IsComplete(shown, kind == LineKind::RowLine ? g.rows[i] : kind == LineKind::ColumnLine ? g.columns[i] : g.grids[i]);
 }
 
 rules::Board GamePlay::RulesBoard() const {

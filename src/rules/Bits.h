@@ -12,6 +12,19 @@ constexpr int kStride = 16;
 /// Largest board side the bit layout holds.
 constexpr int kMaxBoardSize = 12;
 
+/// Set bits of a word. Without a population-count instruction in the target, std::popcount
+/// becomes a library call, slower than counting in place.
+constexpr int Ones(uint64_t x) {
+#if defined(__POPCNT__) || defined(__wasm__) || defined(__aarch64__)
+    return std::popcount(x);
+#else
+    x = x - ((x >> 1) & 0x5555555555555555ULL);
+    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+}
+
 struct Bits {
     static constexpr int kWords = 3;
     static constexpr int kSize = kWords * 64;
@@ -23,7 +36,9 @@ struct Bits {
     constexpr void Reset(int i) { w[i >> 6] &= ~(uint64_t{1} << (i & 63)); }
     constexpr bool Any() const { return (w[0] | w[1] | w[2]) != 0; }
     constexpr bool None() const { return !Any(); }
-    constexpr int Count() const { return std::popcount(w[0]) + std::popcount(w[1]) + std::popcount(w[2]); }
+    constexpr int Count() const { return Ones(w[0]) + Ones(w[1]) + Ones(w[2]); }
+    /// The 16 bits of row `row` (four rows to a word).
+    constexpr uint32_t Row(int row) const { return static_cast<uint32_t>(w[row >> 2] >> ((row & 3) * kStride)) & 0xFFFFu; }
     /// The lowest set bit, or -1.
     constexpr int First() const {
         for (int i = 0; i < kWords; ++i)

@@ -1,25 +1,39 @@
 #include "rules/Place.h"
 
+#include <bit>
+
 namespace tessel::rules {
 
 Lines CompletedLines(const Board& board, const Bits& landing) {
     const Geometry& g = *board.geometry;
     const Bits solid = board.Solid() | landing;
+    const uint32_t full = (1u << g.size) - 1;
     Lines out;
-    for (int r = 0; r < g.size; ++r)
-        if (g.rows[static_cast<size_t>(r)].Meets(landing) && solid.Covers(g.rows[static_cast<size_t>(r)])) out.rows.Push(r);
-    for (int c = 0; c < g.size; ++c)
-        if (g.columns[static_cast<size_t>(c)].Meets(landing) && solid.Covers(g.columns[static_cast<size_t>(c)]))
-            out.columns.Push(c);
-    // Only the sub-grids under the landing cells can have been completed.
+    const int first = landing.First();
+    if (first < 0) return out;
+    // Only the rows, columns and sub-grids through a landing cell can have been completed.
+    uint32_t columns = 0;
+    for (int r = first / kStride; r < g.size; ++r) {
+        const uint32_t cells = landing.Row(r);
+        if (!cells) continue;
+        columns |= cells;
+        if ((solid.Row(r) & full) == full) out.rows.Push(r);
+    }
+    for (uint32_t c = columns & full; c; c &= c - 1) {
+        const int column = std::countr_zero(c);
+        if (solid.Covers(g.columns[static_cast<size_t>(column)])) out.columns.Push(column);
+    }
+    if (g.grids.empty()) return out;
     uint64_t seen[3] = {0, 0, 0};
     landing.ForEach([&](int i) {
         const int id = g.gridOf[static_cast<size_t>(i)];
-        if (id < 0 || (seen[id >> 6] >> (id & 63) & 1u)) return;
-        seen[id >> 6] |= uint64_t{1} << (id & 63);
+        if (id >= 0) seen[id >> 6] |= uint64_t{1} << (id & 63);
     });
-    for (int id = 0; id < static_cast<int>(g.grids.size()); ++id)
-        if ((seen[id >> 6] >> (id & 63) & 1u) && solid.Covers(g.grids[static_cast<size_t>(id)])) out.grids.Push(id);
+    for (int k = 0; k < 3; ++k)
+        for (uint64_t x = seen[k]; x; x &= x - 1) {
+            const int id = k * 64 + std::countr_zero(x);
+            if (solid.Covers(g.grids[static_cast<size_t>(id)])) out.grids.Push(id);
+        }
     return out;
 }
 

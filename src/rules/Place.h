@@ -59,6 +59,8 @@ struct PlaceOutcome {
     float secondsAdded = 0;
 };
 
+/// Every cell of `line` counts as filled (holes too, when they count as filled).
+inline bool IsComplete(const Board& board, const Bits& line) { return line.Any() && board.Solid().Covers(line); }
 /// The lines through `landing` that are complete once `landing` is filled.
 Lines CompletedLines(const Board& board, const Bits& landing);
 /// The step and combo after a placement completing `lines` lines.
