@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "rules/Bombs.h"
 #include "rules/Fits.h"
 
 namespace tessel::app {
@@ -45,11 +46,28 @@ struct Node {
 };
 
 /// Points and defused bombs of one placement, as the smart bot weighs them.
-double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 12.0 * o.bombsCleared.Count(); }
+double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 60.0 * o.bombsCleared.Count(); }
 
-/// A quick look used to prune: the points so far and what is obviously bad.
+/// A bomb is as dangerous as the moves it has left are few against the cells its emptiest
+/// line still needs (about three blocks a move).
+double BombDanger(const rules::Board& board) {
+    const rules::Geometry& g = *board.geometry;
+    const rules::Bits free = board.Free();
+    double danger = 0;
+    board.bombs.ForEach([&](int i) {
+        const int r = i / rules::kStride, c = i % rules::kStride;
+        int need = std::min((free & g.rows[static_cast<size_t>(r)]).Count(), (free & g.columns[static_cast<size_t>(c)]).Count());
+        if (const int grid = g.gridOf[static_cast<size_t>(i)]; grid >= 0)
+            need = std::min(need, (free & g.grids[static_cast<size_t>(grid)]).Count());
+        const double slack = board.counter[static_cast<size_t>(i)] - 1 - std::ceil(need / 3.0);
+        danger += slack <= 0 ? 300.0 + 40.0 * need : 90.0 / slack + 4.0 * need;
+    });
+    return danger;
+}
+
+/// A quick look used to prune: the points so far, the bombs, and what is obviously bad.
 double Quick(const Node& n) {
-    return n.gained - 0.4 * n.board.filled.Count() - 3.0 * WalledIn(n.board) + 1000.0 * n.placed;
+    return n.gained - 0.4 * n.board.filled.Count() - 3.0 * WalledIn(n.board) - BombDanger(n.board) + 1000.0 * n.placed;
 }
 
 }  // namespace
@@ -92,17 +110,7 @@ double Bot::Judge(const rules::Board& board) {
         const int colGap = (free & g.columns[static_cast<size_t>(i)]).Count();
         v += (rowGap >= 1 && rowGap <= 2 ? 1.5 : 0) + (colGap >= 1 && colGap <= 2 ? 1.5 : 0);
     }
-    // A bomb is as dangerous as the moves it has left are few against the cells its
-    // emptiest line still needs (about three blocks a move).
-    board.bombs.ForEach([&](int i) {
-        const int r = i / rules::kStride, c = i % rules::kStride;
-        int need = std::min((free & g.rows[static_cast<size_t>(r)]).Count(), (free & g.columns[static_cast<size_t>(c)]).Count());
-        if (const int grid = g.gridOf[static_cast<size_t>(i)]; grid >= 0)
-            need = std::min(need, (free & g.grids[static_cast<size_t>(grid)]).Count());
-        const double slack = board.counter[static_cast<size_t>(i)] - 1 - std::ceil(need / 3.0);
-        v -= slack <= 0 ? 80.0 : 24.0 / slack;
-    });
-    return v;
+    return v - BombDanger(board);
 }
 
 std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
@@ -151,6 +159,8 @@ std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector
                     child.used |= 1u << s;
                     child.placed += 1;
                     child.gained += Gain(o);
+                    // Every move counts the bombs down; one that goes off ends the game.
+                    if (rules::CountDown(child.board).Any()) child.gained -= 100000.0;
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;
                     child.value = Quick(child);

@@ -67,6 +67,7 @@ TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
         {Mode_12X12, Bot::Kind::Greedy, "22b7e60700dc58e8"},
         {Mode_8X8, Bot::Kind::Smart, "e834cd574385032f"},
         {MetaGame, Bot::Kind::Random, "0110194eaf46c3d0"},
+        {Mode_9X9, Bot::Kind::Smart, "572e62777cfdea3d"},
     };
     for (const Case& c : cases) {
         SimOptions o;
