@@ -248,6 +248,12 @@ private:
             ++r_.levelsCompleted;
             banked_ += score_.score;
             ++level_;
+            // The meta screen goes on with the campaign: a player of another board comes back
+            // to it through the campaign's game, which is dealt (a shuffle, a full tray) and put away.
+            if (options_.mode != MetaGame) {
+                ++shuffles_;
+                deals_ += kTraySlots;
+            }
             StartLevel();
             return;
         }

@@ -63,11 +63,11 @@ TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
         Bot::Kind bot;
         const char* hash;
     } cases[] = {
-        {Mode_9X9, Bot::Kind::Greedy, "2655dc3d9df74d89"},
-        {Mode_12X12, Bot::Kind::Greedy, "22b7e60700dc58e8"},
-        {Mode_8X8, Bot::Kind::Smart, "e834cd574385032f"},
+        {Mode_9X9, Bot::Kind::Greedy, "4ddd62632e9fa3c8"},
+        {Mode_12X12, Bot::Kind::Greedy, "858a75b9e4dd6529"},
+        {Mode_8X8, Bot::Kind::Smart, "4e5a385a67a0cce9"},
         {MetaGame, Bot::Kind::Random, "0110194eaf46c3d0"},
-        {Mode_9X9, Bot::Kind::Smart, "572e62777cfdea3d"},
+        {Mode_9X9, Bot::Kind::Smart, "73f7debd3d28b276"},
     };
     for (const Case& c : cases) {
         SimOptions o;
