@@ -118,36 +118,32 @@ struct Child {
 };
 
 /// The board as the drive reports it, for the bot.
-Bot::Board BoardOf(const json& state) {
-    Bot::Board b;
+tessel::rules::Board BoardOf(const json& state) {
+    namespace rules = tessel::rules;
     const json& rows = state["board"];
-    const int n = static_cast<int>(rows.size());
-    const int g = std::max(1, state.value("subGridSize", 3));
-    b.size = n;
-    b.rows.resize(static_cast<size_t>(n));
-    b.columns.resize(static_cast<size_t>(n));
-    b.grids.resize(static_cast<size_t>((n / g) * (n / g)));
+    const int n = std::clamp(static_cast<int>(rows.size()), 1, rules::kMaxBoardSize);
+    rules::Board b(rules::Geometry::Of(n, std::max(1, state.value("subGridSize", 3))));
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
             const json& cell = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
-            b.cells.push_back({cell.value("isFilled", false), cell.value("isAvailable", true), cell.value("isBomb", false),
-                               cell.value("isHole", false), cell.value("multiplier", 1)});
-            const int i = r * n + c;
-            b.rows[static_cast<size_t>(r)].push_back(i);
-            b.columns[static_cast<size_t>(c)].push_back(i);
-            const size_t grid = static_cast<size_t>((r / g) * (n / g) + c / g);
-            if (grid < b.grids.size()) b.grids[grid].push_back(i);
+            const int i = rules::Bits::Index(r, c);
+            if (cell.value("isHole", false)) b.MakeHole(r, c);
+            else if (!cell.value("isAvailable", true)) b.filled.Set(i);
+            if (cell.value("isBomb", false)) b.bombs.Set(i);
+            b.multiplier[static_cast<size_t>(i)] = static_cast<uint8_t>(std::clamp(cell.value("multiplier", 1), 0, 6));
         }
     return b;
 }
 
+/// The waiting shapes as the drive reports them: blocks as offsets from the first block.
 std::vector<Bot::Shape> ShapesOf(const json& state) {
     std::vector<Bot::Shape> shapes;
     auto add = [&](const json& s, int slot, bool pocket) {
         if (!s.is_object() || !s.contains("blocks")) return;
-        Bot::Shape shape{slot, pocket, {}};
-        for (const json& b : s["blocks"]) shape.blocks.emplace_back(b[0].get<int>(), b[1].get<int>());
-        if (!shape.blocks.empty()) shapes.push_back(std::move(shape));
+        std::vector<std::pair<int, int>> cells;
+        for (const json& b : s["blocks"]) cells.emplace_back(b[0].get<int>(), b[1].get<int>());
+        std::string error;
+        if (auto shape = tessel::rules::Shape::FromCells(cells, error)) shapes.push_back({slot, pocket, *shape, 0});
     };
     const json& tray = state["tray"];
     for (size_t i = 0; i < tray.size(); ++i) add(tray[i], static_cast<int>(i), false);
@@ -221,14 +217,14 @@ static void BM_PeakMemoryOfAFiveMinuteGame(benchmark::State& state) {
             if (!reply.is_object() || !reply.contains("state")) break;
             const json& s = reply["state"];
             std::optional<Bot::Move> move;
-            if (s.contains("board") && !s["board"].empty()) move = bot.Choose(BoardOf(s), ShapesOf(s));
+            if (s.contains("board") && !s["board"].empty()) move = bot.Choose(BoardOf(s), ShapesOf(s), {});
             if (!move) {
                 // Over (or a card is up): close what is open and play on with a new game.
                 CloseWhatCovers(child);
                 child.Ask({{"cmd", "start"}, {"mode", "Mode_9X9"}});
                 continue;
             }
-            json drag{{"cmd", "drag"}, {"row", move->row}, {"col", move->column}};
+            json drag{{"cmd", "drag"}, {"row", move->firstRow}, {"col", move->firstColumn}};
             if (move->pocket) drag["slot"] = "pocket";
             else drag["slot"] = move->slot;
             const json done = child.Ask(drag);

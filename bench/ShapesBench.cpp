@@ -1,8 +1,10 @@
-// The shapes' hot paths on a 12 × 12 board half full: the check whether any waiting shape
-// (full tray and pocket) still fits, and one landing-preview update of a dragged shape.
+// The shapes' hot paths on a 12 × 12 (and 9 × 9) board half full: the check whether any
+// waiting shape (full tray and pocket) still fits, through the game, through the rules alone
+// and through the plain geometry it stands for; and one landing-preview update of a dragged shape.
 #include <benchmark/benchmark.h>
 
 #include "app/Host.h"
+#include "app/Simulator.h"
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
@@ -12,9 +14,12 @@
 #include "engine/ui/Physics2D.h"
 #include "profile/ProfileManager.h"
 #include "shapes/BlockShape.h"
+#include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
+#include "rules/Fits.h"
+#include "shapes/ReferenceFits.h"
 #include "ui/UIExtentions.h"
 
 namespace {
@@ -22,19 +27,19 @@ namespace {
 using namespace engine;
 
 struct HalfFullBoard {
-    tessel::app::Host host{tessel::app::HostOptions{.seed = 5}};
+    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 5}};
     Tessel::GamePlay* gp = nullptr;
     Tessel::BlockShapesController* supply = nullptr;
 
-    HalfFullBoard() {
+    explicit HalfFullBoard(GameMode mode = Mode_12X12) {
         Runtime& rt = host.runtime();
         rt.Advance(0.2);
         auto* ui = Tessel::GamePlayUI::Existing();
         ui->ResetGame();
         rt.Step(1);
-        Prefs::DeleteKey(Tessel::ProfileManager::GameProgressKey(Mode_12X12));
+        Prefs::DeleteKey(Tessel::ProfileManager::GameProgressKey(mode));
         Tessel::UIExtentions::Activate(ui->gameObject());
-        ui->StartGamePlay(Mode_12X12);
+        ui->StartGamePlay(mode);
         rt.Advance(1.0);
         gp = Tessel::GamePlay::Existing();
         supply = gp->blockShapeController.get();
@@ -59,6 +64,42 @@ void BM_CheckBlockShapeCanPlaced12x12HalfFull(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(b.supply->CheckBlockShapeCanPlaced());
 }
 BENCHMARK(BM_CheckBlockShapeCanPlaced12x12HalfFull);
+
+/// Tray and pocket, every turn allowed, asked of the rules on the scene's board.
+void RulesAnyFit(benchmark::State& state, GameMode mode) {
+    HalfFullBoard b(mode);
+    const tessel::rules::Board board = b.gp->RulesBoard();
+    const std::vector<tessel::app::Bot::Shape> shapes = tessel::app::Simulator::SceneShapes();
+    std::vector<tessel::rules::Waiting> waiting;
+    for (const auto& s : shapes) waiting.push_back({&s.cells, s.turn});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(tessel::rules::FittingShapes(board, waiting.data(), static_cast<int>(waiting.size()), true));
+    state.counters["shapes"] = static_cast<double>(waiting.size());
+}
+void BM_RulesAnyFit9x9HalfFull(benchmark::State& state) { RulesAnyFit(state, Mode_9X9); }
+void BM_RulesAnyFit12x12HalfFull(benchmark::State& state) { RulesAnyFit(state, Mode_12X12); }
+BENCHMARK(BM_RulesAnyFit9x9HalfFull);
+BENCHMARK(BM_RulesAnyFit12x12HalfFull);
+
+/// The same question answered by the plain geometry: a hidden copy point-tested on every cell.
+void DirectGeometryAnyFit(benchmark::State& state, GameMode mode) {
+    HalfFullBoard b(mode);
+    std::vector<Tessel::BlockShape*> shapes;
+    for (auto& c : b.supply->allShapeContainers)
+        if (c && c->blockShape) shapes.push_back(c->blockShape.get());
+    if (auto* pocket = Tessel::BlockShapesController::Pocket(); pocket && pocket->blockShape) shapes.push_back(pocket->blockShape.get());
+    engine::Transform& frame = *b.supply->blockShapePlacementChecker->transform();
+    for (auto _ : state) {
+        unsigned fits = 0;
+        for (size_t i = 0; i < shapes.size(); ++i)
+            if (shapes_test::ReferenceFits(*shapes[i], frame, true)) fits |= 1u << i;
+        benchmark::DoNotOptimize(fits);
+    }
+}
+void BM_DirectGeometryAnyFit9x9HalfFull(benchmark::State& state) { DirectGeometryAnyFit(state, Mode_9X9); }
+void BM_DirectGeometryAnyFit12x12HalfFull(benchmark::State& state) { DirectGeometryAnyFit(state, Mode_12X12); }
+BENCHMARK(BM_DirectGeometryAnyFit9x9HalfFull)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DirectGeometryAnyFit12x12HalfFull)->Unit(benchmark::kMicrosecond);
 
 void BM_DragPreviewUpdate12x12HalfFull(benchmark::State& state) {
     HalfFullBoard b;

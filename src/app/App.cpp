@@ -135,6 +135,8 @@ int RunSimulation(const CommandLine& cli) {
     Bot::ParseKind(cli.bot, o.bot);
     o.jobs = cli.jobs;
     o.acceptRescue = cli.acceptRescue;
+    o.throughScene = cli.throughScene;
+    o.pace = cli.pace;
     o.progress = isatty(fileno(stderr)) != 0;
     return Simulator::Main(o);
 }

@@ -1,35 +1,76 @@
 #include "app/Bot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
+
+#include "rules/Bombs.h"
+#include "rules/Fits.h"
 
 namespace tessel::app {
 
 namespace {
-constexpr int kMaxMultiplier = 6;
 
-bool Complete(const std::vector<Bot::Cell>& cells, const std::vector<int>& line) {
-    if (line.empty()) return false;
-    return std::all_of(line.begin(), line.end(), [&](int i) { return cells[static_cast<size_t>(i)].isFilled; });
+/// Free cells with no free neighbour: only a single block fills them again.
+int WalledIn(const rules::Board& board) {
+    const rules::Bits f = board.Free();
+    const rules::Bits near = f.Down(1) | f.Up(1) | f.Down(rules::kStride) | f.Up(rules::kStride);
+    return (f & ~near).Count();
 }
 
-/// The lines through a landing cell that are now complete. Only those clear: a line that was
-/// already full (a bomb dropped into its last free cell) stays as it is.
-void CollectComplete(const std::vector<Bot::Cell>& cells, const std::vector<std::vector<int>>& lines,
-                     const std::vector<int>& landing, std::vector<int>& out) {
-    for (size_t id = 0; id < lines.size(); ++id) {
-        const std::vector<int>& line = lines[id];
-        const bool touched = std::any_of(landing.begin(), landing.end(),
-                                         [&](int i) { return std::find(line.begin(), line.end(), i) != line.end(); });
-        if (touched && Complete(cells, line)) out.push_back(static_cast<int>(id));
-    }
+rules::Shape Common(const std::vector<std::pair<int, int>>& cells) {
+    std::string error;
+    return *rules::Shape::FromCells(cells, error);
 }
+
+/// The big shapes a player most fears to find no room for.
+const std::vector<rules::Shape>& CommonShapes() {
+    static const std::vector<rules::Shape> shapes = {
+        Common({{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}),
+        Common({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}),
+        Common({{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}}),
+        Common({{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}}),
+    };
+    return shapes;
+}
+
+struct Node {
+    rules::Board board;
+    rules::ScoreState score;
+    unsigned used = 0;
+    int placed = 0;
+    double gained = 0;
+    double value = 0;
+    int first = -1;  ///< index of the first move in the root's list
+    int order = 0;   ///< made as the order-th child of its depth: ties go to the earlier
+};
+
+/// Points and defused bombs of one placement, as the smart bot weighs them.
+double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 60.0 * o.bombsCleared.Count(); }
+
+/// A bomb is as dangerous as the moves it has left are few against the cells its emptiest
+/// line still needs (about three blocks a move).
+double BombDanger(const rules::Board& board) {
+    const rules::Geometry& g = *board.geometry;
+    const rules::Bits free = board.Free();
+    double danger = 0;
+    board.bombs.ForEach([&](int i) {
+        const int r = i / rules::kStride, c = i % rules::kStride;
+        int need = std::min((free & g.rows[static_cast<size_t>(r)]).Count(), (free & g.columns[static_cast<size_t>(c)]).Count());
+        if (const int grid = g.gridOf[static_cast<size_t>(i)]; grid >= 0)
+            need = std::min(need, (free & g.grids[static_cast<size_t>(grid)]).Count());
+        const double slack = board.counter[static_cast<size_t>(i)] - 1 - std::ceil(need / 3.0);
+        danger += slack <= 0 ? 300.0 + 40.0 * need : 90.0 / slack + 4.0 * need;
+    });
+    return danger;
+}
+
+/// A quick look used to prune: the points so far, the bombs, and what is obviously bad.
+double Quick(const Node& n) {
+    return n.gained - 0.4 * n.board.filled.Count() - 3.0 * WalledIn(n.board) - BombDanger(n.board) + 1000.0 * n.placed;
+}
+
 }  // namespace
-
-bool Bot::Board::IsFree(int index) const {
-    const Cell& c = cells[static_cast<size_t>(index)];
-    return c.isAvailable && !c.isFilled && !c.isBomb && !c.isHole;
-}
 
 Bot::Bot(Kind kind, uint64_t seed) : kind_(kind), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
 
@@ -41,97 +82,54 @@ uint64_t Bot::Next() {
     return z ^ (z >> 31);
 }
 
-std::vector<Bot::Move> Bot::LegalMoves(const Board& board, const std::vector<Shape>& shapes) {
+std::vector<Bot::Move> Bot::LegalMoves(const rules::Board& board, const std::vector<Shape>& shapes) {
     std::vector<Move> moves;
-    const int n = board.size;
+    moves.reserve(256);
     for (const Shape& shape : shapes) {
-        if (shape.blocks.empty()) continue;
-        for (int r = 0; r < n; ++r)
-            for (int c = 0; c < n; ++c) {
-                Move m{shape.slot, shape.pocket, r, c, {}};
-                bool fits = true;
-                for (const auto& [dr, dc] : shape.blocks) {
-                    const int rr = r + dr, cc = c + dc;
-                    if (rr < 0 || cc < 0 || rr >= n || cc >= n || !board.IsFree(rr * n + cc)) {
-                        fits = false;
-                        break;
-                    }
-                    m.cells.push_back(rr * n + cc);
-                }
-                if (fits) moves.push_back(std::move(m));
-            }
+        const rules::ShapeTurn& turn = shape.cells.Turn(shape.turn);
+        rules::Placements(board, turn).ForEach([&](int corner) {
+            const int first = corner + turn.offsets[0];
+            moves.push_back(Move{shape.slot, shape.pocket, corner / rules::kStride, corner % rules::kStride,
+                                 first / rules::kStride, first % rules::kStride, turn.mask.Up(corner)});
+        });
     }
     return moves;
 }
 
-Bot::Outcome Bot::Evaluate(const Board& board, const Move& move) {
-    std::vector<Cell> cells = board.cells;
-    for (int i : move.cells) cells[static_cast<size_t>(i)].isFilled = true;
-    Outcome out;
-    CollectComplete(cells, board.rows, move.cells, out.rows);
-    CollectComplete(cells, board.columns, move.cells, out.columns);
-    CollectComplete(cells, board.grids, move.cells, out.grids);
-    auto clear = [&](const std::vector<std::vector<int>>& lines, const std::vector<int>& ids) {
-        for (int id : ids)
-            for (int i : lines[static_cast<size_t>(id)]) {
-                Cell& x = cells[static_cast<size_t>(i)];
-                if (x.isHole) continue;
-                if (x.isBomb) ++out.bombsCleared;
-                x.isFilled = false;
-                x.isBomb = false;
-            }
-    };
-    clear(board.rows, out.rows);
-    clear(board.columns, out.columns);
-    clear(board.grids, out.grids);
-    const int n = board.size;
-    auto open = [&](int r, int c) {
-        if (r < 0 || c < 0 || r >= n || c >= n) return false;
-        const Cell& x = cells[static_cast<size_t>(r * n + c)];
-        return !x.isFilled && !x.isHole;
-    };
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const Cell& x = cells[static_cast<size_t>(r * n + c)];
-            if (x.isFilled && !x.isHole) ++out.filledAfter;
-            if (open(r, c) && !open(r - 1, c) && !open(r + 1, c) && !open(r, c - 1) && !open(r, c + 1))
-                ++out.isolatedAfter;
-        }
-    return out;
+double Bot::Judge(const rules::Board& board) {
+    const rules::Geometry& g = *board.geometry;
+    const rules::Bits free = board.Free();
+    double v = -0.4 * board.filled.Count() - 6.0 * WalledIn(board);
+    // Room for the big common shapes.
+    const double room[] = {30, 10, 10, 8};
+    for (size_t i = 0; i < CommonShapes().size(); ++i)
+        if (rules::Placements(board, CommonShapes()[i].Turn(0)).None()) v -= room[i];
+    // Lines one or two blocks from full are a line in hand.
+    for (int i = 0; i < g.size; ++i) {
+        const int rowGap = (free & g.rows[static_cast<size_t>(i)]).Count();
+        const int colGap = (free & g.columns[static_cast<size_t>(i)]).Count();
+        v += (rowGap >= 1 && rowGap <= 2 ? 1.5 : 0) + (colGap >= 1 && colGap <= 2 ? 1.5 : 0);
+    }
+    return v - BombDanger(board);
 }
 
-int64_t Bot::Outcome::Points(const Board& board, int step) const {
-    std::vector<int> multipliers;
-    multipliers.reserve(board.cells.size());
-    for (const Cell& c : board.cells) multipliers.push_back(c.multiplier);
-    const int64_t combo = Lines();
-    int64_t total = 0;
-    auto visit = [&](const std::vector<std::vector<int>>& lines, const std::vector<int>& ids) {
-        for (int id : ids)
-            for (int i : lines[static_cast<size_t>(id)]) {
-                int& m = multipliers[static_cast<size_t>(i)];
-                total += static_cast<int64_t>(m) * combo * step;
-                if (m < kMaxMultiplier) ++m;
-            }
-    };
-    visit(board.rows, rows);
-    visit(board.columns, columns);
-    visit(board.grids, grids);
-    return total;
-}
-
-std::optional<Bot::Move> Bot::Choose(const Board& board, const std::vector<Shape>& shapes) {
+std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
+    if (kind_ == Kind::Smart) return Smart(board, shapes, situation);
     std::vector<Move> moves = LegalMoves(board, shapes);
     if (moves.empty()) return std::nullopt;
     if (kind_ == Kind::Random) return moves[static_cast<size_t>(Next() % moves.size())];
     // Most lines first; then the most bombs defused; then the fewest filled cells left; then the
-    // fewest isolated free cells (single holes that only a one-block shape can fill).
-    // Ties keep the first in the fixed order, so the same board gives the same move.
+    // fewest walled-in free cells. Ties keep the first in the fixed order, so the same board
+    // gives the same move.
     size_t best = 0;
     std::tuple<int, int, int, int> bestKey{-1, 0, 0, 0};
+    rules::Board after = board;  // only its cells change below: the points do not enter the choice
     for (size_t i = 0; i < moves.size(); ++i) {
-        const Outcome o = Evaluate(board, moves[i]);
-        const std::tuple<int, int, int, int> key{o.Lines(), o.bombsCleared, -o.filledAfter, -o.isolatedAfter};
+        const rules::Lines lines = rules::CompletedLines(board, moves[i].landing);
+        const rules::Bits cleared = rules::LineCells(*board.geometry, lines) & ~board.holes;
+        after.filled = (board.filled | moves[i].landing) & ~cleared;
+        const std::tuple<int, int, int, int> key{lines.Count(), (board.bombs & cleared).Count(), -after.filled.Count(),
+                                                 -WalledIn(after)};
         if (key > bestKey) {
             bestKey = key;
             best = i;
@@ -140,13 +138,59 @@ std::optional<Bot::Move> Bot::Choose(const Board& board, const std::vector<Shape
     return moves[best];
 }
 
+std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
+    constexpr size_t kBeam = 5;
+    const std::vector<Move> rootMoves = LegalMoves(board, shapes);
+    if (rootMoves.empty()) return std::nullopt;
+    std::vector<Node> frontier{Node{board, situation.score, 0, 0, 0, 0, -1, 0}};
+    std::vector<Node> next;
+    const Node* best = nullptr;
+    std::vector<Node> finished;  // the best node of each depth, judged in full
+    int rootIndex = 0;
+    for (size_t depth = 0; depth < shapes.size(); ++depth) {
+        next.clear();
+        for (const Node& node : frontier)
+            for (size_t s = 0; s < shapes.size(); ++s) {
+                if (node.used >> s & 1u) continue;
+                const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
+                rules::Placements(node.board, turn).ForEach([&](int corner) {
+                    Node child = node;
+                    const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner));
+                    child.used |= 1u << s;
+                    child.placed += 1;
+                    child.gained += Gain(o);
+                    // Every move counts the bombs down; one that goes off ends the game.
+                    if (rules::CountDown(child.board).Any()) child.gained -= 100000.0;
+                    // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
+                    if (node.first < 0) child.first = rootIndex++;
+                    child.value = Quick(child);
+                    child.order = static_cast<int>(next.size());
+                    next.push_back(std::move(child));
+                });
+            }
+        if (next.empty()) break;
+        const size_t keep = std::min(kBeam, next.size());
+        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),
+                          [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; });
+        next.resize(keep);
+        for (Node& n : next) n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
+        finished.insert(finished.end(), next.begin(), next.end());
+        std::swap(frontier, next);
+    }
+    for (const Node& n : finished)
+        if (!best || n.value > best->value) best = &n;
+    if (!best || best->first < 0) return rootMoves.front();
+    return rootMoves[static_cast<size_t>(best->first)];
+}
+
 bool Bot::ParseKind(const std::string& name, Kind& out) {
     if (name == "greedy") out = Kind::Greedy;
     else if (name == "random") out = Kind::Random;
+    else if (name == "smart") out = Kind::Smart;
     else return false;
     return true;
 }
 
-const char* Bot::Name(Kind kind) { return kind == Kind::Greedy ? "greedy" : "random"; }
+const char* Bot::Name(Kind kind) { return kind == Kind::Greedy ? "greedy" : kind == Kind::Smart ? "smart" : "random"; }
 
 }  // namespace tessel::app

@@ -1,78 +1,70 @@
 #pragma once
-// Chooses a move for the simulator from a copy of the board and the waiting shapes' blocks.
-// It never touches the scene: every candidate is tried on the copy.
+// Chooses a move for the simulator on the rules' board. It never touches the scene: every
+// candidate is tried on a copy with the rules of the game.
+//   greedy  the placement with the most lines, then the most bombs defused, then the fewest
+//           cells left filled, then the fewest free cells walled in;
+//   random  any legal placement;
+//   smart   tries the waiting shapes (tray and pocket) in every order, keeping the best few
+//           boards at each step, and plays the first move of the best sequence; a board is
+//           worth its points, less what a careful player fears: bombs closer to going off than
+//           the cells their lines still need, free cells walled in, no room left for the
+//           common big shapes; nearly full lines count for it.
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
+
+#include "rules/Board.h"
+#include "rules/Place.h"
+#include "rules/Shape.h"
 
 namespace tessel::app {
 
 class Bot {
 public:
-    enum class Kind { Greedy, Random };
+    enum class Kind { Greedy, Random, Smart };
 
-    /// One cell of the board copy.
-    struct Cell {
-        bool isFilled = false;
-        bool isAvailable = true;
-        bool isBomb = false;
-        bool isHole = false;
-        int multiplier = 1;
-    };
-    /// The board as cells row by row, with the cells (as indexes) of every row, column and sub-grid.
-    struct Board {
-        int size = 0;
-        std::vector<Cell> cells;
-        std::vector<std::vector<int>> rows, columns, grids;
-        /// A block may land on the cell: free and not a hole or bomb.
-        bool IsFree(int index) const;
-    };
-    /// A waiting shape: where it waits and its present blocks as (row, column) offsets from its first block.
+    /// A waiting shape: where it waits, its cells, and how it now stands.
     struct Shape {
         int slot = 0;
         bool pocket = false;
-        std::vector<std::pair<int, int>> blocks;
+        rules::Shape cells;
+        int turn = 0;
     };
-    /// A placement: the shape's first block goes to (row, column).
+    /// A placement of the shape in `slot` (or the pocket) as it stands, its box's corner on (row, column).
     struct Move {
         int slot = 0;
         bool pocket = false;
         int row = 0, column = 0;
-        std::vector<int> cells;  ///< the landing cells
+        /// Where the shape's first block lands (the pointer path drags by it).
+        int firstRow = 0, firstColumn = 0;
+        rules::Bits landing;
     };
-    /// What a placement would complete and score on the copy (rows first, then columns, then sub-grids).
-    struct Outcome {
-        std::vector<int> rows, columns, grids;
-        int Lines() const { return static_cast<int>(rows.size() + columns.size() + grids.size()); }
-        /// Points with the given step multiplier, the cells' multipliers rising per visit up to 6.
-        int64_t Points(const Board& board, int step) const;
-        /// Bombs on the cleared lines (each defused).
-        int bombsCleared = 0;
-        /// Filled cells left after the clear.
-        int filledAfter = 0;
-        /// Free cells left with no free neighbour (hard to fill again).
-        int isolatedAfter = 0;
+    /// What the bot knows besides the board and shapes.
+    struct Situation {
+        rules::ScoreState score;
+        /// Moves until the next bomb comes (0: bombs are off).
+        int movesToBomb = 0;
     };
 
     Bot(Kind kind, uint64_t seed);
 
     /// Every legal placement of every shape, in a fixed order (shape, row, column).
-    static std::vector<Move> LegalMoves(const Board& board, const std::vector<Shape>& shapes);
-    /// Plays `move` on a copy of `board` and reports the lines and what is left.
-    static Outcome Evaluate(const Board& board, const Move& move);
+    static std::vector<Move> LegalMoves(const rules::Board& board, const std::vector<Shape>& shapes);
     /// The move to play, or none when no shape fits anywhere.
-    std::optional<Move> Choose(const Board& board, const std::vector<Shape>& shapes);
+    std::optional<Move> Choose(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation);
 
-    /// "greedy" or "random".
+    /// "greedy", "random" or "smart".
     static bool ParseKind(const std::string& name, Kind& out);
     static const char* Name(Kind kind);
+    /// How good a board is for the player who must go on from it (the smart bot's judgement).
+    static double Judge(const rules::Board& board);
 
 private:
     Kind kind_;
     uint64_t state_;
     uint64_t Next();
+    std::optional<Move> Smart(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation);
 };
 
 }  // namespace tessel::app

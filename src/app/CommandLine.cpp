@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cstdlib>
 
 namespace tessel::app {
 
@@ -44,7 +45,9 @@ std::string Usage() {
            "                         Mode_12X12, MetaGame); without it the home screen opens\n"
            "  --simulate N           play N games headless with a bot and print a JSON summary\n"
            "                         (needs --mode; takes --seed, default 1)\n"
-           "  --bot greedy|random    the simulator's bot (default greedy)\n"
+           "  --bot greedy|random|smart  the simulator's bot (default greedy; smart plans the whole tray)\n"
+           "  --through-scene        simulate through the real scene and pointer (default: the rules alone)\n"
+           "  --pace SECONDS         game seconds one simulated move takes on the rules alone (default 0.7)\n"
            "  --jobs J               play the simulated games in J processes (default 1)\n"
            "  --accept-rescue        the simulator's bot accepts the rescue offer\n"
            "  --drive                read JSON commands on standard input, answer on standard output\n"
@@ -107,10 +110,21 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             (a == "--jobs" ? out.jobs : out.simulate) = static_cast<int>(n);
         } else if (a == "--bot") {
             if (!value(out.bot)) return false;
-            if (out.bot != "greedy" && out.bot != "random") {
-                error = "--bot takes greedy or random, not \"" + out.bot + "\"";
+            if (out.bot != "greedy" && out.bot != "random" && out.bot != "smart") {
+                error = "--bot takes greedy, random or smart, not \"" + out.bot + "\"";
                 return false;
             }
+        } else if (a == "--through-scene") {
+            out.throughScene = true;
+        } else if (a == "--pace") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            const double p = std::strtod(v.c_str(), &end);
+            if (v.empty() || end != v.c_str() + v.size() || !(p >= 0.01 && p <= 60)) {
+                error = "--pace takes the game seconds of one move, from 0.01 to 60, not \"" + v + "\"";
+                return false;
+            }
+            out.pace = p;
         } else if (a == "--accept-rescue") {
             out.acceptRescue = true;
         } else {
@@ -120,6 +134,14 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
     }
     if (out.simulate > 0 && (out.drive || !out.screenshot.empty())) {
         error = "--simulate cannot be combined with --drive or --screenshot";
+        return false;
+    }
+    if (out.simulate == 0 && (out.throughScene || out.pace != 0.7)) {
+        error = "--through-scene and --pace go with --simulate";
+        return false;
+    }
+    if (out.simulate > 0 && out.throughScene && out.pace != 0.7) {
+        error = "--pace sets the time of a move on the rules alone; through the scene the game's own clock runs";
         return false;
     }
     if (out.simulate > 0 && out.mode.empty()) {

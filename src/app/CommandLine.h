@@ -20,9 +20,11 @@ struct CommandLine {
     int width = 540;
     int height = 960;
     int simulate = 0;          ///< play this many games headless and print a summary (0: off)
-    std::string bot = "greedy";  ///< the simulator's bot: greedy or random
+    std::string bot = "greedy";  ///< the simulator's bot: greedy, random or smart
     int jobs = 1;              ///< worker processes of the simulator
     bool acceptRescue = false; ///< the simulator's bot accepts the rescue offer
+    bool throughScene = false; ///< the simulator plays through the real scene instead of the rules alone
+    double pace = 0.7;         ///< game seconds one move takes on the rules alone
 };
 
 /// Parses `args` (without the program name); false with a message naming the bad argument.

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/Host.h"
+#include "app/RulesGame.h"
 #include "app/ShapeDrag.h"
 #include "core/Block.h"
 #include "core/Bomb.h"
@@ -67,53 +68,7 @@ const char* ReasonName(Tessel::GameOverReason reason) {
     }
 }
 
-Bot::Board CopyBoard(const GamePlay& gp) {
-    Bot::Board b;
-    b.size = static_cast<int>(gp.allRows.size());
-    const int n = b.size;
-    b.cells.resize(static_cast<size_t>(n * n));
-    auto index = [n](const Tessel::Block& c) { return c.RowId * n + c.ColumnId; };
-    auto lines = [&](const std::vector<Tessel::BlockLine>& from, std::vector<std::vector<int>>& to) {
-        for (const auto& line : from) {
-            std::vector<int> ids;
-            for (const auto& ref : line)
-                if (ref) ids.push_back(index(*ref));
-            to.push_back(std::move(ids));
-        }
-    };
-    for (const auto& row : gp.allRows)
-        for (const auto& ref : row) {
-            if (!ref) continue;
-            const int i = index(*ref);
-            if (i < 0 || i >= n * n) continue;
-            b.cells[static_cast<size_t>(i)] = {ref->isFilled, ref->isAvailable, ref->isBomb, ref->isHole, ref->multiplier};
-        }
-    lines(gp.allRows, b.rows);
-    lines(gp.allColumns, b.columns);
-    lines(gp.allGrids, b.grids);
-    return b;
-}
-
-Bot::Shape ShapeOf(const Tessel::BlockShape& shape, int slot, bool pocket) {
-    Bot::Shape s{slot, pocket, {}};
-    const nlohmann::json described = ShapeDrag::Describe(shape);
-    for (const auto& pair : described["blocks"]) s.blocks.emplace_back(pair[0].get<int>(), pair[1].get<int>());
-    return s;
-}
-
-std::vector<Bot::Shape> WaitingShapes() {
-    std::vector<Bot::Shape> shapes;
-    GamePlay* gp = GamePlay::Existing();
-    Tessel::BlockShapesController* supply = gp ? gp->blockShapeController.get() : nullptr;
-    if (!supply) return shapes;
-    for (size_t i = 0; i < supply->allShapeContainers.size(); ++i) {
-        const auto& c = supply->allShapeContainers[i];
-        if (c && c->blockShape) shapes.push_back(ShapeOf(*c->blockShape, static_cast<int>(i), false));
-    }
-    if (Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket())
-        if (pocket->blockShape) shapes.push_back(ShapeOf(*pocket->blockShape, 0, true));
-    return shapes;
-}
+std::vector<Bot::Shape> WaitingShapes() { return Simulator::SceneShapes(); }
 
 /// One game on one scene: the moves, and the screens that interrupt them.
 class GameRun {
@@ -130,6 +85,11 @@ public:
             if (!result_.end.empty()) break;
             if (result_.moves >= options_.moveCap) {
                 result_.end = "MOVE_CAP";
+                // A level's end under way is seen through, so the scene is left in a game.
+                for (int i = 0; i < 200 && LevelCardOpen(); ++i) {
+                    HandleScreens();
+                    rt_.Advance(kPoll);
+                }
                 break;
             }
             // Each roll of the die on the meta screen is progress: a stage's rolls together
@@ -147,23 +107,25 @@ public:
                 Wait(idle);
                 continue;
             }
-            SimMove m{CopyBoard(*gp), {}, {}};
+            SimMove m{gp->RulesBoard(), ScoreNow(), {}, {}};
             const std::vector<Bot::Shape> shapes = WaitingShapes();
             if (shapes.empty() || LevelCardOpen()) {
                 Wait(idle);  // a refill or a level's end is under way
                 continue;
             }
-            std::optional<Bot::Move> move = bot_.Choose(m.before, shapes);
+            std::optional<Bot::Move> move = bot_.Choose(m.before, shapes, {m.scoreBefore, 0});
             if (!move && Pocket(idle)) continue;
             if (!move || TimeOrBombOver()) {
                 AnswerOffer();
                 continue;
             }
             m.move = *move;
-            m.outcome = Bot::Evaluate(m.before, m.move);
+            rules::Board after = m.before;
+            rules::ScoreState score = m.scoreBefore;
+            m.outcome = rules::Place(after, score, m.move.landing);
             ShapeDrag::Outcome outcome = ShapeDrag::Outcome::Returned;
             std::string why;
-            if (!ShapeDrag::ToCell(rt_, {m.move.slot, m.move.pocket}, m.move.row, m.move.column, outcome, why) ||
+            if (!ShapeDrag::ToCell(rt_, {m.move.slot, m.move.pocket}, m.move.firstRow, m.move.firstColumn, outcome, why) ||
                 outcome != ShapeDrag::Outcome::Placed) {
                 ++refusals;  // still sliding in, input blocked for a moment, or the game said no
                 Wait(idle);
@@ -172,13 +134,17 @@ public:
             idle = 0;
             refusals = 0;
             ++result_.moves;
-            result_.lines += m.outcome.Lines();
+            result_.lines += m.outcome.lines.Count();
+            for (uint64_t v : {uint64_t(m.move.pocket ? 9 : m.move.slot), uint64_t(m.move.row), uint64_t(m.move.column),
+                               uint64_t(m.outcome.score.points)})
+                RulesGame::Mix(result_.movesHash, v);
             if (observer_) observer_->AfterMove(rt_, m);
             rt_.Advance(kAfterMove);
-            CompareWithCopy(m);
+            CompareWithCopy(m, after);
         }
         if (GamePlayUI* ui = GamePlayUI::Existing())
             if (ui->scoreManager) result_.score = banked_ + ui->scoreManager->GetScore();
+        for (char c : result_.end) RulesGame::Mix(result_.movesHash, static_cast<uint8_t>(c));
         PutAwayGameOver();
         if (observer_) observer_->GameEnded(rt_, result_);
         over_.Disconnect();
@@ -217,28 +183,23 @@ private:
         rt_.Step(1);
     }
 
-    /// Once the lines are cleared, the board is what the copy predicted (bombs that arrived
-    /// since aside); a difference means the shape landed elsewhere or the game cleared other lines.
-    void CompareWithCopy(const SimMove& m) {
+    /// The step, combo and score the scene holds now.
+    static rules::ScoreState ScoreNow() {
+        GamePlayUI* ui = GamePlayUI::Existing();
+        const Tessel::ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
+        return score ? rules::ScoreState{score->stepMultiplier, score->comboMultiplier, score->GetScore()} : rules::ScoreState{};
+    }
+
+    /// Once the lines are cleared, the board is what the rules predicted on the copy (bombs that
+    /// arrived since aside); a difference means the shape landed elsewhere or the game cleared
+    /// other lines.
+    void CompareWithCopy(const SimMove& m, const rules::Board& expected) {
         GamePlay* gp = GamePlay::Existing();
         if (!gp || LevelCardOpen() || !result_.end.empty()) return;
-        const Bot::Board now = CopyBoard(*gp);
-        if (now.cells.size() != m.before.cells.size()) return;  // a new level's board
-        Bot::Board expected = m.before;
-        for (int i : m.move.cells) expected.cells[static_cast<size_t>(i)].isFilled = true;
-        auto clear = [&](const std::vector<std::vector<int>>& lines, const std::vector<int>& ids) {
-            for (int id : ids)
-                for (int i : lines[static_cast<size_t>(id)])
-                    if (!expected.cells[static_cast<size_t>(i)].isHole) expected.cells[static_cast<size_t>(i)].isFilled = false;
-        };
-        clear(m.before.rows, m.outcome.rows);
-        clear(m.before.columns, m.outcome.columns);
-        clear(m.before.grids, m.outcome.grids);
-        for (size_t i = 0; i < now.cells.size(); ++i)
-            if (!now.cells[i].isBomb && now.cells[i].isFilled != expected.cells[i].isFilled) {
-                ++result_.mispredicted;
-                return;
-            }
+        const rules::Board now = gp->RulesBoard();
+        if (now.geometry != m.before.geometry) return;  // a new level's board
+        const rules::Bits settled = ~(now.bombs | expected.bombs);
+        if ((now.filled & settled) != (expected.filled & settled) || now.multiplier != expected.multiplier) ++result_.mispredicted;
     }
 
     static bool LevelCardOpen() {
@@ -298,6 +259,7 @@ private:
             idle = 0;
             ++result_.moves;
             ++result_.pocketed;
+            RulesGame::Mix(result_.movesHash, 100 + static_cast<uint64_t>(shapes[0].slot));
             rt_.Advance(kAfterMove);
         } else {
             Wait(idle);
@@ -450,13 +412,13 @@ nlohmann::json Histogram(const std::vector<T>& v) {
 std::string Encode(int index, const SimGameResult& r) {
     std::ostringstream s;
     s << index << ' ' << r.moves << ' ' << r.score << ' ' << r.levelsCompleted << ' ' << r.lines << ' ' << r.rescues << ' '
-      << r.pocketed << ' ' << r.mispredicted << ' ' << r.end << '\n';
+      << r.pocketed << ' ' << r.mispredicted << ' ' << r.movesHash << ' ' << r.end << '\n';
     return s.str();
 }
 
 bool Decode(const std::string& line, int& index, SimGameResult& r) {
     std::istringstream s(line);
-    return static_cast<bool>(s >> index >> r.moves >> r.score >> r.levelsCompleted >> r.lines >> r.rescues >> r.pocketed >> r.mispredicted >> r.end);
+    return static_cast<bool>(s >> index >> r.moves >> r.score >> r.levelsCompleted >> r.lines >> r.rescues >> r.pocketed >> r.mispredicted >> r.movesHash >> r.end);
 }
 
 void DrawProgress(const SimOptions& options, int done) {
@@ -570,9 +532,27 @@ uint64_t Simulator::GameSeed(uint64_t seed, int index) {
     return z == 0 ? 1 : z;  // 0 would mean "pick one from the clock"
 }
 
+std::vector<Bot::Shape> Simulator::SceneShapes() {
+    std::vector<Bot::Shape> shapes;
+    GamePlay* gp = GamePlay::Existing();
+    Tessel::BlockShapesController* supply = gp ? gp->blockShapeController.get() : nullptr;
+    if (!supply) return shapes;
+    auto add = [&](const Tessel::BlockShape& shape, int slot, bool pocket) {
+        if (std::optional<rules::Shape> cells = shape.CellShape()) shapes.push_back({slot, pocket, *cells, shape.QuarterTurns()});
+    };
+    for (size_t i = 0; i < supply->allShapeContainers.size(); ++i) {
+        const auto& c = supply->allShapeContainers[i];
+        if (c && c->blockShape) add(*c->blockShape, static_cast<int>(i), false);
+    }
+    if (Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket())
+        if (pocket->blockShape) add(*pocket->blockShape, 0, true);
+    return shapes;
+}
+
 bool Simulator::PlayGame(const SimOptions& options, int index, SimObserver* observer, SimGameResult& result,
                          std::string& error) {
     const uint64_t seed = GameSeed(options.seed, index);
+    if (!options.throughScene) return RulesGame::Play(options, seed, result, error);
     Host host(HostOptions{.dataDir = "", .seed = seed, .tutorialShown = true});
     if (!host.ok()) {
         error = host.error();
@@ -632,6 +612,19 @@ nlohmann::json Simulator::Summarize(const SimOptions& options, const std::vector
     j["rescuesAccepted"] = options.acceptRescue ? rescues : 0;
     j["seconds"] = std::round(seconds * 1000) / 1000;
     j["gamesPerSecond"] = seconds > 0 ? std::round(static_cast<double>(results.size()) / seconds * 100) / 100 : 0.0;
+    int64_t allMoves = 0;
+    uint64_t hash = 0xcbf29ce484222325ULL;
+    for (const SimGameResult& r : results) {
+        allMoves += r.moves;
+        RulesGame::Mix(hash, r.movesHash);
+    }
+    j["movesPerSecond"] = seconds > 0 ? std::round(static_cast<double>(allMoves) / seconds) : 0.0;
+    j["path"] = options.throughScene ? "scene" : "rules";
+    if (!options.throughScene) j["pace"] = options.pace;
+    // Printed in hexadecimal: a JSON reader may not keep all 64 bits of a number.
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    j["movesHash"] = hex;
     return j;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
-// Plays whole games headless through the real Main scene on the manual clock: the bot picks
-// each move from a copy of the board and the move is dragged through the real pointer path.
-// Designers use it to tune shape weights and targets; the soak test uses it to check the
-// game's invariants after every move.
+// Plays whole games with a bot. By default on the rules alone (the board, the tray, the pocket,
+// the bag, bombs, the timer at a set pace, level targets and the rescue), tens of thousands of
+// moves a second; through the scene, the real Main scene headless on the manual clock, each
+// move dragged through the real pointer path. Designers use it to tune shape weights and
+// targets; the soak test plays through the scene and checks the game's invariants after
+// every move.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,13 +34,17 @@ struct SimGameResult {
     /// GRID_FILLED, TIME_OVER, BOMB_BLAST, MOVE_CAP (the cap was reached) or STUCK (nothing
     /// could be placed and the game did not end).
     std::string end;
+    /// A hash of every move (where and what it did) and of the end: the same seed gives the
+    /// same hash on every platform, as long as the rules and the random mapping stay.
+    uint64_t movesHash = 0xcbf29ce484222325ULL;
 };
 
 /// A placement as the simulator saw it, for observers that check the game.
 struct SimMove {
-    Bot::Board before;  ///< the board just before the drag
+    rules::Board before;  ///< the board just before the drag
+    rules::ScoreState scoreBefore;  ///< the step, combo and score just before it
     Bot::Move move;
-    Bot::Outcome outcome;  ///< what the copy says the placement completes
+    rules::PlaceOutcome outcome;  ///< what the rules say the placement does
 };
 
 /// Watches the games a simulator plays (the soak test checks invariants here).
@@ -65,6 +71,10 @@ struct SimOptions {
     int moveCap = 5000;
     /// Draw a progress bar on standard error.
     bool progress = false;
+    /// Play through the real scene and pointer instead of on the rules alone.
+    bool throughScene = false;
+    /// Game seconds one move takes on the rules alone (the timer runs by it).
+    double pace = 0.7;
 };
 
 class Simulator {
@@ -80,6 +90,8 @@ public:
     static nlohmann::json Summarize(const SimOptions& options, const std::vector<SimGameResult>& results, double seconds);
     /// Runs and prints the summary; the exit code of `tessel --simulate`.
     static int Main(const SimOptions& options);
+    /// The shapes waiting in the running scene's tray and pocket, as the bot sees them.
+    static std::vector<Bot::Shape> SceneShapes();
 };
 
 }  // namespace tessel::app

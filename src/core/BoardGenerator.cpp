@@ -24,9 +24,6 @@ using namespace engine;
 
 namespace {
 
-/// Highest multiplier a cell can carry.
-constexpr int kMaxMultiplier = 6;
-
 std::vector<std::string> Split(const std::string& text, char sep) {
     std::vector<std::string> out;
     size_t start = 0;
@@ -261,7 +258,7 @@ bool BoardGenerator::IsRestorable(const ProgressData& data, int boardSize, std::
                 return false;
             }
             int m = 0;
-            if (j >= multipliers.size() || !ParseInt(multipliers[j], m) || m < 0 || m > kMaxMultiplier) {
+            if (j >= multipliers.size() || !ParseInt(multipliers[j], m) || m < 0 || m > rules::kMaxMultiplier) {
                 why = where + ": no multiplier from 0 to 6";
                 return false;
             }

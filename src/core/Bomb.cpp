@@ -7,6 +7,8 @@
 #include "core/GamePlayUI.h"
 #include "engine/tween/Tween.h"
 
+#include "rules/Bombs.h"
+
 namespace Tessel {
 
 using namespace engine;
@@ -50,7 +52,7 @@ bool Bomb::IsOnBoard() const {
 
 void Bomb::OnMove() {
     if (!IsOnBoard()) return;
-    remainingCounter -= 1;
+    remainingCounter = tessel::rules::NextCount(remainingCounter);
     StartCoroutine(CountDown());
 }
 
@@ -66,7 +68,7 @@ Coroutine Bomb::CountDown() {
         ringParticle->SetActive(true);
     }
     co_await Seconds(kFlipHalf);
-    if (remainingCounter <= 0 && IsOnBoard())
+    if (tessel::rules::GoesOff(remainingCounter) && IsOnBoard())
         if (GamePlayUI* ui = GamePlayUI::Existing()) ui->TryRescueGame(BOMB_BLAST);
 }
 

@@ -8,6 +8,19 @@
 #include "core/TimeModeSettings.h"
 
 struct GameModeSettings {
+    /// Cells along the board's edge for `boardSize` (9 for an unknown size).
+    int BoardCells() const {
+        switch (boardSize) {
+            case BoardSize_6X6: return 6;
+            case BoardSize_8X8: return 8;
+            case BoardSize_9X9: return 9;
+            case BoardSize_12X12: return 12;
+            default: return 9;
+        }
+    }
+    /// Cells along a sub-grid's edge for the `subGridSize` code.
+    int SubGridCells() const { return subGridSize == 0 ? 3 : subGridSize == 1 ? 4 : 9; }
+
     bool modeEnabled = true;
     BoardSize boardSize = BoardSize_6X6;
     /// Sub-grid edge code: 0 → 3 cells, 1 → 4 cells, anything else → 9 cells.

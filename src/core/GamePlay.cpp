@@ -8,6 +8,9 @@
 #include "core/GamePlayUI.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
+#include "mechanics/SandboxScript.h"
+#include "rules/Bombs.h"
+#include "rules/Levels.h"
 #include "profile/AudioController.h"
 #include "profile/ThemeManager.h"
 #include "shapes/BlockShapesController.h"
@@ -25,12 +28,6 @@ SpriteRef ThemeSprite(const std::string& tag) {
     return themes && !tag.empty() ? themes->GetThemeSpriteWithTag(tag) : nullptr;
 }
 
-/// Seconds of bonus time a rescue gives in the timed variant.
-constexpr float kRescueTime = 15;
-/// Bombs this close to going off are taken away by a rescue.
-constexpr int kCriticalBombCounter = 4;
-/// Generator streams of the bomb cell draws (apart from the other users of fresh generators).
-constexpr uint64_t kBombStream = 0xB0B0'0000ULL;
 }  // namespace
 
 // --- Index lists -----------------------------------------------------------------------------
@@ -60,11 +57,61 @@ BlockLine& GamePlay::GetEntireGrid(int gridId) { return LineOf(LineKind::GridLin
 // --- Completion ------------------------------------------------------------------------------
 
 bool GamePlay::IsLineCompleted(LineKind kind, int id) {
-    for (const Ref<Block>& cell : LineOf(kind, id)) {
-        Block* b = cell.get();
-        if (!b || !b->isFilled) return false;
-    }
-    return true;
+    if (allRows.empty()) return false;
+    // Asked of the cells as they show now: a previewed landing place counts as filled.
+    rules::Board shown = RulesBoard();
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (cell && cell->isFilled && !cell->isHole && cell->RowId >= 0 && cell->RowId < shown.Size() && cell->ColumnId >= 0 &&
+                cell->ColumnId < shown.Size())
+                shown.filled.Set(rules::Bits::Index(cell->RowId, cell->ColumnId));
+    const rules::Geometry& g = *shown.geometry;
+    const int lines = kind == LineKind::GridLine ? static_cast<int>(g.grids.size()) : g.size;
+    if (id < 0 || id >= lines) return false;
+    const size_t i = static_cast<size_t>(id);
+    return rules::IsComplete(shown, kind == LineKind::RowLine ? g.rows[i] : kind == LineKind::ColumnLine ? g.columns[i] : g.grids[i]);
+}
+
+rules::Board GamePlay::RulesBoard() const {
+    const int n = std::clamp(static_cast<int>(allRows.size()), 1, rules::kMaxBoardSize);
+    rules::Board board(rules::Geometry::Of(n, std::max(1, subGridSize)));
+    board.holesCountAsFilled = SandboxScript::asBlock;
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& ref : row) {
+            const Block* cell = ref.get();
+            if (!cell || cell->RowId < 0 || cell->RowId >= n || cell->ColumnId < 0 || cell->ColumnId >= n) continue;
+            const int i = rules::Bits::Index(cell->RowId, cell->ColumnId);
+            if (cell->isHole) {
+                board.MakeHole(cell->RowId, cell->ColumnId);
+                continue;
+            }
+            // A previewed cell shows filled but is still free: what is taken is what is not available.
+            if (!cell->isAvailable) board.filled.Set(i);
+            if (cell->isBomb) {
+                board.bombs.Set(i);
+                board.counter[static_cast<size_t>(i)] = static_cast<int16_t>(cell->thisBomb ? cell->thisBomb->remainingCounter : 0);
+            }
+            board.multiplier[static_cast<size_t>(i)] = static_cast<uint8_t>(std::clamp(cell->multiplier, 0, rules::kMaxMultiplier));
+        }
+    // Cells of a line still being cleared cell by cell are free already: the rules cleared them.
+    for (const std::shared_ptr<LineClearing>& line : clearing_)
+        for (size_t k = line->next; k < line->cells.size(); ++k)
+            if (const Block* cell = line->cells[k].get(); cell && !cell->isHole && cell->RowId >= 0 && cell->RowId < n &&
+                                                          cell->ColumnId >= 0 && cell->ColumnId < n) {
+                const int i = rules::Bits::Index(cell->RowId, cell->ColumnId);
+                board.filled.Reset(i);
+                board.bombs.Reset(i);
+            }
+    return board;
+}
+
+rules::Lines GamePlay::CompletedLines(const std::vector<Block*>& landing) const {
+    const rules::Board board = RulesBoard();
+    rules::Bits cells;
+    for (const Block* b : landing)
+        if (b && b->RowId >= 0 && b->RowId < board.Size() && b->ColumnId >= 0 && b->ColumnId < board.Size())
+            cells.Set(rules::Bits::Index(b->RowId, b->ColumnId));
+    return rules::CompletedLines(board, cells);
 }
 
 bool GamePlay::IsRowCompleted(int rowId) { return IsLineCompleted(LineKind::RowLine, rowId); }
@@ -202,7 +249,7 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
         case TIME_OVER: {
             GamePlayUI* ui = GamePlayUI::Existing();
             if (!ui || !ui->currentModeSettings.addTimeLimits) break;
-            if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->AddTime(kRescueTime);
+            if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->AddTime(rules::kRescueSeconds);
             if (noMoveLeft()) ClearBoardLinesForRescue();
             break;
         }
@@ -214,7 +261,7 @@ void GamePlay::PerfromRescueAction(GameOverReason reason) {
 }
 
 void GamePlay::ClearBoardLinesForRescue() {
-    const std::vector<int> lines = GetMiddleLinesFromGrid(3);
+    const std::vector<int> lines = GetMiddleLinesFromGrid(rules::kRescueLines);
     ClearRows(lines, false);
     ClearColumns(lines, false);
     if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(2 * static_cast<int>(lines.size()));
@@ -223,11 +270,7 @@ void GamePlay::ClearBoardLinesForRescue() {
 std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) {
     GamePlayUI* ui = GamePlayUI::Existing();
     const int n = ui ? ui->GetBoardSize() : static_cast<int>(allRows.size());
-    int start = n / 2 - noOfLines / 2;
-    if (n % 2 == 0 && noOfLines % 2 == 1) start -= 1;
-    std::vector<int> lines;
-    for (int i = 0; i < noOfLines; ++i) lines.push_back(start + i);
-    return lines;
+    return rules::MiddleLines(n, noOfLines);
 }
 
 std::vector<BombInfo> GamePlay::GetAllBombInfo() {
@@ -240,22 +283,24 @@ std::vector<BombInfo> GamePlay::GetAllBombInfo() {
 }
 
 Block* GamePlay::GetRandomEmptyBlock() {
-    std::vector<Block*> candidates;
-    for (const BlockLine& row : allRows) {
-        std::vector<Block*> free;
-        for (const Ref<Block>& cell : row)
-            if (cell && cell->isAvailable) free.push_back(cell.get());
-        // A bomb never takes the last free cell of a row: the row must stay clearable.
-        if (free.size() >= 2) candidates.insert(candidates.end(), free.begin(), free.end());
-    }
-    if (candidates.empty()) return nullptr;
+    if (allRows.empty()) return nullptr;
     // A fresh generator per draw, derived from the run's seed, so a seeded game repeats exactly.
     Rng rng = Random::MakeGenerator(kBombStream + bombDraws_++);
-    for (size_t n = candidates.size(); n >= 2; --n) {
-        const size_t k = static_cast<size_t>(rng.Range(0, static_cast<int>(n)));
-        std::swap(candidates[k], candidates[n - 1]);
-    }
-    return candidates.front();
+    rules::RandomFrom<Rng> random(rng);
+    const int cell = rules::PickBombCell(RulesBoard(), random);
+    if (cell < 0) return nullptr;
+    BlockLine& row = GetEntireRow(cell / rules::kStride);
+    const size_t column = static_cast<size_t>(cell % rules::kStride);
+    Block* chosen = column < row.size() ? row[column].get() : nullptr;
+    // A cell its line has not reached yet is cleared now, so the line's sequence cannot take
+    // the bomb away when it gets there.
+    for (const std::shared_ptr<LineClearing>& line : clearing_)
+        for (size_t k = line->next; k < line->cells.size(); ++k)
+            if (chosen && line->cells[k].get() == chosen) {
+                ClearCell(*chosen, line->bonus);
+                line->cells[k] = nullptr;
+            }
+    return chosen;
 }
 
 void GamePlay::PlaceBombAtRandomPlace() {
@@ -270,7 +315,7 @@ void GamePlay::PlaceBombAtRandomPlace() {
 
 void GamePlay::RemoveCriticalBombs() {
     for (const BombInfo& bomb : GetAllBombInfo()) {
-        if (bomb.remainCounter > kCriticalBombCounter) continue;
+        if (bomb.remainCounter > rules::kCriticalBombCounter) continue;
         BlockLine& row = GetEntireRow(bomb.rowId);
         if (bomb.columnId >= 0 && bomb.columnId < static_cast<int>(row.size()) && row[static_cast<size_t>(bomb.columnId)])
             row[static_cast<size_t>(bomb.columnId)]->ClearBombExplicitly();
@@ -316,11 +361,13 @@ void GamePlay::PrepareBlockGrids() {
     subGridSize = ui ? ui->GetSubGridSize() : 3;
     subGridBlocksPerRow = subGridSize > 0 ? static_cast<int>(allRows.size()) / subGridSize : 0;
     allGrids.assign(static_cast<size_t>(subGridBlocksPerRow * subGridBlocksPerRow), BlockLine{});
-    if (subGridSize <= 0) return;
+    if (subGridSize <= 0 || allRows.empty() || allRows.size() > static_cast<size_t>(rules::kMaxBoardSize)) return;
+    const rules::Geometry& g = rules::Geometry::Of(static_cast<int>(allRows.size()), subGridSize);
     for (const BlockLine& row : allRows)
         for (const Ref<Block>& cell : row) {
             if (!cell) continue;
-            cell->GridId = cell->ColumnId / subGridSize + cell->RowId / subGridSize * subGridBlocksPerRow;
+            const bool onBoard = cell->RowId >= 0 && cell->RowId < g.size && cell->ColumnId >= 0 && cell->ColumnId < g.size;
+            cell->GridId = onBoard ? g.GridAt(cell->RowId, cell->ColumnId) : -1;
             if (cell->GridId >= 0 && cell->GridId < static_cast<int>(allGrids.size()))
                 allGrids[static_cast<size_t>(cell->GridId)].push_back(cell);
         }

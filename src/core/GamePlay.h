@@ -10,11 +10,15 @@
 #include "core/BombInfo.h"
 #include "core/GameOverReason.h"
 #include "engine/Engine.h"
+#include "rules/Board.h"
+#include "rules/Place.h"
 #include "utils/Singleton.h"
 
 class BonusesScript;
 
 namespace Tessel {
+
+namespace rules = ::tessel::rules;
 
 class Block;
 class BoardGenerator;
@@ -26,6 +30,8 @@ class GamePlay : public Singleton<GamePlay> {
 public:
     /// Seconds between the clearing of neighbouring cells of a line.
     static constexpr double kClearStep = 0.03;
+    /// Generator streams of the bomb cell draws (apart from the other users of fresh generators).
+    static constexpr uint64_t kBombStream = 0xB0B0'0000ULL;
 
     engine::Ref<BoardGenerator> boardGenerator;
     engine::Ref<BlockShapesController> blockShapeController;
@@ -60,6 +66,10 @@ public:
     bool IsColumnCompleted(int columnId);
     /// True when no cell of the sub-grid is without isFilled.
     bool IsGridCompleted(int gridId);
+    /// The board as the rules see it: blocks and bombs (with their counters), holes, multipliers.
+    rules::Board RulesBoard() const;
+    /// The rows, columns and sub-grids that blocks on `landing` would complete now.
+    rules::Lines CompletedLines(const std::vector<Block*>& landing) const;
     /// The completion test, as asked while a shape is dragged.
     bool CanHighlightRow(int rowId) { return IsRowCompleted(rowId); }
     /// The completion test of a column, while dragging.

@@ -17,6 +17,18 @@ struct GamePlaySettings {
     GameModeSettings mode_9X9;
     GameModeSettings mode_12X12;
     GameModeSettings StoryMode;
+
+    /// The settings of a mode (the 9 × 9 ones for a mode without its own).
+    const GameModeSettings& For(GameMode mode) const {
+        switch (mode) {
+            case Mode_6X6: return mode_6X6;
+            case Mode_8X8: return mode_8X8;
+            case Mode_9X9: return mode_9X9;
+            case Mode_12X12: return mode_12X12;
+            case MetaGame: return StoryMode;
+            default: return mode_9X9;
+        }
+    }
     bool rewardOnGameOver = true;
     bool giveFixedReward = false;
     int fixedRewardAmount = 0;

@@ -41,34 +41,12 @@ std::shared_ptr<GamePlaySettings> GamePlayUI::Settings() {
 }
 
 const GameModeSettings& GamePlayUI::ModeSettingsFor(GameMode mode) const {
-    const GamePlaySettings& s = *const_cast<GamePlayUI*>(this)->Settings();
-    switch (mode) {
-        case Mode_6X6: return s.mode_6X6;
-        case Mode_8X8: return s.mode_8X8;
-        case Mode_9X9: return s.mode_9X9;
-        case Mode_12X12: return s.mode_12X12;
-        case MetaGame: return s.StoryMode;
-        default: return s.mode_9X9;
-    }
+    return const_cast<GamePlayUI*>(this)->Settings()->For(mode);
 }
 
-int GamePlayUI::GetBoardSize() const {
-    switch (currentModeSettings.boardSize) {
-        case BoardSize_6X6: return 6;
-        case BoardSize_8X8: return 8;
-        case BoardSize_9X9: return 9;
-        case BoardSize_12X12: return 12;
-        default: return 9;
-    }
-}
+int GamePlayUI::GetBoardSize() const { return currentModeSettings.BoardCells(); }
 
-int GamePlayUI::GetSubGridSize() const {
-    switch (currentModeSettings.subGridSize) {
-        case 0: return 3;
-        case 1: return 4;
-        default: return 9;
-    }
-}
+int GamePlayUI::GetSubGridSize() const { return currentModeSettings.SubGridCells(); }
 
 std::vector<BlockShapeInfo> GamePlayUI::GetStandardBlockShapesInfo() const {
     return const_cast<GamePlayUI*>(this)->Settings()->standardBlockShapesInfo;

@@ -1,6 +1,7 @@
 #include "core/ScoreManager.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/Block.h"
 #include "core/GamePlay.h"
@@ -14,6 +15,8 @@
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
+#include "rules/Levels.h"
+#include "rules/Place.h"
 
 namespace Tessel {
 
@@ -22,8 +25,6 @@ using Localization::LocalizationExtentions;
 using Localization::LocalizationManager;
 
 namespace {
-/// Highest multiplier a cell can reach.
-constexpr int kMaxMultiplier = 6;
 /// The shake of the score panel after a crossing (layout units).
 constexpr float kCrossingShakeTime = 1.0f;
 constexpr float kCrossingShakeStrength = 10;
@@ -43,7 +44,7 @@ void ScoreManager::OnEnable() {
 
 void ScoreManager::OnDisable() { started_.Disconnect(); }
 
-int ScoreManager::NeededScoreFor(int l) { return l % 2 == 0 ? (l - 2) / 2 * 100 + 110 : (l - 1) / 2 * 100 + 50; }
+int ScoreManager::NeededScoreFor(int l) { return rules::NeededScoreFor(l); }
 
 int ScoreManager::neededScore() const {
     GamePlayUI* ui = GamePlayUI::Existing();
@@ -63,29 +64,34 @@ void ScoreManager::AddScore(const std::vector<int>& rows, const std::vector<int>
     (void)clearedBlocks;  // the placed shape's size earns nothing
     GamePlay* gp = GamePlay::Existing();
     int total = 0;
-    std::vector<Block*> seen;
-    auto visit = [&](BlockLine& line) {
-        for (const Ref<Block>& ref : line) {
-            Block* cell = ref.get();
-            if (!cell) continue;
-            const int m = cell->multiplier;
-            const int points = m * comboMultiplier * stepMultiplier;
-            total += points;
-            cell->amountToAdd += points;
-            if (std::find(seen.begin(), seen.end(), cell) != seen.end())
-                crossing = true;
-            else
-                seen.push_back(cell);
-            if (m < kMaxMultiplier) {
-                cell->multiplier = m + 1;
-                if (cubesPanel) cubesPanel->OpenFor(m + 1);
+    const int combo = comboMultiplier;  // the pop-up names the combo the lines scored with
+    if (gp && !gp->allRows.empty()) {
+        rules::Board board = gp->RulesBoard();
+        const int n = board.Size();
+        rules::Lines lines;
+        auto list = [](rules::LineList& to, const std::vector<int>& ids, int count) {
+            for (int id : ids)
+                if (id >= 0 && id < count) to.Push(id);
+        };
+        list(lines.rows, rows, n);
+        list(lines.columns, columns, n);
+        list(lines.grids, grids, static_cast<int>(board.geometry->grids.size()));
+        rules::ScoreState state{stepMultiplier, comboMultiplier, 0};
+        std::array<int32_t, rules::Bits::kSize> points{};
+        const rules::LineScore scored = rules::ScoreLines(board, lines, state, points.data());
+        total = static_cast<int>(scored.points);
+        // The cells take their share for their dots and their raised multipliers.
+        for (const BlockLine& row : gp->allRows)
+            for (const Ref<Block>& ref : row) {
+                Block* cell = ref.get();
+                if (!cell || cell->RowId < 0 || cell->RowId >= n || cell->ColumnId < 0 || cell->ColumnId >= n) continue;
+                const size_t i = static_cast<size_t>(rules::Bits::Index(cell->RowId, cell->ColumnId));
+                cell->amountToAdd += points[i];
+                if (!cell->isHole) cell->multiplier = board.multiplier[i];
             }
-        }
-    };
-    if (gp) {
-        for (int r : rows) visit(gp->GetEntireRow(r));
-        for (int c : columns) visit(gp->GetEntireColumn(c));
-        for (int g : grids) visit(gp->GetEntireGrid(g));
+        if (scored.highest > 0 && cubesPanel) cubesPanel->OpenFor(scored.highest);
+        if (scored.crossing) crossing = true;
+        comboMultiplier = state.combo;
     }
     // The shown score is not set back to the true score here: dots still in flight would
     // then carry it past the true score. Every point has its dot, so it arrives exactly.
@@ -94,13 +100,9 @@ void ScoreManager::AddScore(const std::vector<int>& rows, const std::vector<int>
     if (stepMultiplier >= 2 && scoreAnimator)
         scoreAnimator->AnimateStepText(
             LocalizationManager::GetTextWithTag(TagFor(stepMultiplier, "txtStep1", "txtStep2", "txtStep3")));
-    if (comboMultiplier >= 2 && scoreAnimator)
-        scoreAnimator->AnimateComboText(
-            LocalizationManager::GetTextWithTag(TagFor(comboMultiplier, "txtCombo1", "txtCombo2", "txtCombo3")));
-    if (total >= 1) {
-        if (scoreAnimator) scoreAnimator->Animate(total);
-        comboMultiplier = 1;
-    }
+    if (combo >= 2 && scoreAnimator)
+        scoreAnimator->AnimateComboText(LocalizationManager::GetTextWithTag(TagFor(combo, "txtCombo1", "txtCombo2", "txtCombo3")));
+    if (total >= 1 && scoreAnimator) scoreAnimator->Animate(total);
     if (crossing) Celebrate();
 }
 

@@ -10,14 +10,13 @@
 #include "profile/AudioController.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
+#include "rules/Place.h"
 
 namespace Tessel {
 
 using namespace engine;
 
 namespace {
-bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
 Block* CellAt(GamePlay& gp, const XYstruct& at) {
     BlockLine& row = gp.GetEntireRow(at.RowId);
     if (at.ColumnId < 0 || at.ColumnId >= static_cast<int>(row.size())) return nullptr;
@@ -57,45 +56,41 @@ bool ScriptedPlacement::Place(const std::vector<XYstruct>& cells, const std::str
         hit.push_back(b);
     }
 
-    // The landing preview marks the cells filled, so the line tests see the board as it will be.
-    for (Block* b : hit) b->HighlightShape(gp->shapeHighlightSprite);
-    result = Result{};
-    bool stepAdded = false;
-    auto completed = [&](std::vector<int>& list, int id, bool done) {
-        if (Contains(list, id) || !done) return;
-        if (!stepAdded) {
-            score->stepMultiplier += 1;
-            stepAdded = true;
-        }
-        list.push_back(id);
-    };
-    for (Block* b : hit) {
-        completed(result.rows, b->RowId, gp->IsRowCompleted(b->RowId));
-        completed(result.columns, b->ColumnId, gp->IsColumnCompleted(b->ColumnId));
-        completed(result.grids, b->GridId, gp->IsGridCompleted(b->GridId));
-    }
-
     ThemeManager* themes = ThemeManager::Instance();
-    SpriteRef sprite = themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr;
-    for (Block* b : hit) b->PlaceBlock(sprite, spriteTag);
-    if (!result.rows.empty()) gp->ClearRows(result.rows, false);
-    if (!result.columns.empty()) gp->ClearColumns(result.columns, false);
-    if (!result.grids.empty()) gp->ClearGrids(result.grids, false);
-
-    const int n = static_cast<int>(result.rows.size() + result.columns.size() + result.grids.size());
-    result.linesCompleted = n;
-    if (n >= 1) {
-        score->comboMultiplier = n;
-        if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(n);
-    } else {
-        score->stepMultiplier = 0;
-    }
-    score->AddScore(result.rows, result.columns, result.grids, static_cast<int>(hit.size()));
-    if (ui->currentModeSettings.addTimeLimits && ui->timeModeProgresssBar)
-        ui->timeModeProgresssBar->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(n));
+    result = Apply(hit, themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr, spriteTag);
     if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayBlockShapePlaceEffect();
     ui->OnShapePlaced();
     return true;
+}
+
+ScriptedPlacement::Result ScriptedPlacement::Apply(const std::vector<Block*>& cells, const SpriteRef& sprite,
+                                                  const std::string& spriteTag) {
+    Result result;
+    GamePlay* gp = GamePlay::Existing();
+    GamePlayUI* ui = GamePlayUI::Existing();
+    ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
+    if (!gp || !ui || !score) return result;
+    const rules::Lines lines = gp->CompletedLines(cells);
+    result.rows.assign(lines.rows.begin(), lines.rows.end());
+    result.columns.assign(lines.columns.begin(), lines.columns.end());
+    result.grids.assign(lines.grids.begin(), lines.grids.end());
+    const int n = lines.Count();
+    result.linesCompleted = n;
+    rules::ScoreState state{score->stepMultiplier, score->comboMultiplier, 0};
+    rules::AdvanceStep(state, n);
+    score->stepMultiplier = state.step;
+    score->comboMultiplier = state.combo;
+
+    for (Block* b : cells) b->PlaceBlock(sprite, spriteTag);
+    if (!result.rows.empty()) gp->ClearRows(result.rows, false);
+    if (!result.columns.empty()) gp->ClearColumns(result.columns, false);
+    if (!result.grids.empty()) gp->ClearGrids(result.grids, false);
+    if (n >= 1)
+        if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(n);
+    score->AddScore(result.rows, result.columns, result.grids, static_cast<int>(cells.size()));
+    if (ui->currentModeSettings.addTimeLimits && ui->timeModeProgresssBar)
+        ui->timeModeProgresssBar->AddTime(rules::SecondsAdded(ui->timeModeAddSecondsOnLineBreak(), n));
+    return result;
 }
 
 }  // namespace Tessel

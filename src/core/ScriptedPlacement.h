@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "core/XYstruct.h"
+#include "engine/Media.h"
 
 namespace Tessel {
+
+class Block;
 
 class ScriptedPlacement {
 public:
@@ -23,6 +26,10 @@ public:
     /// board, not free or listed twice, or no game is running (nothing is changed then).
     static bool Place(const std::vector<XYstruct>& cells, const std::string& spriteTag, Result& result,
                       std::string& error);
+    /// The placement itself, shared with the release of a dragged shape: blocks showing `sprite`
+    /// land on `cells` (free cells of the running game, each once), and the lines they complete
+    /// are cleared and scored as the rules decide. Raises no event.
+    static Result Apply(const std::vector<Block*>& cells, const engine::SpriteRef& sprite, const std::string& spriteTag);
 };
 
 }  // namespace Tessel

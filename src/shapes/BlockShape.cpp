@@ -6,14 +6,13 @@
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
-#include "core/ScoreManager.h"
-#include "core/TimeModeProgresssBar.h"
+#include "core/ScriptedPlacement.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Physics2D.h"
 #include "mechanics/BonusesScript.h"
-#include "profile/AudioController.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
+#include "rules/Place.h"
 #include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/InputManager.h"
@@ -37,8 +36,6 @@ constexpr float kPickTime = 0.05f;
 constexpr float kResetTime = 0.25f;
 /// The quarter turn of a tap, during which all input waits.
 constexpr float kTapTurnTime = 0.2f;
-
-bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
 
 template <class T>
 bool Contains(const std::vector<Ref<T>>& list, const T* v) {
@@ -183,6 +180,20 @@ void BlockShape::PrepareBlockShape() {
         }
         root->SetSizeDelta({side, side});
     }
+}
+
+std::optional<tessel::rules::Shape> BlockShape::CellShape() const {
+    std::vector<bool> present(static_cast<size_t>(std::max(0, rowSize * columnSize)), false);
+    for (int i = 0; i < gameObject()->childCount() && i < static_cast<int>(present.size()); ++i)
+        present[static_cast<size_t>(i)] = gameObject()->GetChild(i)->activeSelf();
+    std::string error;
+    return tessel::rules::Shape::FromGrid(rowSize, columnSize, present, error);
+}
+
+int BlockShape::QuarterTurns() const {
+    // A turn on screen is clockwise, and the angle about the screen's axis counts the other way.
+    const long quarters = std::lround(NormalisedDegrees(transform()->localEulerAngles().z) / 90.0f);
+    return static_cast<int>((4 - quarters % 4) % 4);
 }
 
 void BlockShape::ChangeImage(SpriteRef sprite) {
@@ -414,7 +425,7 @@ bool BlockShape::CheckCanPlaceShape() {
     GamePlay* gp = GamePlay::Existing();
     if (!gp) return false;
     std::vector<Ref<Block>> hits;
-    std::vector<int> rows, columns, grids;
+    std::vector<Block*> landing;
     hits.reserve(activeBlocks.size());
     for (auto& t : activeBlocks) {
         Block* b = GetHittingBlock(t.get());
@@ -424,10 +435,14 @@ bool BlockShape::CheckCanPlaceShape() {
             return false;
         }
         hits.emplace_back(b);
-        if (!Contains(rows, b->RowId) && gp->CanHighlightRow(b->RowId)) rows.push_back(b->RowId);
-        if (!Contains(columns, b->ColumnId) && gp->CanHighlightColumn(b->ColumnId)) columns.push_back(b->ColumnId);
-        if (!Contains(grids, b->GridId) && gp->CanHighlightGrid(b->GridId)) grids.push_back(b->GridId);
+        landing.push_back(b);
         if (hits.size() == activeBlocks.size()) {
+            // The lines the release would complete, from the board as it is (not as the last
+            // preview left it lit).
+            const rules::Lines lines = gp->CompletedLines(landing);
+            const std::vector<int> rows(lines.rows.begin(), lines.rows.end());
+            const std::vector<int> columns(lines.columns.begin(), lines.columns.end());
+            const std::vector<int> grids(lines.grids.begin(), lines.grids.end());
             for (auto& cell : hits) cell->HighlightShape(gp->shapeHighlightSprite);
             gp->highLightSpriteTag = spriteTag;
             gp->HighlightAllRows(rows);
@@ -452,52 +467,24 @@ bool BlockShape::CheckCanPlaceShape() {
 bool BlockShape::TryPlacingShape() {
     GamePlay* gp = GamePlay::Existing();
     GamePlayUI* ui = GamePlayUI::Existing();
-    ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
-    if (!gp || !ui || !score) return false;
-    std::vector<Ref<Block>> hits;
-    std::vector<int> rows, columns, grids;
+    if (!gp || !ui || !ui->scoreManager) return false;
+    std::vector<Block*> hits;
     hits.reserve(activeBlocks.size());
-    auto completed = [&](std::vector<int>& list, int id, bool done) {
-        if (Contains(list, id) || !done) return;
-        if (!stepadded) {
-            score->stepMultiplier += 1;
-            stepadded = true;
-        }
-        list.push_back(id);
-    };
     for (auto& t : activeBlocks) {
         Block* b = GetHittingBlock(t.get());
-        if (!b || Contains(hits, b)) {
+        if (!b || std::find(hits.begin(), hits.end(), b) != hits.end()) {
             StopHighlight();
             gp->StopHighlight();
+            stepadded = false;
             return false;
         }
-        hits.emplace_back(b);
-        completed(rows, b->RowId, gp->IsRowCompleted(b->RowId));
-        completed(columns, b->ColumnId, gp->IsColumnCompleted(b->ColumnId));
-        completed(grids, b->GridId, gp->IsGridCompleted(b->GridId));
-        if (hits.size() != activeBlocks.size()) continue;
-
-        // Without a theme sprite for the tag the blocks show the template's own sprite.
-        const SpriteRef sprite = thisBlockSprite ? thisBlockSprite : baseImage;
-        for (auto& cell : hits) cell->PlaceBlock(sprite, spriteTag);
-        if (!rows.empty()) gp->ClearRows(rows, false);
-        if (!columns.empty()) gp->ClearColumns(columns, false);
-        if (!grids.empty()) gp->ClearGrids(grids, false);
-        const int n = static_cast<int>(rows.size() + columns.size() + grids.size());
-        if (n >= 1) {
-            score->comboMultiplier = n;
-            if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(n);
-        } else {
-            score->stepMultiplier = 0;
-        }
-        score->AddScore(rows, columns, grids, static_cast<int>(activeBlocks.size()));
-        if (ui->currentModeSettings.addTimeLimits && ui->timeModeProgresssBar)
-            ui->timeModeProgresssBar->AddTime(ui->timeModeAddSecondsOnLineBreak() * static_cast<float>(n));
-        return true;
+        hits.push_back(b);
     }
-    stepadded = false;
-    return false;
+    if (hits.empty()) return false;
+    // Without a theme sprite for the tag the blocks show the template's own sprite.
+    const ScriptedPlacement::Result placed = ScriptedPlacement::Apply(hits, thisBlockSprite ? thisBlockSprite : baseImage, spriteTag);
+    stepadded = placed.linesCompleted >= 1;
+    return true;
 }
 
 }  // namespace Tessel

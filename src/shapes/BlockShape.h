@@ -5,12 +5,14 @@
 // would complete, and the release places it, parks it in the pocket or sends it home (a
 // quick tap turns it where the mode allows).
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "rules/Shape.h"
 
 namespace Tessel {
 
@@ -107,6 +109,12 @@ public:
     engine::RectTransform* GetBlockInsideGrid(int index) const;
     /// Back to the rest pose in its slot: centred, at the resting scale, over 0.25 s.
     void ResetShape();
+
+    /// The shape's cells for the rules, from its template grid (the present slots), in slot order;
+    /// none when it has no present block or does not fit the rules' largest shape.
+    std::optional<tessel::rules::Shape> CellShape() const;
+    /// Clockwise quarter turns of its present orientation from the template's, 0 to 3.
+    int QuarterTurns() const;
 
     /// Centre-to-centre distance of neighbouring blocks in the shape's own units.
     float Step() const;

@@ -5,6 +5,7 @@
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "rules/Fits.h"
 #include "shapes/BlockShape.h"
 
 namespace Tessel {
@@ -62,6 +63,16 @@ bool BlockShapePlacementChecker::CheckShapeCanbePlaced(BlockShape* blockShape) {
     ReadBoard(*gp);
     const bool separable = lattice_.Separable();
     const bool turns = ui->currentModeSettings.allowRotation;
+    // A resting board is its grid of cells: the rules answer from the cells that take a block.
+    if (separable)
+        if (const std::optional<tessel::rules::Shape> cells = blockShape->CellShape()) {
+            tessel::rules::Board board = gp->RulesBoard();
+            board.filled = board.geometry->all & ~board.holes;
+            for (int r = 0; r < lattice_.size() && r < board.Size(); ++r)
+                for (int c = 0; c < lattice_.size() && c < board.Size(); ++c)
+                    if (free_[static_cast<size_t>(r * lattice_.size() + c)]) board.filled.Reset(tessel::rules::Bits::Index(r, c));
+            return tessel::rules::Fits(board, *cells, blockShape->QuarterTurns(), turns);
+        }
     const float own = blockShape->transform()->localEulerAngles().z;
     const int tries = turns ? 4 : 1;
     for (int i = 0; i < tries; ++i) {

@@ -17,6 +17,9 @@
 #include "mechanics/StageScript.h"
 #include "services/GAManager.h"
 #include "profile/ProfileManager.h"
+#include "rules/Bombs.h"
+#include "rules/Fits.h"
+#include "rules/ShapeBag.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/ShapeContainer.h"
@@ -33,9 +36,6 @@ using UITween::TSTweenExtentions;
 
 namespace {
 
-/// The bag's shuffles draw from their own generators, numbered from here, so that a seeded run
-/// deals the same shapes whatever else draws random numbers.
-constexpr uint64_t kShuffleStreams = 0x5a4e'0000'0000ull;
 // Slide-ins (layout units, seconds).
 constexpr float kDealFrom = 2500, kDealTime = 0.5f, kDealDelay = 0.3f;
 constexpr float kLastFrom = 300, kLastTime = 0.3f, kLastDelay = 0.1f;
@@ -107,10 +107,12 @@ void BlockShapesController::PrepareShapePool() {
     const GameModeSettings* mode = ModeSettings();
     if (!ui || !mode) return;
     auto add = [this](const std::vector<BlockShapeInfo>& catalogue, bool advanced) {
+        std::vector<int> weights;
         for (const BlockShapeInfo& entry : catalogue) {
-            for (int i = 0; i < entry.spawnProbability; ++i) blockShapesPool.push_back(entry.blockShape);
+            weights.push_back(entry.spawnProbability);
             origins_[entry.blockShape.name] = Origin{entry.blockSpriteTag, advanced};
         }
+        for (int i : rules::WeightedPool(weights)) blockShapesPool.push_back(catalogue[static_cast<size_t>(i)].blockShape);
     };
     if (mode->standardShapeAllowed) add(ui->GetStandardBlockShapesInfo(), false);
     if (mode->advancedShapeAllowed) add(ui->GetAdvancedBlockShapesInfo(), true);
@@ -123,10 +125,8 @@ void BlockShapesController::PrepareShapePool() {
 void BlockShapesController::PrepareUpcomingShapes() {
     upcomingBlockShapes.insert(upcomingBlockShapes.end(), blockShapesPool.begin(), blockShapesPool.end());
     Rng rng = Random::MakeGenerator(kShuffleStreams + shuffles_++);
-    for (size_t n = upcomingBlockShapes.size(); n >= 2; --n) {
-        const size_t k = static_cast<size_t>(rng.Range(0, static_cast<int>(n)));
-        std::swap(upcomingBlockShapes[k], upcomingBlockShapes[n - 1]);
-    }
+    rules::RandomFrom<Rng> random(rng);
+    rules::Shuffle(upcomingBlockShapes, random);
 }
 
 BlockShape* BlockShapesController::MakeShape(const Template& shapeTemplate, float degrees) {
@@ -149,7 +149,8 @@ BlockShape* BlockShapesController::GetBlockShape() {
     if (blockShapesPool.empty()) return nullptr;
     if (upcomingBlockShapes.empty()) PrepareUpcomingShapes();
     const Template next = upcomingBlockShapes.front();
-    const int quarter = Random::Range(0, 4);
+    Rng turn = Random::MakeGenerator(kTurnStreams + deals_++);
+    const int quarter = turn.Range(0, 4);
     upcomingBlockShapes.erase(upcomingBlockShapes.begin());
     return MakeShape(next, 90.0f * static_cast<float>(quarter));
 }
@@ -292,8 +293,7 @@ void BlockShapesController::OnShapePlacedEvent() {
     totalShapesPlaced += 1;
     GamePlayUI* ui = GamePlayUI::Existing();
     if (!ui || !ui->currentModeSettings.addBombs) return;
-    const int every = ui->addBombAfterMoves();
-    if (every > 0 && totalShapesPlaced % every == 0)
+    if (rules::BombDue(totalShapesPlaced, ui->addBombAfterMoves()))
         if (GamePlay* gp = GamePlay::Existing()) gp->PlaceBombAtRandomPlace();
 }
 
@@ -318,28 +318,25 @@ bool BlockShapesController::CheckAndDim(BlockShape* shape) {
 
 bool BlockShapesController::CheckBlockShapeCanPlaced() {
     int canPlace = 0, cannotPlace = 0;
-    bool any = false;
     ShapeContainer* lastStuck = nullptr;
     ShapePocket* p = Pocket();
     if (p && p->blockShape) {
         const bool ok = CheckAndDim(p->blockShape.get());
         (ok ? canPlace : cannotPlace) += 1;
-        any = ok;
     }
     for (auto& ref : allShapeContainers) {
         ShapeContainer* c = ref.get();
         if (!c || !c->blockShape) continue;
         if (CheckAndDim(c->blockShape.get())) {
             canPlace += 1;
-            any = true;
         } else {
             cannotPlace += 1;
             lastStuck = c;
         }
     }
-    const bool pocketFree = p && p->isFree;
-    if (cannotPlace == 1 && canPlace == 0 && pocketFree && lastStuck) GiveHintPocket(lastStuck);
-    return any || (pocketFree && cannotPlace < 2);
+    const rules::MoveCheck check = rules::CheckMoves(canPlace, cannotPlace, p && p->isFree);
+    if (check.hintPocket && lastStuck) GiveHintPocket(lastStuck);
+    return check.moveLeft;
 }
 
 void BlockShapesController::CheckAllShapesCanbePlaced() {

@@ -26,6 +26,13 @@ class ShapePocket;
 
 class BlockShapesController : public engine::Component {
 public:
+    /// The bag's shuffles draw from their own generators, numbered from here, so that a seeded
+    /// run deals the same shapes whatever else draws random numbers.
+    static constexpr uint64_t kShuffleStreams = 0x5a4e'0000'0000ull;
+    /// The quarter turn of each dealt shape comes from a generator of its own too, numbered
+    /// from here by the count of shapes dealt.
+    static constexpr uint64_t kTurnStreams = 0x7475'0000'0000ull;
+
     /// The tray's slots, left to right.
     std::vector<engine::Ref<ShapeContainer>> allShapeContainers;
     /// The feasibility check on the same object.
@@ -114,6 +121,7 @@ private:
     std::map<std::string, Origin> origins_;
     engine::Connection placed_;
     uint64_t shuffles_ = 0;
+    uint64_t deals_ = 0;
     bool levelEnding_ = false;
 };
 

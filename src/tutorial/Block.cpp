@@ -6,6 +6,8 @@
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
 
+#include "rules/Board.h"
+
 namespace Tessel::Tutorial {
 
 using namespace engine;
@@ -19,8 +21,6 @@ constexpr float kTileFadeDelay = 0.3f;
 constexpr float kTileFadeTime = 0.35f;
 /// Opacity of the tiles outside the current step.
 constexpr float kDimmed = 0.7f;
-/// Highest multiplier a cell can carry.
-constexpr int kMaxMultiplier = 6;
 /// Index of the badge picture of a cell without a multiplier.
 constexpr size_t kNoMultiplier = 6;
 
@@ -100,7 +100,7 @@ void Block::Reset() {
 }
 
 void Block::Clear() {
-    if (multiplier < kMaxMultiplier) multiplier += 1;
+    if (multiplier < tessel::rules::kMaxMultiplier) multiplier += 1;
     MultiplayerChanged();
     if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayHapticLight();
     FinishClearAnimation();

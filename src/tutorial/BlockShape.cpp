@@ -32,8 +32,6 @@ constexpr float kTapTurnTime = 0.2f;
 constexpr float kFitScale = 0.8f;
 constexpr float kFitTime = 0.2f;
 
-bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin(), list.end(), v) != list.end(); }
-
 bool Contains(const std::vector<Ref<Block>>& list, const Block* v) {
     return std::any_of(list.begin(), list.end(), [v](const Ref<Block>& r) { return r.get() == v; });
 }
@@ -287,7 +285,7 @@ bool BlockShape::CheckCanPlaceShape() {
     GamePlay* gp = GamePlay::Existing();
     if (!gp) return false;
     std::vector<Ref<Block>> hits;
-    std::vector<int> rows, columns, grids;
+    std::vector<Block*> landing;
     for (auto& t : activeBlocks) {
         Block* b = GetHittingBlock(t.get());
         if (!b || Contains(hits, b)) {
@@ -296,10 +294,12 @@ bool BlockShape::CheckCanPlaceShape() {
             return false;
         }
         hits.emplace_back(b);
-        if (!Contains(rows, b->RowId) && gp->CanHighlightRow(b->RowId)) rows.push_back(b->RowId);
-        if (!Contains(columns, b->ColumnId) && gp->CanHighlightColumn(b->ColumnId)) columns.push_back(b->ColumnId);
-        if (!Contains(grids, b->GridId) && gp->CanHighlightGrid(b->GridId)) grids.push_back(b->GridId);
+        landing.push_back(b);
         if (hits.size() != activeBlocks.size()) continue;
+        const tessel::rules::Lines lines = gp->CompletedLines(landing);
+        const std::vector<int> rows(lines.rows.begin(), lines.rows.end());
+        const std::vector<int> columns(lines.columns.begin(), lines.columns.end());
+        const std::vector<int> grids(lines.grids.begin(), lines.grids.end());
         for (auto& cell : hits) cell->Highlight(gp->shapeHighlightSprite);
         gp->HighlightAllRows(rows);
         gp->HighlightAllColmns(columns);
@@ -324,7 +324,7 @@ bool BlockShape::TryPlacingShape() {
     GamePlay* gp = GamePlay::Existing();
     if (!gp) return false;
     std::vector<Ref<Block>> hits;
-    std::vector<int> rows, columns, grids;
+    std::vector<Block*> landing;
     for (auto& t : activeBlocks) {
         Block* b = GetHittingBlock(t.get());
         if (!b || Contains(hits, b)) {
@@ -333,10 +333,12 @@ bool BlockShape::TryPlacingShape() {
             return false;
         }
         hits.emplace_back(b);
-        if (!Contains(rows, b->RowId) && gp->IsRowCompleted(b->RowId)) rows.push_back(b->RowId);
-        if (!Contains(columns, b->ColumnId) && gp->IsColumnCompleted(b->ColumnId)) columns.push_back(b->ColumnId);
-        if (!Contains(grids, b->GridId) && gp->IsGridCompleted(b->GridId)) grids.push_back(b->GridId);
+        landing.push_back(b);
         if (hits.size() != activeBlocks.size()) continue;
+        const tessel::rules::Lines lines = gp->CompletedLines(landing);
+        const std::vector<int> rows(lines.rows.begin(), lines.rows.end());
+        const std::vector<int> columns(lines.columns.begin(), lines.columns.end());
+        const std::vector<int> grids(lines.grids.begin(), lines.grids.end());
 
         AnnounceLines(scoreAnimator.get(), rows.size() + columns.size(), "txtTutorialLine");
         AnnounceLines(scoreAnimator.get(), grids.size(), "txtTutorialSquare");

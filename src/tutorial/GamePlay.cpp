@@ -47,6 +47,22 @@ bool GamePlay::IsLineCompleted(LineKind kind, int id) {
     return std::all_of(cells.begin(), cells.end(), [](const Ref<Block>& c) { return c && c->isFilled; });
 }
 
+tessel::rules::Lines GamePlay::CompletedLines(const std::vector<Block*>& landing) const {
+    namespace rules = tessel::rules;
+    const int n = std::clamp(static_cast<int>(allRows.size()), 1, rules::kMaxBoardSize);
+    rules::Board board(rules::Geometry::Of(n, std::max(1, subGridSize)));
+    auto index = [n](const Block* b) {
+        return b && b->RowId >= 0 && b->RowId < n && b->ColumnId >= 0 && b->ColumnId < n ? rules::Bits::Index(b->RowId, b->ColumnId) : -1;
+    };
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (const int i = index(cell.get()); i >= 0 && !cell->isAvailable) board.filled.Set(i);
+    rules::Bits cells;
+    for (const Block* b : landing)
+        if (const int i = index(b); i >= 0) cells.Set(i);
+    return rules::CompletedLines(board, cells);
+}
+
 bool GamePlay::IsRowCompleted(int rowId) { return IsLineCompleted(LineKind::RowLine, rowId); }
 bool GamePlay::IsColumnCompleted(int columnId) { return IsLineCompleted(LineKind::ColumnLine, columnId); }
 bool GamePlay::IsGridCompleted(int gridId) { return IsLineCompleted(LineKind::GridLine, gridId); }
@@ -145,11 +161,13 @@ void GamePlay::PrepareBlockGrids() {
     subGridSize = ui ? ui->GetSubGridSize() : 3;
     subGridBlocksPerRow = subGridSize > 0 ? static_cast<int>(allRows.size()) / subGridSize : 0;
     allGrids.assign(static_cast<size_t>(subGridBlocksPerRow * subGridBlocksPerRow), BlockLine{});
-    if (subGridSize <= 0) return;
+    if (subGridSize <= 0 || allRows.empty() || allRows.size() > static_cast<size_t>(tessel::rules::kMaxBoardSize)) return;
+    const tessel::rules::Geometry& g = tessel::rules::Geometry::Of(static_cast<int>(allRows.size()), subGridSize);
     for (const BlockLine& row : allRows)
         for (const Ref<Block>& cell : row) {
             if (!cell) continue;
-            cell->GridId = cell->ColumnId / subGridSize + cell->RowId / subGridSize * subGridBlocksPerRow;
+            const bool onBoard = cell->RowId >= 0 && cell->RowId < g.size && cell->ColumnId >= 0 && cell->ColumnId < g.size;
+            cell->GridId = onBoard ? g.GridAt(cell->RowId, cell->ColumnId) : -1;
             if (cell->GridId >= 0 && cell->GridId < static_cast<int>(allGrids.size()))
                 allGrids[static_cast<size_t>(cell->GridId)].push_back(cell);
         }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "rules/Place.h"
 #include "utils/Singleton.h"
 
 namespace Tessel::Tutorial {
@@ -52,6 +53,8 @@ public:
     bool IsColumnCompleted(int columnId);
     /// True when no cell of the sub-grid is without isFilled.
     bool IsGridCompleted(int gridId);
+    /// The rows, columns and sub-grids that blocks on `landing` would complete now.
+    tessel::rules::Lines CompletedLines(const std::vector<Block*>& landing) const;
     /// The completion test, as asked while a shape is dragged.
     bool CanHighlightRow(int rowId) { return IsRowCompleted(rowId); }
     /// The completion test of a column, while dragging.

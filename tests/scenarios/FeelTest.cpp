@@ -220,7 +220,9 @@ TEST_F(Feel, EveryActionIsHeardAndFeltAndSilentWithTheSwitchesOff) {
              f.FillBut(CentreGrid(), hole);
              f.Put(0, "Shape_I2_H");
              EXPECT_EQ(f.Drag(0, 4, 3), ShapeDrag::Outcome::Placed);
-             f.rt.Advance(6.0);
+             // The two crossing cells send 24 dots each, 0.2 s apart, the last one flying up to
+             // 1 s: the count can take a little over six seconds.
+             f.rt.Advance(6.5);
          },
          {"sfx-pick", "sfx-line-4", "sfx-place", "sfx-score-chord"},
          {"heavy"}},

@@ -17,6 +17,7 @@
 #include <pugixml.hpp>
 
 #include "app/Bot.h"
+#include "app/Simulator.h"
 #include "app/Drive.h"
 #include "app/DriveTutorial.h"
 #include "app/Host.h"
@@ -98,38 +99,11 @@ struct Journey : ::testing::Test {
     Strings Popups() { return Tessel::UIController::Existing()->orderedPopupStack; }
     int Gems() { return Tessel::CurrencyManager::Instance()->GetCurrentGemsBalance(); }
     void Advance(double seconds) { rt().Advance(seconds); }
-    /// The board as the bot sees it, read from the scene.
-    static tessel::app::Bot::Board Board() {
-        tessel::app::Bot::Board b;
-        const Tessel::GamePlay& gp = *Tessel::GamePlay::Existing();
-        const int n = b.size = static_cast<int>(gp.allRows.size());
-        b.cells.resize(static_cast<size_t>(n * n));
-        auto lines = [n](const std::vector<Tessel::BlockLine>& from, std::vector<std::vector<int>>& to) {
-            for (const auto& line : from) {
-                std::vector<int> ids;
-                for (const auto& cell : line) ids.push_back(cell->RowId * n + cell->ColumnId);
-                to.push_back(ids);
-            }
-        };
-        for (const auto& row : gp.allRows)
-            for (const auto& c : row)
-                b.cells[static_cast<size_t>(c->RowId * n + c->ColumnId)] = {c->isFilled, c->isAvailable, c->isBomb, c->isHole, c->multiplier};
-        lines(gp.allRows, b.rows);
-        lines(gp.allColumns, b.columns);
-        lines(gp.allGrids, b.grids);
-        return b;
-    }
-    /// The waiting shapes of the tray, by slot.
+    /// The waiting shapes of the tray, by slot, as the bot sees them.
     static std::vector<tessel::app::Bot::Shape> Tray() {
         std::vector<tessel::app::Bot::Shape> out;
-        const auto& slots = Tessel::GamePlay::Existing()->blockShapeController->allShapeContainers;
-        for (size_t i = 0; i < slots.size(); ++i) {
-            if (!slots[i] || !slots[i]->blockShape) continue;
-            tessel::app::Bot::Shape s{static_cast<int>(i), false, {}};
-            const json described = tessel::app::ShapeDrag::Describe(*slots[i]->blockShape);
-            for (const auto& b : described["blocks"]) s.blocks.emplace_back(b[0].get<int>(), b[1].get<int>());
-            out.push_back(s);
-        }
+        for (const auto& s : tessel::app::Simulator::SceneShapes())
+            if (!s.pocket) out.push_back(s);
         return out;
     }
     static std::string TrayName(int slot) {
@@ -139,6 +113,11 @@ struct Journey : ::testing::Test {
     /// Drags a tray shape with its first block onto (row, column), through the pointer path.
     void Drag(int slot, int row, int column) {
         json r = Call({{"cmd", "drag"}, {"slot", slot}, {"row", row}, {"col", column}});
+        // A shape still sliding in is waited for, as a player would.
+        for (int wait = 0; wait < 10 && !r["ok"].get<bool>() && r.value("error", "").find("sliding in") != std::string::npos; ++wait) {
+            Advance(0.1);
+            r = Call({{"cmd", "drag"}, {"slot", slot}, {"row", row}, {"col", column}});
+        }
         ASSERT_TRUE(r["ok"].get<bool>()) << r.dump();
         ASSERT_EQ(r["result"], "placed") << "slot " << slot << " to " << row << "," << column;
         Advance(0.7);  // the tray refills and the fit check runs
@@ -146,9 +125,9 @@ struct Journey : ::testing::Test {
     /// One move the greedy bot picks, dragged as a finger would.
     bool PlayGreedyMove() {
         tessel::app::Bot bot(tessel::app::Bot::Kind::Greedy, 1);
-        auto move = bot.Choose(Board(), Tray());
+        auto move = bot.Choose(Tessel::GamePlay::Existing()->RulesBoard(), Tray(), {});
         if (!move) return false;
-        Drag(move->slot, move->row, move->column);
+        Drag(move->slot, move->firstRow, move->firstColumn);
         return true;
     }
     /// One free cell in every row, column and 3 × 3 sub-grid of the 9 × 9 board, no two side by

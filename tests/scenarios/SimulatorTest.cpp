@@ -1,6 +1,7 @@
-// The simulator: a seed repeats its games exactly (in one process or in workers), both bots
-// play whole games through the real scene, the bot picks what clears most, and the command
-// line refuses wrong values.
+// The simulator: a seed repeats its games exactly (in one process or in workers, on the rules
+// alone or through the scene), the hash of a fixed seed's moves is pinned, the rules alone play
+// the same games as the scene where both model the same thing, every bot plays whole games,
+// the greedy bot picks what clears most, and the command line refuses wrong values.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "mechanics/CubesPanel.h"
 #include "mechanics/RollcastDiceRoll.h"
+#include "rules/Bombs.h"
 
 namespace {
 
@@ -29,28 +31,85 @@ nlohmann::json Summary(SimOptions o) {
     nlohmann::json j = Simulator::Summarize(o, results, 1.0);
     j.erase("seconds");
     j.erase("gamesPerSecond");
+    j.erase("movesPerSecond");
     return j;
 }
 
 TEST(Simulator, SameSeedSameGamesInOneProcessOrInWorkers) {
-    SimOptions o;
-    o.games = 2;
-    o.mode = Mode_9X9;
-    o.seed = 5;
-    o.moveCap = 60;
-    const nlohmann::json first = Summary(o);
-    EXPECT_EQ(first, Summary(o));
-    o.jobs = 2;
-    EXPECT_EQ(first, Summary(o));
-    EXPECT_EQ(first["games"], 2);
-    o.seed = 6;
-    o.jobs = 1;
-    EXPECT_NE(first["moves"], Summary(o)["moves"]) << "another seed should give other games";
+    for (bool scene : {false, true}) {
+        SCOPED_TRACE(scene ? "through the scene" : "on the rules");
+        SimOptions o;
+        o.games = scene ? 2 : 20;
+        o.mode = Mode_9X9;
+        o.seed = 5;
+        o.moveCap = 60;
+        o.throughScene = scene;
+        const nlohmann::json first = Summary(o);
+        EXPECT_EQ(first, Summary(o));
+        o.jobs = 2;
+        EXPECT_EQ(first, Summary(o));
+        EXPECT_EQ(first["games"], o.games);
+        o.seed = 6;
+        o.jobs = 1;
+        EXPECT_NE(first["movesHash"], Summary(o)["movesHash"]) << "another seed should give other games";
+    }
 }
 
-TEST(Simulator, BothBotsPlayWholeGamesAcrossLevels) {
-    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random})
-        for (GameMode mode : {Mode_6X6, Mode_9X9}) {
+// Any change of a rule, of the random mapping or of the bots shows here first, on every
+// platform. When a change is meant, the new hash is the one to pin.
+TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
+    struct Case {
+        GameMode mode;
+        Bot::Kind bot;
+        const char* hash;
+    } cases[] = {
+        {Mode_9X9, Bot::Kind::Greedy, "4ddd62632e9fa3c8"},
+        {Mode_12X12, Bot::Kind::Greedy, "858a75b9e4dd6529"},
+        {Mode_8X8, Bot::Kind::Smart, "4e5a385a67a0cce9"},
+        {MetaGame, Bot::Kind::Random, "0110194eaf46c3d0"},
+        {Mode_9X9, Bot::Kind::Smart, "73f7debd3d28b276"},
+    };
+    for (const Case& c : cases) {
+        SimOptions o;
+        o.games = 6;
+        o.mode = c.mode;
+        o.bot = c.bot;
+        o.seed = 20261225;
+        o.acceptRescue = true;
+        o.moveCap = 400;
+        EXPECT_EQ(Summary(o)["movesHash"], c.hash) << GameModeName(c.mode) << " " << Bot::Name(c.bot);
+    }
+}
+
+// The rules alone deal the same shapes, turns and bombs as the scene for a seed, and play the
+// same moves to the same end, where the timer (the scene's own clock) does not come in.
+TEST(Simulator, TheRulesAlonePlayTheScenesGames) {
+    for (GameMode mode : {Mode_6X6, Mode_9X9, Mode_12X12})
+        for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Smart}) {
+            SCOPED_TRACE(std::string(Bot::Name(kind)) + " " + GameModeName(mode));
+            SimOptions o;
+            o.mode = mode;
+            o.bot = kind;
+            o.seed = 3;
+            o.moveCap = 120;
+            SimGameResult rules, scene;
+            std::string error;
+            ASSERT_TRUE(Simulator::PlayGame(o, 0, nullptr, rules, error)) << error;
+            o.throughScene = true;
+            ASSERT_TRUE(Simulator::PlayGame(o, 0, nullptr, scene, error)) << error;
+            EXPECT_EQ(scene.mispredicted, 0);
+            EXPECT_EQ(rules.moves, scene.moves);
+            EXPECT_EQ(rules.score, scene.score);
+            EXPECT_EQ(rules.lines, scene.lines);
+            EXPECT_EQ(rules.levelsCompleted, scene.levelsCompleted);
+            EXPECT_EQ(rules.end, scene.end);
+            EXPECT_EQ(rules.movesHash, scene.movesHash);
+        }
+}
+
+TEST(Simulator, EveryBotPlaysWholeGamesAcrossLevels) {
+    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random, Bot::Kind::Smart})
+        for (GameMode mode : {Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12, MetaGame}) {
             SCOPED_TRACE(std::string(Bot::Name(kind)) + " " + GameModeName(mode));
             SimOptions o;
             o.mode = mode;
@@ -65,8 +124,11 @@ TEST(Simulator, BothBotsPlayWholeGamesAcrossLevels) {
 }
 
 TEST(Simulator, TakingTheRescuePlaysOnAndTheCapStopsAGame) {
+  for (bool scene : {false, true}) {
+    SCOPED_TRACE(scene ? "through the scene" : "on the rules");
     SimOptions o;
     o.mode = Mode_6X6;
+    o.throughScene = scene;
     o.acceptRescue = true;
     SimGameResult declined, accepted, capped;
     std::string error;
@@ -87,6 +149,18 @@ TEST(Simulator, TakingTheRescuePlaysOnAndTheCapStopsAGame) {
     EXPECT_EQ(capped.end, "MOVE_CAP");
     const nlohmann::json j = Simulator::Summarize(o, {capped}, 1.0);
     EXPECT_EQ(j["cappedGames"], 1);
+  }
+}
+
+TEST(Simulator, ThePaceRunsTheTimer) {
+    // The 8 × 8 games are timed: at a slow pace the clock ends them, at a quick one the board.
+    SimOptions o;
+    o.games = 8;
+    o.mode = Mode_8X8;
+    o.pace = 30;
+    EXPECT_EQ(Summary(o)["endedBy"]["TIME_OVER"], 8);
+    o.pace = 0.05;
+    EXPECT_EQ(Summary(o)["endedBy"]["TIME_OVER"], 0);
 }
 
 // A stage that hands out six rolls keeps the meta screen busy for longer than the simulator's
@@ -105,6 +179,7 @@ TEST(Simulator, WaitsThroughTheRollsOfTheMetaScreen) {
     SimOptions o;
     o.mode = MetaGame;
     o.moveCap = 40;
+    o.throughScene = true;
     SimGameResult r;
     std::string error;
     ASSERT_TRUE(Simulator::PlayGame(o, 0, &observer, r, error)) << error;
@@ -113,34 +188,54 @@ TEST(Simulator, WaitsThroughTheRollsOfTheMetaScreen) {
 }
 
 /// A 3×3 board (rows, columns, one sub-grid) from a picture: '#' filled, '.' free.
-Bot::Board Board(const std::vector<std::string>& picture) {
-    Bot::Board b;
-    b.size = 3;
-    for (const std::string& row : picture)
-        for (char ch : row) b.cells.push_back({ch == '#', ch != '#', false, false, 1});
-    for (int i = 0; i < 3; ++i) {
-        b.rows.push_back({i * 3, i * 3 + 1, i * 3 + 2});
-        b.columns.push_back({i, 3 + i, 6 + i});
-    }
-    b.grids.push_back({0, 1, 2, 3, 4, 5, 6, 7, 8});
+tessel::rules::Board Board(const std::vector<std::string>& picture) {
+    tessel::rules::Board b(tessel::rules::Geometry::Of(3, 3));
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            if (picture[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#') b.filled.Set(tessel::rules::Bits::Index(r, c));
     return b;
 }
 
-TEST(Bot, GreedyClearsMostAndScoresAsTheGameDoes) {
-    const Bot::Board board = Board({"##.", "...", "#.."});
-    // A single block: at (0, 2) it completes row 0; anywhere else nothing.
-    Bot greedy(Bot::Kind::Greedy, 1);
-    const auto move = greedy.Choose(board, {{0, false, {{0, 0}}}});
+Bot::Shape Shape(int slot, const std::vector<std::pair<int, int>>& cells) {
+    std::string error;
+    return {slot, false, *tessel::rules::Shape::FromCells(cells, error), 0};
+}
+
+TEST(Bot, GreedyClearsMostAndFindsEveryPlace) {
+    const tessel::rules::Board board = Board({"##.", "...", "#.."});
+    // A single block completes row 0 at (0, 2) and column 0 at (1, 0); anywhere else nothing.
+    // The greedy bot takes the first of equals in its fixed order.
+    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Smart}) {
+        Bot bot(kind, 1);
+        const auto move = bot.Choose(board, {Shape(0, {{0, 0}})}, {});
+        ASSERT_TRUE(move) << Bot::Name(kind);
+        const std::pair<int, int> at{move->row, move->column};
+        if (kind == Bot::Kind::Greedy) EXPECT_EQ(at, std::make_pair(0, 2));
+        else EXPECT_TRUE(at == std::make_pair(0, 2) || at == std::make_pair(1, 0)) << at.first << "," << at.second;
+        EXPECT_FALSE(bot.Choose(Board({"###", "###", "###"}), {Shape(0, {{0, 0}})}, {}));
+    }
+    // A 1×3 bar fits only where three free cells lie in a row; its first block is the pointer's.
+    const auto moves = Bot::LegalMoves(board, {Shape(1, {{0, 2}, {0, 1}, {0, 0}})});
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].slot, 1);
+    EXPECT_EQ(moves[0].row, 1);
+    EXPECT_EQ(moves[0].column, 0);
+    EXPECT_EQ(moves[0].firstColumn, 2);
+}
+
+TEST(Bot, TheSmartBotKeepsRoomAndWatchesTheBombs) {
+    // Two places clear a line; the smart bot takes the one through the bomb about to go off.
+    tessel::rules::Board b(tessel::rules::Geometry::Of(6, 3));
+    for (int c = 0; c < 5; ++c) b.filled.Set(tessel::rules::Bits::Index(0, c));
+    for (int c = 1; c < 6; ++c) b.filled.Set(tessel::rules::Bits::Index(5, c));
+    b.filled.Reset(tessel::rules::Bits::Index(5, 3));
+    tessel::rules::PlaceBomb(b, tessel::rules::Bits::Index(5, 3), 1);
+    Bot smart(Bot::Kind::Smart, 1);
+    const auto move = smart.Choose(b, {Shape(0, {{0, 0}})}, {});
     ASSERT_TRUE(move);
-    EXPECT_EQ(move->row, 0);
-    EXPECT_EQ(move->column, 2);
-    const Bot::Outcome o = Bot::Evaluate(board, *move);
-    EXPECT_EQ(o.Lines(), 1);
-    EXPECT_EQ(o.filledAfter, 1);
-    EXPECT_EQ(o.Points(board, 2), 3 * 1 * 2) << "each cell: multiplier × lines × step";
-    // A 1×3 bar fits only where three free cells lie in a row.
-    EXPECT_EQ(Bot::LegalMoves(board, {{1, false, {{0, 0}, {0, 1}, {0, 2}}}}).size(), 1u);
-    EXPECT_FALSE(greedy.Choose(Board({"###", "###", "###"}), {{0, false, {{0, 0}}}}));
+    EXPECT_EQ(move->row, 5);
+    EXPECT_EQ(move->column, 0);
+    EXPECT_LT(Bot::Judge(b), Bot::Judge(tessel::rules::Board(tessel::rules::Geometry::Of(6, 3))));
 }
 
 TEST(SimulatorCommandLine, RefusesWrongValues) {
@@ -152,7 +247,11 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
         {{"--simulate", "0", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "ten", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "5"}, "--simulate needs --mode"},
-        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy or random"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy, random or smart"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "fast"}, "--pace takes the game seconds"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "0"}, "--pace takes the game seconds"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "2", "--through-scene"}, "the game's own clock"},
+        {{"--through-scene"}, "go with --simulate"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--jobs", "0"}, "--jobs takes a whole number"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--drive"}, "cannot be combined"},
         {{"--simulate"}, "needs a value"},
@@ -166,13 +265,15 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
     tessel::app::CommandLine cli;
     std::string error;
     ASSERT_TRUE(tessel::app::ParseCommandLine({"--simulate", "7", "--mode", "Mode_8X8", "--seed", "3", "--bot", "random",
-                                               "--jobs", "4", "--accept-rescue"},
+                                               "--jobs", "4", "--accept-rescue", "--pace", "1.5"},
                                               cli, error))
         << error;
     EXPECT_EQ(cli.simulate, 7);
     EXPECT_EQ(cli.jobs, 4);
     EXPECT_EQ(cli.bot, "random");
     EXPECT_TRUE(cli.acceptRescue);
+    EXPECT_DOUBLE_EQ(cli.pace, 1.5);
+    EXPECT_FALSE(cli.throughScene);
 }
 
 TEST(SimulatorCommandLine, TheProgramPrintsUsageAndExitsTwoForAWrongMode) {

@@ -15,6 +15,7 @@
 #include "core/GamePlayUI.h"
 #include "core/ScoreManager.h"
 #include "engine/Engine.h"
+#include "rules/Place.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/InputManager.h"
@@ -74,12 +75,16 @@ public:
     void AfterMove(engine::Runtime& rt, const SimMove& m) override {
         ++move_;
         ++movesChecked;
-        streak_ = m.outcome.Lines() > 0 ? streak_ + 1 : 0;
-        tally_ += m.outcome.Points(m.before, streak_);
+        // The placement scored on the board before it, with the soak's own count of the streak.
+        tessel::rules::Board board = m.before;
+        tessel::rules::ScoreState state{streak_, 1, 0};
+        const tessel::rules::PlaceOutcome o = tessel::rules::Place(board, state, m.move.landing);
+        streak_ = state.step;
+        tally_ += o.score.points;
         Tessel::ScoreManager* score = Tessel::GamePlayUI::Existing()->scoreManager.get();
         if (score->GetScore() != tally_)
             Break("the score is " + std::to_string(score->GetScore()) + ", the placements earned " + std::to_string(tally_) +
-                  " (" + std::to_string(m.outcome.Lines()) + " lines, step " + std::to_string(streak_) + ")");
+                  " (" + std::to_string(o.lines.Count()) + " lines, step " + std::to_string(streak_) + ")");
         // The number on screen catches up with the score; it never runs ahead of it.
         if (score->oldScore > score->GetScore())
             Break("the shown score " + std::to_string(score->oldScore) + " is past the score " + std::to_string(score->GetScore()));
@@ -171,6 +176,7 @@ TEST_P(Soak, EveryMoveKeepsTheInvariants) {
         o.bot = i % 2 == 0 ? Bot::Kind::Greedy : Bot::Kind::Random;
         o.acceptRescue = i % 4 == 1 || i % 4 == 2;
         o.moveCap = MoveCap();
+        o.throughScene = true;  // the invariants are the scene's
         checker.SetGame(GameModeName(o.mode) + " game " + std::to_string(i) + " (" + Bot::Name(o.bot) +
                         (o.acceptRescue ? ", rescue taken" : "") + ")");
         SimGameResult result;

@@ -1,0 +1,110 @@
+#include "rules/Place.h"
+
+#include <bit>
+
+namespace tessel::rules {
+
+Lines CompletedLines(const Board& board, const Bits& landing) {
+    const Geometry& g = *board.geometry;
+    const Bits solid = board.Solid() | landing;
+    const uint32_t full = (1u << g.size) - 1;
+    Lines out;
+    const int first = landing.First();
+    if (first < 0) return out;
+    // Only the rows, columns and sub-grids through a landing cell can have been completed.
+    uint32_t columns = 0;
+    for (int r = first / kStride; r < g.size; ++r) {
+        const uint32_t cells = landing.Row(r);
+        if (!cells) continue;
+        columns |= cells;
+        if ((solid.Row(r) & full) == full) out.rows.Push(r);
+    }
+    for (uint32_t c = columns & full; c; c &= c - 1) {
+        const int column = std::countr_zero(c);
+        if (solid.Covers(g.columns[static_cast<size_t>(column)])) out.columns.Push(column);
+    }
+    if (g.grids.empty()) return out;
+    uint64_t seen[3] = {0, 0, 0};
+    landing.ForEach([&](int i) {
+        const int id = g.gridOf[static_cast<size_t>(i)];
+        if (id >= 0) seen[id >> 6] |= uint64_t{1} << (id & 63);
+    });
+    for (int k = 0; k < 3; ++k)
+        for (uint64_t x = seen[k]; x; x &= x - 1) {
+            const int id = k * 64 + std::countr_zero(x);
+            if (solid.Covers(g.grids[static_cast<size_t>(id)])) out.grids.Push(id);
+        }
+    return out;
+}
+
+void AdvanceStep(ScoreState& state, int lines) {
+    if (lines >= 1) {
+        state.step += 1;
+        state.combo = lines;
+    } else {
+        state.step = 0;
+    }
+}
+
+LineScore ScoreLines(Board& board, const Lines& lines, ScoreState& state, int32_t* cellPoints) {
+    const Geometry& g = *board.geometry;
+    LineScore out;
+    const int64_t factor = static_cast<int64_t>(state.combo) * state.step;
+    Bits seen;
+    auto visit = [&](const Bits& line) {
+        line.ForEach([&](int i) {
+            uint8_t& m = board.multiplier[static_cast<size_t>(i)];
+            const int64_t points = m * factor;
+            out.points += points;
+            if (cellPoints) cellPoints[i] += static_cast<int32_t>(points);
+            if (seen.Test(i)) out.crossing = true;
+            seen.Set(i);
+            // Holes carry no multiplier and earn nothing.
+            if (m >= 1 && m < kMaxMultiplier) {
+                m = static_cast<uint8_t>(m + 1);
+                ++out.raised;
+                if (m > out.highest) out.highest = m;
+            }
+        });
+    };
+    for (int r : lines.rows) visit(g.rows[static_cast<size_t>(r)]);
+    for (int c : lines.columns) visit(g.columns[static_cast<size_t>(c)]);
+    for (int id : lines.grids) visit(g.grids[static_cast<size_t>(id)]);
+    state.score += out.points;
+    if (out.points >= 1) state.combo = 1;
+    return out;
+}
+
+Bits LineCells(const Geometry& g, const Lines& lines) {
+    Bits cells;
+    for (int r : lines.rows) cells |= g.rows[static_cast<size_t>(r)];
+    for (int c : lines.columns) cells |= g.columns[static_cast<size_t>(c)];
+    for (int id : lines.grids) cells |= g.grids[static_cast<size_t>(id)];
+    return cells;
+}
+
+Bits ClearLines(Board& board, const Lines& lines, Bits* bombsCleared) {
+    const Bits cells = LineCells(*board.geometry, lines) & ~board.holes;
+    if (bombsCleared) *bombsCleared = board.bombs & cells;
+    board.filled &= ~cells;
+    board.bombs &= ~cells;
+    return cells;
+}
+
+float SecondsAdded(float secondsPerLine, int lines) { return secondsPerLine * static_cast<float>(lines); }
+
+PlaceOutcome Place(Board& board, ScoreState& state, const Bits& landing, float secondsPerLine, int32_t* cellPoints) {
+    PlaceOutcome out;
+    out.lines = CompletedLines(board, landing);
+    board.filled |= landing;
+    const int n = out.lines.Count();
+    AdvanceStep(state, n);
+    out.step = state.step;
+    out.combo = state.combo;
+    out.score = ScoreLines(board, out.lines, state, cellPoints);
+    out.cleared = ClearLines(board, out.lines, &out.bombsCleared);
+    out.secondsAdded = SecondsAdded(secondsPerLine, n);
+    return out;
+}
+
+}  // namespace tessel::rules

@@ -1,0 +1,337 @@
+// The rules of a move as tables, with no scene: fits, lines, points, multipliers, step and
+// combo, bombs, the bag, level targets and the rescue's lines.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "rules/Bombs.h"
+#include "rules/Fits.h"
+#include "rules/Levels.h"
+#include "rules/Place.h"
+#include "rules/ShapeBag.h"
+
+namespace {
+
+using namespace tessel::rules;
+
+/// A board drawn row by row: '#' block, 'B' bomb (counter 9), 'o' hole, '.' free; digits on a
+/// second picture, when given, are the multipliers.
+Board Draw(const std::vector<std::string>& picture, int subGrid = 3) {
+    Board b(Geometry::Of(static_cast<int>(picture.size()), subGrid));
+    for (int r = 0; r < b.Size(); ++r)
+        for (int c = 0; c < b.Size(); ++c) {
+            const int i = Bits::Index(r, c);
+            switch (picture[static_cast<size_t>(r)][static_cast<size_t>(c)]) {
+                case '#': b.filled.Set(i); break;
+                case 'B': PlaceBomb(b, i, 9); break;
+                case 'o': b.MakeHole(r, c); break;
+                default: break;
+            }
+        }
+    return b;
+}
+
+Shape Cells(const std::vector<std::pair<int, int>>& cells) {
+    std::string error;
+    auto s = Shape::FromCells(cells, error);
+    EXPECT_TRUE(s) << error;
+    return *s;
+}
+
+Bits At(const std::vector<std::pair<int, int>>& cells) {
+    Bits b;
+    for (auto [r, c] : cells) b.Set(Bits::Index(r, c));
+    return b;
+}
+
+/// A generator for the tables: a fixed list of answers, then 0.
+struct Scripted : RandomSource {
+    std::vector<int> answers;
+    size_t next = 0;
+    int Range(int lo, int hi) override {
+        const int a = next < answers.size() ? answers[next++] : 0;
+        return hi <= lo ? lo : lo + a % (hi - lo);
+    }
+};
+
+struct Lcg : RandomSource {
+    uint64_t s;
+    explicit Lcg(uint64_t seed) : s(seed) {}
+    int Range(int lo, int hi) override {
+        s = s * 6364136223846793005ULL + 1442695040888963407ULL;
+        return hi <= lo ? lo : lo + static_cast<int>((s >> 33) % static_cast<uint64_t>(hi - lo));
+    }
+};
+
+TEST(RulesShape, TurnsClockwiseAndKeepTheFirstBlock) {
+    // "X." / "X." / "XX" turned a quarter clockwise is "XXX" / "X..".
+    const Shape l = Cells({{0, 0}, {1, 0}, {2, 0}, {2, 1}});
+    const ShapeTurn& t = l.Turn(1);
+    EXPECT_EQ(t.height, 2);
+    EXPECT_EQ(t.width, 3);
+    EXPECT_EQ(t.mask, At({{0, 0}, {0, 1}, {0, 2}, {1, 0}}));
+    EXPECT_EQ(t.Row(0), 0);  // the first block, top of the L, goes to the top right
+    EXPECT_EQ(t.Column(0), 2);
+    EXPECT_EQ(l.Turn(4).mask, l.Turn(0).mask);
+    EXPECT_EQ(l.Turn(-1).mask, l.Turn(3).mask);
+    EXPECT_EQ(l.DistinctTurns(), 4);
+    EXPECT_EQ(Cells({{0, 0}, {0, 1}, {1, 0}, {1, 1}}).DistinctTurns(), 1);
+    EXPECT_EQ(Cells({{0, 0}, {0, 1}, {0, 2}}).DistinctTurns(), 2);
+}
+
+TEST(RulesShape, BadShapesAreRefusedWithAReason) {
+    std::string error;
+    EXPECT_FALSE(Shape::FromCells({}, error));
+    EXPECT_NE(error.find("at least one"), std::string::npos);
+    EXPECT_FALSE(Shape::FromCells({{0, 0}, {0, 5}}, error));
+    EXPECT_NE(error.find("5 × 5"), std::string::npos);
+    EXPECT_FALSE(Shape::FromCells({{1, 1}, {1, 1}}, error));
+    EXPECT_FALSE(Shape::FromGrid(2, 2, {true, false, true}, error));
+    EXPECT_FALSE(Board::Make(13, 3, error));
+    EXPECT_NE(error.find("13"), std::string::npos);
+    EXPECT_FALSE(Board::Make(9, 0, error));
+    EXPECT_TRUE(Board::Make(12, 3, error));
+}
+
+TEST(RulesFits, Table) {
+    const Shape one = Cells({{0, 0}});
+    const Shape bar = Cells({{0, 0}, {0, 1}});
+    // An L whose only place on this board is turned: the free cells are (0,0), (0,1), (0,2), (1,0).
+    const Shape l = Cells({{0, 0}, {1, 0}, {2, 0}, {2, 1}});
+    const Board lOnly = Draw({"...###", ".#####", "######", "######", "######", "######"});
+    const Board oneFree = Draw({"######", "######", "##.###", "######", "######", "######"});
+    const Board empty = Draw({"......", "......", "......", "......", "......", "......"});
+    const Board holes = Draw({"o.o...", "......", "......", "......", "......", "......"});
+    struct Case {
+        const char* name;
+        const Board* board;
+        const Shape* shape;
+        int turn;
+        bool turning;
+        bool fits;
+    } cases[] = {
+        {"one free cell takes a single", &oneFree, &one, 0, false, true},
+        {"one free cell takes no bar", &oneFree, &bar, 0, true, false},
+        {"the L as it stands", &lOnly, &l, 0, false, false},
+        {"the L turned by the player", &lOnly, &l, 1, false, true},
+        {"the L when turning is allowed", &lOnly, &l, 0, true, true},
+        {"empty board", &empty, &l, 2, false, true},
+        {"a hole is never free", &holes, &bar, 0, false, true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Fits(*c.board, *c.shape, c.turn, c.turning), c.fits) << c.name;
+    EXPECT_TRUE(FitsAt(holes, bar.Turn(0), 0, 3));
+    EXPECT_FALSE(FitsAt(holes, bar.Turn(0), 0, 1));
+    EXPECT_FALSE(FitsAt(empty, bar.Turn(0), 0, 5));  // over the right edge
+    EXPECT_FALSE(FitsAt(empty, bar.Turn(1), 5, 0));  // over the bottom edge
+}
+
+TEST(RulesFits, PlacementsAreExactlyTheCellByCellTestOnRandomBoards) {
+    Lcg random(11);
+    const std::vector<std::vector<std::pair<int, int>>> shapes = {
+        {{0, 0}}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, {{0, 0}, {1, 1}, {2, 2}}, {{0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 1}},
+        {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}}, {{0, 0}, {4, 4}}};
+    for (int n : {6, 8, 9, 12})
+        for (int trial = 0; trial < 40; ++trial) {
+            Board b(Geometry::Of(n, 3));
+            for (int i = 0; i < n * n; ++i)
+                if (random.Range(0, 100) < 45) b.filled.Set(Bits::Index(i / n, i % n));
+            for (const auto& cells : shapes) {
+                const Shape s = Cells(cells);
+                for (int t = 0; t < 4; ++t) {
+                    const ShapeTurn& turn = s.Turn(t);
+                    const Bits got = Placements(b, turn);
+                    for (int r = 0; r < n; ++r)
+                        for (int c = 0; c < n; ++c) {
+                            bool fits = r + turn.height <= n && c + turn.width <= n;
+                            for (int k = 0; k < turn.count && fits; ++k)
+                                fits = !b.filled.Test(Bits::Index(r + turn.Row(k), c + turn.Column(k)));
+                            ASSERT_EQ(got.Test(Bits::Index(r, c)), fits) << n << "×" << n << " at " << r << "," << c;
+                            ASSERT_EQ(FitsAt(b, turn, r, c), fits);
+                        }
+                }
+            }
+        }
+}
+
+TEST(RulesFits, AMoveIsLeftWhileTheOneStuckShapeCanGoIntoThePocket) {
+    struct Case {
+        int fits, stuck;
+        bool pocketFree, moveLeft, hint;
+    } cases[] = {
+        {1, 2, false, true, false}, {0, 1, true, true, true}, {0, 2, true, false, false},
+        {0, 1, false, false, false}, {0, 0, true, true, false}, {2, 1, true, true, false},
+    };
+    for (const Case& c : cases) {
+        const MoveCheck m = CheckMoves(c.fits, c.stuck, c.pocketFree);
+        EXPECT_EQ(m.moveLeft, c.moveLeft) << c.fits << " fit, " << c.stuck << " stuck";
+        EXPECT_EQ(m.hintPocket, c.hint) << c.fits << " fit, " << c.stuck << " stuck";
+    }
+    const Shape single = Cells({{0, 0}}), bar = Cells({{0, 0}, {0, 1}});
+    const Board oneFree = Draw({"######", "######", "##.###", "######", "######", "######"});
+    const Waiting waiting[] = {{&bar, 0}, {&single, 0}, {nullptr, 0}, {&bar, 1}};
+    EXPECT_EQ(FittingShapes(oneFree, waiting, 4, true), 0b0010u);
+}
+
+TEST(RulesPlace, LinesPointsAndMultipliers) {
+    // The first line of a game: one row of 9 at ×1 scores 9, every cell rises to 2.
+    Board b = Draw({"########.", ".........", ".........", ".........", ".........", ".........", ".........",
+                    ".........", "........."});
+    ScoreState s;
+    PlaceOutcome o = Place(b, s, At({{0, 8}}));
+    EXPECT_EQ(o.lines.rows.count, 1);
+    EXPECT_EQ(o.score.points, 9);
+    EXPECT_EQ(s.step, 1);
+    EXPECT_EQ(s.combo, 1);
+    EXPECT_EQ(b.multiplier[Bits::Index(0, 3)], 2);
+    EXPECT_FALSE(b.filled.Any());
+    // The row again with the column through its last cell: combo 2, step 2. The row's cells
+    // score 2 × 2 × 2 each (72), the column's with 1 each but the crossing cell with 3.
+    for (int c = 0; c < 8; ++c) b.filled.Set(Bits::Index(0, c));
+    for (int r = 1; r < 9; ++r) b.filled.Set(Bits::Index(r, 8));
+    int32_t cellPoints[Bits::kSize] = {};
+    o = Place(b, s, At({{0, 8}}), 10, cellPoints);
+    EXPECT_EQ(o.step, 2);
+    EXPECT_EQ(o.combo, 2);
+    EXPECT_EQ(o.score.points, 72 + (8 * 1 + 3) * 4);
+    EXPECT_TRUE(o.score.crossing);
+    EXPECT_EQ(cellPoints[Bits::Index(0, 8)], 2 * 4 + 3 * 4);
+    EXPECT_EQ(b.multiplier[Bits::Index(0, 8)], 4);
+    EXPECT_EQ(o.score.highest, 4);
+    EXPECT_EQ(o.secondsAdded, 20);
+    EXPECT_EQ(s.combo, 1);  // back to 1 once scored
+    EXPECT_EQ(s.score, 9 + 72 + 44);
+    // A placement with no line: no points, step back to 0; the next line scores with step 1.
+    o = Place(b, s, At({{5, 5}}));
+    EXPECT_EQ(o.lines.Count(), 0);
+    EXPECT_EQ(o.score.points, 0);
+    EXPECT_EQ(s.step, 0);
+}
+
+TEST(RulesPlace, CapSubGridsBombsAndHoles) {
+    // A 6-cell row at 1,1,1,1,1,2 scores 7; a cell at 6 stays 6, one at 5 rises to 6.
+    Board b = Draw({"#####.", "......", "......", "......", "......", "......"});
+    b.multiplier[Bits::Index(0, 5)] = 2;
+    b.multiplier[Bits::Index(0, 0)] = 6;
+    b.multiplier[Bits::Index(0, 1)] = 5;
+    ScoreState s;
+    EXPECT_EQ(Place(b, s, At({{0, 5}})).score.points, 6 + 5 + 1 + 1 + 1 + 2);
+    EXPECT_EQ(b.multiplier[Bits::Index(0, 0)], kMaxMultiplier);
+    EXPECT_EQ(b.multiplier[Bits::Index(0, 1)], kMaxMultiplier);
+
+    // A sub-grid of 9 × 9 completes, and a bomb in it goes with it.
+    Board g = Draw({"##B......", "###......", "##.......", ".........", ".........", ".........", ".........",
+                    ".........", "........."});
+    s = {};
+    PlaceOutcome o = Place(g, s, At({{2, 2}}));
+    EXPECT_EQ(o.lines.grids.count, 1);
+    EXPECT_EQ(o.lines.grids.ids[0], 0);
+    EXPECT_EQ(o.bombsCleared.Count(), 1);
+    EXPECT_FALSE(g.bombs.Any());
+    EXPECT_EQ(o.score.points, 9);
+
+    // A full line the placement does not touch stays (a bomb filled its last cell).
+    Board full = Draw({"#.....", "B.....", "#.....", "#.....", "#.....", "#....."});
+    s = {};
+    EXPECT_EQ(Place(full, s, At({{0, 1}})).lines.Count(), 0);
+    EXPECT_TRUE(full.filled.Test(Bits::Index(1, 0)));
+
+    // Holes: a line through one completes only when holes count as filled, earns nothing
+    // for the hole and leaves it a hole.
+    for (bool asBlock : {false, true}) {
+        Board h = Draw({"##o##.", "......", "......", "......", "......", "......"});
+        h.holesCountAsFilled = asBlock;
+        s = {};
+        o = Place(h, s, At({{0, 5}}));
+        EXPECT_EQ(o.lines.rows.count, asBlock ? 1 : 0);
+        EXPECT_EQ(o.score.points, asBlock ? 5 : 0);
+        EXPECT_TRUE(h.holes.Test(Bits::Index(0, 2)));
+        EXPECT_EQ(h.multiplier[Bits::Index(0, 2)], 0);
+    }
+}
+
+TEST(RulesPlace, SubGridsOfEveryBoard) {
+    struct Case {
+        int size, subGrid, grids;
+    } cases[] = {{6, 3, 4}, {8, 4, 4}, {9, 3, 9}, {12, 3, 16}, {9, 9, 1}, {6, 9, 0}, {8, 3, 4}};
+    for (const Case& c : cases) {
+        const Geometry& g = Geometry::Of(c.size, c.subGrid);
+        EXPECT_EQ(static_cast<int>(g.grids.size()), c.grids) << c.size << "/" << c.subGrid;
+        for (const Bits& grid : g.grids) EXPECT_EQ(grid.Count(), c.subGrid * c.subGrid);
+    }
+    EXPECT_EQ(Geometry::Of(12, 3).GridAt(11, 11), 15);
+    EXPECT_EQ(Geometry::Of(8, 3).GridAt(7, 7), -1);  // past the last whole square
+}
+
+TEST(RulesBombs, PlacementCountdownAndRescue) {
+    // With a bomb every 5 moves at 9: the 5th move brings one, the 14th sets it off.
+    Board b(Geometry::Of(9, 3));
+    Scripted random;
+    int off = -1;
+    for (int move = 1; move <= 14 && off < 0; ++move) {
+        if (CountDown(b).Any()) off = move;
+        if (move == 5 && BombDue(move, 5)) PlaceBomb(b, PickBombCell(b, random), 9);
+    }
+    EXPECT_EQ(off, 14);
+    EXPECT_FALSE(BombDue(6, 5));
+    EXPECT_FALSE(BombDue(5, 0));
+
+    // A row with one free cell never gets the bomb; no row with two: no bomb.
+    Board rows = Draw({"#####.", "####..", "######", "######", "######", "######"});
+    for (int a = 0; a < 4; ++a) {
+        Scripted r;
+        r.answers = {a};
+        const int cell = PickBombCell(rows, r);
+        EXPECT_TRUE(cell == Bits::Index(1, 4) || cell == Bits::Index(1, 5)) << cell;
+    }
+    Board none = Draw({"#####.", "####.#", "######", "######", "######", "######"});
+    Scripted r;
+    EXPECT_EQ(PickBombCell(none, r), -1);
+
+    // A rescue takes the bombs at 0 to 4 and keeps the one at 5.
+    Board rescue(Geometry::Of(6, 3));
+    for (int c = 0; c < 6; ++c) PlaceBomb(rescue, Bits::Index(0, c), c);
+    EXPECT_EQ(RemoveCriticalBombs(rescue).Count(), 5);
+    EXPECT_EQ(rescue.bombs, At({{0, 5}}));
+    EXPECT_TRUE(rescue.Free().Test(Bits::Index(0, 0)));
+}
+
+TEST(RulesBag, WeightsAndRounds) {
+    EXPECT_EQ(WeightedPool({2, 0, 1, -1}), (std::vector<int>{0, 0, 2}));
+    ShapeBag bag(WeightedPool({3, 1, 2}));
+    Lcg random(5);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<int> counts(3, 0);
+        for (int i = 0; i < 6; ++i) ++counts[static_cast<size_t>(bag.Deal(random))];
+        EXPECT_EQ(counts, (std::vector<int>{3, 1, 2})) << "round " << round;
+    }
+    // The shuffle's mapping is fixed: with every draw at 0 the front item goes to the back.
+    std::vector<int> v = {1, 2, 3, 4};
+    Scripted zero;
+    Shuffle(v, zero);
+    EXPECT_EQ(v, (std::vector<int>{2, 3, 4, 1}));
+    ShapeBag empty;
+    EXPECT_EQ(empty.Deal(random), -1);
+}
+
+TEST(RulesLevels, TargetsAndTheRescuesLines) {
+    const int targets[] = {10, 50, 110, 150, 210, 250, 310};
+    for (int l = 0; l < 7; ++l) EXPECT_EQ(NeededScoreFor(l), targets[l]) << "level " << l;
+    EXPECT_EQ(MiddleLines(6, 3), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(MiddleLines(8, 3), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(MiddleLines(9, 3), (std::vector<int>{3, 4, 5}));
+    EXPECT_EQ(MiddleLines(12, 3), (std::vector<int>{4, 5, 6}));
+    EXPECT_EQ(MiddleLines(9, 2), (std::vector<int>{3, 4}));
+
+    // The rescue of a 9 × 9 board clears rows and columns 3 to 5, scores nothing, raises nothing.
+    Board b(Geometry::Of(9, 3));
+    b.filled = b.geometry->all;
+    PlaceBomb(b, Bits::Index(4, 0), 2);
+    EXPECT_EQ(ClearForRescue(b), 6);
+    EXPECT_FALSE(b.bombs.Any());
+    EXPECT_EQ(b.Free().Count(), 9 * 9 - 6 * 6);
+    EXPECT_TRUE(b.Free().Test(Bits::Index(0, 4)));
+    EXPECT_EQ(b.multiplier[Bits::Index(4, 4)], 1);
+}
+
+}  // namespace
