@@ -133,6 +133,13 @@
       removeRunDependency('tessel-store');
     };
     claimStore().then((owner) => {
+      // Without IndexedDB (some private modes) the file system's own check would stop the game.
+      let idb = null;
+      try { idb = window.indexedDB; } catch (e) { /* a blocked storage throws on access */ }
+      if (!idb) {
+        done('none');
+        return;
+      }
       try {
         FS.mount(IDBFS, {}, '/data');
       } catch (e) {
@@ -178,10 +185,14 @@
   // ------------------------------------------------------------------ the page's events
 
   // The back gesture: one history entry above the page catches it and is put back each time.
-  if (!history.state || history.state.tessel !== 'top') {
+  // It is added at the first touch: browsers step over entries a page adds before the player
+  // has touched it.
+  const catchBack = () => {
+    if (history.state && history.state.tessel === 'top') return;
     history.replaceState({ tessel: 'base' }, '');
     history.pushState({ tessel: 'top' }, '');
-  }
+  };
+  for (const type of ['touchend', 'click', 'keydown']) document.addEventListener(type, catchBack, true);
   window.addEventListener('popstate', () => {
     if (leaving) return;
     history.pushState({ tessel: 'top' }, '');

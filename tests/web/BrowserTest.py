@@ -101,20 +101,17 @@ class Finger:
         y -= 12
         self.page.touch("touchMove", x, y)
         time.sleep(0.1)
+        # The shape follows the finger with a little lag: let it settle before each correction.
         for _ in range(4):
+            time.sleep(0.25)
             now = self.page.drive({**locate, "cell": cell})
             if not now.get("ok") or "firstBlock" not in now:
                 break
             dx, dy = now["cell"]["x"] - now["firstBlock"]["x"], now["cell"]["y"] - now["firstBlock"]["y"]
-            x, y = x + dx * self.scale * 0.8, y + dy * self.scale * 0.8
+            if abs(dx) < 2 and abs(dy) < 2:
+                break
+            x, y = x + dx * self.scale, y + dy * self.scale
             self.page.touch("touchMove", x, y)
-            time.sleep(0.08)
-        now = self.page.drive({**locate, "cell": cell})
-        if now.get("ok") and "firstBlock" in now:
-            x += (now["cell"]["x"] - now["firstBlock"]["x"]) * self.scale
-            y += (now["cell"]["y"] - now["firstBlock"]["y"]) * self.scale
-            self.page.touch("touchMove", x, y)
-            time.sleep(0.08)
         self.page.touch("touchEnd")
         time.sleep(0.3)
 
@@ -205,20 +202,24 @@ def run(browser, url, server):
     time.sleep(1.0)
     play_a_line(page, finger)
 
-    # A reload finds the game where it was.
+    # A reload finds the game where it was. The tutorial's own game, the campaign, keeps no
+    # unfinished board, so the check plays a board of 8 x 8, started from the home screen.
+    reload_page(page)
+    home(page, finger)
+    back_gesture(page)
+    check(press(page, finger, "BtnMode8X8"), "the home screen's 8 x 8 button takes a touch")
+    time.sleep(1.0)
+    play_a_line(page, finger)
+    time.sleep(1.5)  # a move is saved a second after it is made
     page.eval("window.tesselPage.idle()")
     before = state(page)
-    page.send("Page.reload")
-    time.sleep(0.3)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame after the reload")
-    time.sleep(0.5)
-    if state(page).get("mode") is None:
-        press(page, finger, "BtnPlay")
-        page.wait_for("JSON.parse(window.tesselDrive('{\"cmd\":\"state\"}')).state.mode !== undefined", 10, "a game")
-        time.sleep(1.0)
+    reload_page(page)
+    home(page, finger)
+    press(page, finger, "BtnMode8X8")
+    time.sleep(1.0)
     after = state(page)
-    check(filled(after) == filled(before) and after.get("score") == before.get("score") and after.get("score"),
-          f"after a reload the game is resumed: score {after.get('score')}, {len(filled(after))} filled cells")
+    check(after.get("mode") == "Mode_8X8" and filled(after) == filled(before) and after.get("score") == before.get("score")
+          and after.get("score"), f"after a reload the game is resumed: score {after.get('score')}, {len(filled(after))} filled cells")
 
     # Hiding the page pauses the game (it notes the pause time), showing it goes on.
     paused_before = page.drive({"cmd": "prefs.get", "key": "lastPauseTime"}).get("string")
@@ -260,24 +261,79 @@ def run(browser, url, server):
     bad_starts(url)
 
 
+def reload_page(page):
+    page.send("Page.reload")
+    time.sleep(0.3)
+    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame after a reload")
+    time.sleep(0.5)
+
+
+def home(page, finger):
+    """Closes the pop-ups that come a moment after the home screen opens (the daily reward, the
+    review prompt) by touching their buttons."""
+    quiet_since = time.time()
+    for _ in range(8):
+        if time.time() - quiet_since > 2.0:
+            return
+        popups = page.drive({"cmd": "screens"}).get("popups")
+        if popups:
+            for name in ("BtnClose", "BtnLater", "BtnNoThanks", "BtnContinue"):
+                if page.drive({"cmd": "locate", "object": name}).get("ok"):
+                    press(page, finger, name, 1)
+                    break
+            time.sleep(0.8)
+            quiet_since = time.time()
+        time.sleep(0.3)
+    check(not page.drive({"cmd": "screens"}).get("popups"), "the home screen's pop-ups close by touch")
+
+
+def back_gesture(page):
+    """On the home screen the browser's back gesture asks whether to quit and, again, closes the question."""
+    before = page.drive({"cmd": "screens"})
+    page.eval("history.back()", gesture=True)
+    time.sleep(0.8)
+    paused = page.drive({"cmd": "screens"})
+    page.eval("history.back()", gesture=True)
+    time.sleep(0.8)
+    again = page.drive({"cmd": "screens"})
+    check(paused != before and again == before and page.eval("history.state && history.state.tessel") == "top",
+          f"the browser's back gesture acts as the back key ({paused.get('top')}, then {again.get('top')})")
+
+
 def filled(st):
     return sorted((r, c) for r, row in enumerate(st.get("board", [])) for c, cell in enumerate(row) if cell.get("isFilled"))
 
 
 def play_a_line(page, finger):
-    """Fills one row but for the cells of tray slot 0's shape, then drops the shape there by touch."""
-    st = state(page)
+    """Fills one row but for the cells of a waiting shape, then drops the shape there by touch."""
+    deadline = time.time() + 15
+    while True:  # the tray's shapes slide in after the game starts
+        st = state(page)
+        slot = next((i for i, s in enumerate(st.get("tray") or []) if s), None)
+        if slot is not None or time.time() > deadline:
+            break
+        time.sleep(0.2)
+    if not check(slot is not None, "the tray holds a shape"):
+        print("info  tray", st.get("tray"), st.get("screens"), st.get("popups"), list(st.keys())[:40])
+        return
     n = st["boardSize"]
-    shape = st["tray"][0]
-    blocks = shape["blocks"]
-    ar = -min(b[0] for b in blocks)
-    ac = -min(b[1] for b in blocks)
-    covered = {(ar + b[0], ac + b[1]) for b in blocks}
-    rest = [[ar, c] for c in range(n) if (ar, c) not in covered]
+    blocks = st["tray"][slot]["blocks"]
+    taken = set(filled(st))
+    # The first place where the whole shape lands on free cells, with its first block's row to fill.
+    ar = ac = None
+    for r0 in range(n):
+        for c0 in range(n):
+            cells = {(r0 + b[0], c0 + b[1]) for b in blocks}
+            if all(0 <= r < n and 0 <= c < n and (r, c) not in taken for r, c in cells):
+                ar, ac, covered = r0, c0, cells
+                break
+        if ar is not None:
+            break
+    rest = [[ar, c] for c in range(n) if (ar, c) not in covered and (ar, c) not in taken]
     placed = page.drive({"cmd": "place", "cells": rest, "tag": "BlockRed"})
     check(placed.get("ok") and placed.get("linesCompleted") == 0, "the board is set up with one row short of the shape")
     lines = st.get("totalLinesCompleted", 0)
-    finger.drag_shape({"cmd": "locate", "slot": 0}, [ar, ac])
+    finger.drag_shape({"cmd": "locate", "slot": slot}, [ar, ac])
     time.sleep(1.5)
     st = state(page)
     check(st.get("totalLinesCompleted", 0) > lines and st.get("score", 0) > 0,
@@ -288,9 +344,9 @@ def feel_frame_times(page, finger):
     """Frame times (requestAnimationFrame intervals) while a line clears and the score counts up."""
     page.eval("window.__frames = []; (function f(t) { window.__frames.push(t); if (window.__frames.length < 400)"
               " requestAnimationFrame(f); })(performance.now())")
-    st = state(page)
-    if st.get("tray") and st["tray"][0]:
-        play_a_line(page, finger)
+    home(page, finger)
+    play_a_line(page, finger)
+    page.wait_for("window.__frames.length >= 400", 30, "400 frames")
     times = page.eval("window.__frames.slice(1).map((t, i) => t - window.__frames[i])")
     if times:
         times = sorted(times)

@@ -72,9 +72,9 @@ class Page:
     def send(self, method, **params):
         return self.b.send(method, self.session, **params)
 
-    def eval(self, expression, timeout=30):
+    def eval(self, expression, timeout=30, gesture=False):
         r = self.send("Runtime.evaluate", expression=expression, awaitPromise=True, returnByValue=True,
-                      timeout=timeout * 1000)
+                      timeout=timeout * 1000, userGesture=gesture)
         if "exceptionDetails" in r:
             raise RuntimeError(f"{expression[:80]}: {r['exceptionDetails'].get('exception', {}).get('description')}")
         return r["result"].get("value")
