@@ -132,6 +132,7 @@ def state(page):
 
 
 def play_tutorial(page, finger):
+    home(page, finger)  # a fresh install is greeted by the first day's gift
     check(press(page, finger, "BtnPlay"), "the home screen's play button takes a touch")
     page.wait_for("JSON.parse(window.tesselDrive('{\"cmd\":\"tutorial\"}')).active", 10, "the tutorial")
     for _ in range(12):
@@ -176,7 +177,7 @@ def run(browser, url, server):
     first = page.eval("window.tesselFirstFrameMs")
     print(f"info  first frame {first:.0f} ms after navigation started ({time.time() - t0:.1f} s wall)")
     time.sleep(0.5)
-    check(page.drive({"cmd": "screens"}).get("top") == "HomeScreen", "the game opens on the home screen")
+    check(page.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen", "the game opens on the home screen")
     check(distinct_colours(page) > 50, "the home screen is drawn (the screenshot is not blank)")
     check(notes(page) == [], "a fresh start in a full browser shows no note")
 
@@ -197,8 +198,12 @@ def run(browser, url, server):
 
     finger = Finger(page)
     play_tutorial(page, finger)
-    check(press(page, finger, "BtnTutorialContinue"), "the tutorial's closing card takes a touch")
-    page.wait_for("JSON.parse(window.tesselDrive('{\"cmd\":\"state\"}')).state.mode !== undefined", 10, "a game")
+    for _ in range(5):  # the card takes touches once its opening animation is over
+        press(page, finger, "BtnTutorialContinue")
+        time.sleep(0.8)
+        if page.drive({"cmd": "screens"}).get("top") == "GamePlay":
+            break
+    check(page.drive({"cmd": "screens"}).get("top") == "GamePlay", "the tutorial's closing card takes a touch and a game starts")
     time.sleep(1.0)
     play_a_line(page, finger)
 
@@ -288,16 +293,17 @@ def home(page, finger):
 
 
 def back_gesture(page):
-    """On the home screen the browser's back gesture asks whether to quit and, again, closes the question."""
+    """On the home screen the browser's back gesture asks whether to quit; Escape closes the question."""
     before = page.drive({"cmd": "screens"})
     page.eval("history.back()", gesture=True)
     time.sleep(0.8)
-    paused = page.drive({"cmd": "screens"})
-    page.eval("history.back()", gesture=True)
+    asked = page.drive({"cmd": "screens"})
+    check(asked.get("top") != before.get("top") and page.eval("history.state && history.state.tessel") == "top",
+          f"the browser's back gesture acts as the back key ({asked.get('top')})")
+    for kind in ("rawKeyDown", "keyUp"):
+        page.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
     time.sleep(0.8)
-    again = page.drive({"cmd": "screens"})
-    check(paused != before and again == before and page.eval("history.state && history.state.tessel") == "top",
-          f"the browser's back gesture acts as the back key ({paused.get('top')}, then {again.get('top')})")
+    check(page.drive({"cmd": "screens"}).get("top") == before.get("top"), "Escape acts as the back key")
 
 
 def filled(st):
@@ -371,7 +377,7 @@ def bad_starts(url):
             server, u = serve()
             p = open_game(b, u, before=script)
             time.sleep(0.5)
-            ok = key in notes(p) and distinct_colours(p) > 50 and p.drive({"cmd": "screens"}).get("top") == "HomeScreen"
+            ok = key in notes(p) and distinct_colours(p) > 50 and p.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen"
             check(ok, what)
             server.terminate()
         finally:
@@ -381,7 +387,7 @@ def bad_starts(url):
         server, u = serve()
         p = open_game(b, u, metrics=dict(width=1200, height=700, deviceScaleFactor=1, mobile=False))
         time.sleep(0.5)
-        check(distinct_colours(p) > 50 and notes(p) == [] and p.drive({"cmd": "screens"}).get("top") == "HomeScreen",
+        check(distinct_colours(p) > 50 and notes(p) == [] and p.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen",
               "a window wider than tall shows the letterboxed game")
         server.terminate()
     finally:
