@@ -7,6 +7,7 @@
 #include "app/DriveCampaign.h"
 #include "app/DriveCore.h"
 #include "app/DriveGems.h"
+#include "app/DriveLocate.h"
 #include "app/DriveMenus.h"
 #include "app/DriveSave.h"
 #include "app/DriveScreens.h"
@@ -250,6 +251,7 @@ void Drive::RegisterBuiltins() {
     RegisterAdsDrive();
     RegisterCampaignDrive();
     RegisterSessionsDrive();
+    RegisterLocateDrive();
 }
 
 std::string Drive::HandleLine(const std::string& line) {

@@ -24,7 +24,9 @@ bool Host::PrepareAssets(std::string& error) {
 
 Host::Host(HostOptions options) : options_(std::move(options)) {
     if (!PrepareAssets(error_)) return;
-    if (options_.dataDir.empty())
+    if (options_.store)
+        engine::Prefs::Install(options_.store);
+    else if (options_.dataDir.empty())
         engine::Prefs::Install(engine::MakeMemoryPrefs());
     else
         engine::Prefs::Install(engine::OpenSqlitePrefs(options_.dataDir + "/prefs.sqlite3"));

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Backends.h"
+#include "engine/Prefs.h"
 #include "engine/Runtime.h"
 
 namespace tessel::app {
@@ -13,6 +14,8 @@ namespace tessel::app {
 struct HostOptions {
     /// Folder of the preferences store; "" keeps everything in memory (tests).
     std::string dataDir;
+    /// A store opened by the platform (the browser's), used instead of dataDir's.
+    std::shared_ptr<engine::IPrefsStore> store = nullptr;
     uint64_t seed = 0;
     engine::IWindow* window = nullptr;
     engine::IAudioDevice* audio = nullptr;

@@ -72,6 +72,8 @@ public:
     const SdlTextureCache& Textures() const { return *textures_; }
     /// The text line cache, for tests and statistics.
     const SdlTextCache& TextLines() const { return *texts_; }
+    /// True when SDL draws in software (no accelerated renderer could be made).
+    bool IsSoftware() const { return software_; }
     /// The kept stretches of scaled images (software renderer only), for tests and statistics.
     const SdlStretchCache& Stretches() const { return *stretches_; }
     /// Images drawn as fills because the texels they show are all one colour, for tests and statistics.

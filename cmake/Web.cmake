@@ -1,0 +1,78 @@
+# The browser build (emcmake cmake ... -DTESSEL_WEB_DEPS=PREFIX): the libraries come from
+# scripts/web-deps' prefix as imported targets named as the desktop's packages name them, so
+# the rest of the build links the same targets on both platforms.
+set(TESSEL_WEB_DEPS "" CACHE PATH "Prefix of the WebAssembly libraries built by scripts/web-deps")
+if(NOT EXISTS "${TESSEL_WEB_DEPS}/lib/libSDL2.a")
+  message(FATAL_ERROR "TESSEL_WEB_DEPS=\"${TESSEL_WEB_DEPS}\" holds no WebAssembly libraries: build with scripts/web")
+endif()
+set(_deps "${TESSEL_WEB_DEPS}")
+
+function(tessel_web_import name)
+  cmake_parse_arguments(A "" "" "INCLUDES;LIBS;DEFINES" ${ARGN})
+  add_library(${name} INTERFACE IMPORTED GLOBAL)
+  set_target_properties(${name} PROPERTIES INTERFACE_INCLUDE_DIRECTORIES "${A_INCLUDES}"
+                        INTERFACE_LINK_LIBRARIES "${A_LIBS}" INTERFACE_COMPILE_DEFINITIONS "${A_DEFINES}")
+endfunction()
+
+tessel_web_import(PkgConfig::SDL2 INCLUDES "${_deps}/include/SDL2;${_deps}/include"
+  LIBS "${_deps}/lib/libSDL2_ttf.a;${_deps}/lib/libSDL2_mixer.a;${_deps}/lib/libfreetype.a;${_deps}/lib/libSDL2.a")
+tessel_web_import(nlohmann_json::nlohmann_json INCLUDES "${_deps}/include")
+tessel_web_import(fmt::fmt INCLUDES "${_deps}/include" DEFINES "FMT_HEADER_ONLY=1")
+tessel_web_import(SQLite::SQLite3 INCLUDES "${_deps}/include" LIBS "${_deps}/lib/libsqlite3.a")
+tessel_web_import(pugixml::pugixml INCLUDES "${_deps}/include" LIBS "${_deps}/lib/libpugixml.a")
+tessel_web_import(Threads::Threads)
+
+# emscripten's JavaScript optimiser needs Debian's acorn module, wherever the build is started.
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
+
+# What this libc++ lacks of C++20, supplied in a form the code cannot tell apart.
+include_directories(BEFORE SYSTEM ${CMAKE_SOURCE_DIR}/cmake/web/include)
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
+# The page's own platform services: the back gesture, vibration, new tabs, the kept store.
+function(tessel_add_web_targets)
+  file(GLOB _web_engine CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/engine/web/*.cpp)
+  add_library(tessel_engine_web STATIC ${_web_engine})
+  target_link_libraries(tessel_engine_web PUBLIC tessel_engine_sdl)
+
+  set(_site ${CMAKE_BINARY_DIR}/site)
+  file(MAKE_DIRECTORY ${_site})
+  add_executable(tessel ${CMAKE_SOURCE_DIR}/src/app/web/WebMain.cpp)
+  target_link_libraries(tessel PRIVATE tessel_app tessel_engine_web)
+  set_target_properties(tessel PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_site} SUFFIX ".js")
+  set(_fonts /usr/share/fonts/truetype/dejavu)
+  target_link_options(tessel PRIVATE
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web
+    -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
+    -lidbfs.js -sFORCE_FILESYSTEM=1
+    "-sEXPORTED_FUNCTIONS=['_main','_tessel_web_drive','_tessel_web_back','_tessel_web_visibility','_tessel_web_leave']"
+    "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','IDBFS','addRunDependency','removeRunDependency']"
+    # SDL's sound calls these runtime helpers (a file: the names' "$" would meet a shell).
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-funcs.json
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+    "SHELL:--preload-file ${_fonts}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
+    "SHELL:--preload-file ${_fonts}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+  # Assets are packed into tessel.data at link time: a changed asset has to relink.
+  file(GLOB_RECURSE _assets CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
+  set_property(TARGET tessel APPEND PROPERTY LINK_DEPENDS ${_assets})
+
+  # The home-screen icons are the game's own icon, drawn at build time (in node).
+  add_executable(tessel-web-icon ${CMAKE_SOURCE_DIR}/packaging/WebIcon.cpp)
+  target_link_libraries(tessel-web-icon PRIVATE tessel_art)
+  target_link_options(tessel-web-icon PRIVATE -sWASM_ASYNC_COMPILATION=0 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
+  set(_icons ${_site}/icon-192.png ${_site}/icon-512.png)
+  add_custom_command(OUTPUT ${_icons}
+                     COMMAND node $<TARGET_FILE:tessel-web-icon> ${_site}
+                     DEPENDS tessel-web-icon
+                     COMMENT "Drawing the home-screen icons")
+
+  # The page, its manifest and its service worker; the worker's cache name carries a hash
+  # of everything it caches, so a new build replaces the old cache.
+  file(GLOB _web_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
+  add_custom_command(OUTPUT ${_site}/sw.js ${_site}/index.html
+                     COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/web -DSITE=${_site}
+                             -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+                     DEPENDS ${_web_files} ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake tessel ${_icons}
+                     COMMENT "Laying out the site")
+  add_custom_target(tessel_site ALL DEPENDS ${_site}/sw.js ${_site}/index.html)
+endfunction()

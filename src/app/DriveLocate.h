@@ -1,0 +1,10 @@
+#pragma once
+// The drive protocol's "locate": where things are in window pixels, so that a driver with
+// its own input (the browser test's touches) can aim at them.
+
+namespace tessel::app {
+
+/// Adds the command "locate".
+void RegisterLocateDrive();
+
+}  // namespace tessel::app

@@ -1,0 +1,201 @@
+// The game in a browser page. The page script (web/app.js) has mounted the store's folder and
+// loaded it from the browser's storage before main runs; from then on the browser drives the
+// frames, and the page calls in for the back gesture, hiding and showing, closing, and the
+// drive protocol.
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/Drive.h"
+#include "app/Host.h"
+#include "engine/Engine.h"
+#include "engine/Prefs.h"
+#include "engine/PrefsSqlite.h"
+#include "engine/Resources.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/web/SyncedPrefs.h"
+#include "engine/web/WebPlatform.h"
+#include "engine/web/WebVibrator.h"
+#include "scene/Scenes.h"
+#include "services/GAManager.h"
+
+namespace {
+
+using namespace tessel::app;
+
+/// What the page found of the browser's storage.
+enum class Storage { Kept, OtherTab, None };
+
+struct Game {
+    std::unique_ptr<engine::sdl::SdlWindow> window;
+    std::unique_ptr<engine::sdl::SdlAudio> audio;
+    engine::web::WebPlatform platform;
+    engine::web::WebVibrator vibrator;
+    std::unique_ptr<Host> host;
+    std::unique_ptr<Drive> drive;
+    double last = 0;
+    bool stopped = false;
+};
+
+Game* gGame = nullptr;
+
+/// Shows one line on the page, by the page's key for it (web/app.js holds the words).
+void Note(const char* key) {
+    // clang-format off
+    EM_ASM({ if (window.tesselPage) window.tesselPage.note(UTF8ToString($0)); }, key);
+    // clang-format on
+}
+
+Storage PageStorage() {
+    // clang-format off
+    const int s = EM_ASM_INT({
+        return Module.tesselStorage === 'kept' ? 0 : Module.tesselStorage === 'other-tab' ? 1 : 2;
+    });
+    // clang-format on
+    return s == 0 ? Storage::Kept : s == 1 ? Storage::OtherTab : Storage::None;
+}
+
+/// The store for this page: the kept file (copied out after every write), a copy of it that
+/// is never copied back (another tab owns the store), or memory.
+std::shared_ptr<engine::IPrefsStore> OpenStore(Storage storage) {
+    if (storage == Storage::None) {
+        Note("storage");
+        return engine::MakeMemoryPrefs();
+    }
+    auto file = engine::OpenSqlitePrefs("/data/prefs.sqlite3");
+    if (!std::dynamic_pointer_cast<engine::PrefsSqlite>(file)) {
+        Note("storage");
+        return file;
+    }
+    if (storage == Storage::OtherTab) {
+        Note("otherTab");
+        return file;
+    }
+    return std::make_shared<engine::web::SyncedPrefs>(file, [] { EM_ASM({ window.tesselPage.sync(); }); });
+}
+
+void Stop() {
+    if (!gGame || gGame->stopped) return;
+    gGame->stopped = true;
+    emscripten_cancel_main_loop();
+    engine::Prefs::Save();
+}
+
+void Tick(void*) {
+    Game& g = *gGame;
+    engine::Runtime& rt = g.host->runtime();
+    const double now = g.window->Now();
+    // A tab the browser throttled must not come back as one huge step.
+    const double dt = std::clamp(now - g.last, 0.0, 0.1);
+    g.last = now;
+    rt.Frame(dt);
+    g.window->Present();
+    if (!g.drive) {
+        g.drive = std::make_unique<Drive>(rt);
+        EM_ASM({ window.tesselPage.firstFrame(); });
+    }
+    if (rt.quitRequested) {
+        Stop();
+        Note("closed");
+    }
+}
+
+/// Runs one frame at once for an event the page must not wait for: while the page is hidden
+/// the browser stops calling Tick.
+void RunEventNow(engine::InputEvent::Type type) {
+    if (!gGame || gGame->stopped) return;
+    engine::Runtime& rt = gGame->host->runtime();
+    rt.PushInput(engine::InputEvent{type});
+    rt.Frame(0);
+    gGame->last = gGame->window->Now();
+}
+
+bool Start() {
+    engine::Resources::SetAssetsDir("/assets");
+    std::string error;
+    if (!Host::PrepareAssets(error)) {
+        std::fprintf(stderr, "tessel: %s\n", error.c_str());
+        return false;
+    }
+    gGame = new Game();
+    Game& g = *gGame;
+    engine::sdl::SdlWindowOptions wo;
+    wo.fonts.regular = "/fonts/DejaVuSans.ttf";
+    wo.fonts.bold = "/fonts/DejaVuSans-Bold.ttf";
+    g.window = engine::sdl::SdlWindow::Create(wo, error);
+    if (!g.window) {
+        std::fprintf(stderr, "tessel: cannot draw: %s\n", error.c_str());
+        return false;
+    }
+    // The page reports hiding and showing itself, at once (see RunEventNow).
+    emscripten_set_visibilitychange_callback(nullptr, 0, nullptr);
+    if (g.window->Sdl().IsSoftware()) Note("webgl");
+    g.audio = std::make_unique<engine::sdl::SdlAudio>();
+    if (!g.audio->IsOpen()) Note("sound");
+
+    const Storage storage = PageStorage();
+    HostOptions o;
+    o.store = OpenStore(storage);
+    o.seed = 0;
+    o.window = g.window.get();
+    o.audio = g.audio.get();
+    o.platform = &g.platform;
+    o.firstScene = tessel::scene::kStartScene;
+    GAManager::dataDirectory = "";  // the run's analytics stay in memory
+    g.host = std::make_unique<Host>(o);
+    if (!g.host->ok()) {
+        std::fprintf(stderr, "tessel: %s\n", g.host->error().c_str());
+        return false;
+    }
+    g.host->runtime().SetVibrator(&g.vibrator);
+    g.last = g.window->Now();
+    emscripten_set_main_loop_arg(Tick, nullptr, 0, 0);
+    return true;
+}
+
+}  // namespace
+
+extern "C" {
+
+/// One drive command line in, its reply line out (valid until the next call).
+EMSCRIPTEN_KEEPALIVE const char* tessel_web_drive(const char* line) {
+    static std::string reply;
+    if (!gGame || !gGame->drive)
+        reply = R"({"ok":false,"error":"the game has not drawn its first frame yet"})";
+    else
+        reply = gGame->drive->HandleLine(line ? line : "");
+    return reply.c_str();
+}
+
+/// The browser's back gesture (Escape comes through SDL's keyboard).
+EMSCRIPTEN_KEEPALIVE void tessel_web_back() {
+    if (gGame && !gGame->stopped) gGame->host->runtime().PushInput(engine::InputEvent{engine::InputEvent::Type::BackKey});
+}
+
+/// The page was hidden (1) or shown again (0).
+EMSCRIPTEN_KEEPALIVE void tessel_web_visibility(int hidden) {
+    RunEventNow(hidden ? engine::InputEvent::Type::WentToBackground : engine::InputEvent::Type::CameToForeground);
+}
+
+/// The page is going away: the game quits as a closed window does.
+EMSCRIPTEN_KEEPALIVE void tessel_web_leave() {
+    RunEventNow(engine::InputEvent::Type::Quit);
+    Stop();
+}
+
+}  // extern "C"
+
+int main() {
+    if (!Start()) {
+        EM_ASM({ window.tesselPage.note('failed'); });
+        return 1;
+    }
+    return 0;
+}

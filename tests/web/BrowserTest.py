@@ -1,0 +1,398 @@
+#!/usr/bin/python3
+"""The game in headless Chromium: serves the built site (build-web/site) and plays it with real
+touch events through the DevTools protocol.
+
+    tests/web/BrowserTest.py [SITE]      (scripts/test runs it when the web build is present)
+
+It checks, in order: the home screen is drawn; the manifest, its icons and the service worker
+are served; the tutorial plays with touches; in a game, a shape dragged by touch clears a line;
+a reload finds the game where it was; hiding the page pauses the game; the site loads with the
+network gone; and the bad starts: no storage, a second tab, no WebGL, no sound, a wide window.
+Prints the time to the first frame and the frame times of the feel animations."""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import cdp  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SITE = sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-web", "site")
+PHONE = dict(width=412, height=915, deviceScaleFactor=2, mobile=True)
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what, flush=True)
+    if not condition:
+        failures.append(what)
+    return condition
+
+
+def serve():
+    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), "--port", "0", SITE],
+                            stdout=subprocess.PIPE, text=True, env={**os.environ, "TESSEL_WEB_QUIET": "1"})
+    line = proc.stdout.readline()
+    return proc, line.strip().split()[-1]
+
+
+def open_game(browser, url, metrics=PHONE, before=None):
+    page = browser.page()
+    page.send("Emulation.setDeviceMetricsOverride", **metrics)
+    page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+    if before:
+        page.send("Page.addScriptToEvaluateOnNewDocument", source=before)
+    page.send("Page.navigate", url=url)
+    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame")
+    return page
+
+
+def notes(page):
+    return page.eval("[...document.querySelectorAll('#notes li')].map((l) => l.dataset.key)")
+
+
+def distinct_colours(page):
+    """Colours in a screenshot of the page, counted by the page itself from the PNG."""
+    import base64
+    png = base64.b64encode(page.screenshot()).decode()
+    return page.eval(f"""(async () => {{
+        const img = new Image();
+        img.src = 'data:image/png;base64,{png}';
+        await img.decode();
+        const c = document.createElement('canvas');
+        c.width = img.width; c.height = img.height;
+        const g = c.getContext('2d');
+        g.drawImage(img, 0, 0);
+        const d = g.getImageData(0, 0, c.width, c.height).data;
+        const seen = new Set();
+        for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+        return seen.size;
+    }})()""")
+
+
+class Finger:
+    """Touches at window pixels of the game (the canvas's own pixels), turned into CSS pixels."""
+
+    def __init__(self, page):
+        self.page = page
+        r = page.eval("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                      " return [r.left, r.top, r.width, r.height, document.getElementById('canvas').width]; })()")
+        self.left, self.top, self.cssWidth = r[0], r[1], r[2]
+        self.scale = r[2] / r[4]
+
+    def css(self, p):
+        return self.left + p["x"] * self.scale, self.top + p["y"] * self.scale
+
+    def tap(self, p):
+        x, y = self.css(p)
+        self.page.touch("touchStart", x, y)
+        time.sleep(0.05)
+        self.page.touch("touchEnd")
+
+    def drag_shape(self, locate, cell):
+        """Presses the shape, lifts it, and moves until its first block is over the cell."""
+        start = self.page.drive(locate)
+        x, y = self.css(start["shape"])
+        self.page.touch("touchStart", x, y)
+        time.sleep(0.2)
+        y -= 12
+        self.page.touch("touchMove", x, y)
+        time.sleep(0.1)
+        # The shape follows the finger with a little lag: let it settle before each correction.
+        for _ in range(4):
+            time.sleep(0.25)
+            now = self.page.drive({**locate, "cell": cell})
+            if not now.get("ok") or "firstBlock" not in now:
+                break
+            dx, dy = now["cell"]["x"] - now["firstBlock"]["x"], now["cell"]["y"] - now["firstBlock"]["y"]
+            if abs(dx) < 2 and abs(dy) < 2:
+                break
+            x, y = x + dx * self.scale, y + dy * self.scale
+            self.page.touch("touchMove", x, y)
+        self.page.touch("touchEnd")
+        time.sleep(0.3)
+
+
+def press(page, finger, name, timeout=10):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        where = page.drive({"cmd": "locate", "object": name})
+        if where.get("ok"):
+            finger.tap(where["object"])
+            return True
+        time.sleep(0.1)
+    return False
+
+
+def state(page):
+    return page.drive({"cmd": "state"})["state"]
+
+
+def play_tutorial(page, finger):
+    home(page, finger)  # a fresh install is greeted by the first day's gift
+    check(press(page, finger, "BtnPlay"), "the home screen's play button takes a touch")
+    page.wait_for("JSON.parse(window.tesselDrive('{\"cmd\":\"tutorial\"}')).active", 10, "the tutorial")
+    for _ in range(12):
+        t = page.drive({"cmd": "tutorial"})
+        if not t.get("active") or t.get("popup"):
+            break
+        if not t["gap"]:
+            time.sleep(0.2)
+            continue
+        step = t["step"]
+        finger.drag_shape({"cmd": "locate", "tutorial": True, "slot": 0}, t["gap"][0])
+        deadline = time.time() + 5
+        while time.time() < deadline:
+            t2 = page.drive({"cmd": "tutorial"})
+            if t2.get("step") != step or t2.get("popup") or not t2.get("active"):
+                break
+            time.sleep(0.1)
+    t = page.drive({"cmd": "tutorial"})
+    check(t.get("popup") is True, "every tutorial step is played with touches, up to its closing card")
+    return t
+
+
+def main():
+    if not os.path.isfile(os.path.join(SITE, "tessel.wasm")):
+        sys.exit(f"BrowserTest: no built site in {SITE} (scripts/web --build-only)")
+    server, url = serve()
+    browser = cdp.Browser()
+    try:
+        run(browser, url, server)
+    finally:
+        browser.close()
+        server.terminate()
+    if failures:
+        print(f"{len(failures)} browser check(s) failed", flush=True)
+        sys.exit(1)
+    print("every browser check passed", flush=True)
+
+
+def run(browser, url, server):
+    t0 = time.time()
+    page = open_game(browser, url)
+    first = page.eval("window.tesselFirstFrameMs")
+    print(f"info  first frame {first:.0f} ms after navigation started ({time.time() - t0:.1f} s wall)")
+    time.sleep(0.5)
+    check(page.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen", "the game opens on the home screen")
+    check(distinct_colours(page) > 50, "the home screen is drawn (the screenshot is not blank)")
+    check(notes(page) == [], "a fresh start in a full browser shows no note")
+
+    # Installable: the manifest, its icons, the service worker and its cache.
+    manifest = page.eval("fetch('manifest.webmanifest').then((r) => r.json())")
+    check(manifest.get("display") == "standalone" and manifest.get("orientation") == "portrait"
+          and manifest.get("start_url") and manifest.get("theme_color"), "the manifest makes a standalone portrait app")
+    sizes = page.eval("Promise.all(" + json.dumps([i["src"] for i in manifest.get("icons", [])]) +
+                      ".map((s) => { const i = new Image(); i.src = s; return i.decode().then(() => i.width); }))")
+    check(sorted(sizes) == [192, 512], f"the manifest's icons are served and decode at 192 and 512 pixels ({sizes})")
+    sw = page.eval("navigator.serviceWorker.ready.then((r) => r.active && r.active.scriptURL)", 30)
+    check(bool(sw) and sw.endswith("/sw.js"), "the service worker is active")
+    cached = page.wait_for("caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))"
+                           ".then((all) => all.flat().map((r) => r.url.split('/').pop()))"
+                           ".then((names) => ['tessel.wasm', 'tessel.data', 'tessel.js', 'index.html'].every((n) => names.includes(n)))",
+                           30, "the site in the service worker's cache")
+    check(bool(cached), "the service worker caches the whole site")
+
+    finger = Finger(page)
+    play_tutorial(page, finger)
+    for _ in range(5):  # the card takes touches once its opening animation is over
+        press(page, finger, "BtnTutorialContinue")
+        time.sleep(0.8)
+        if page.drive({"cmd": "screens"}).get("top") == "GamePlay":
+            break
+    check(page.drive({"cmd": "screens"}).get("top") == "GamePlay", "the tutorial's closing card takes a touch and a game starts")
+    time.sleep(1.0)
+    play_a_line(page, finger)
+
+    # A reload finds the game where it was. The tutorial's own game, the campaign, keeps no
+    # unfinished board, so the check plays a board of 8 x 8, started from the home screen.
+    reload_page(page)
+    home(page, finger)
+    back_gesture(page)
+    check(press(page, finger, "BtnMode8X8"), "the home screen's 8 x 8 button takes a touch")
+    time.sleep(1.0)
+    play_a_line(page, finger)
+    time.sleep(1.5)  # a move is saved a second after it is made
+    page.eval("window.tesselPage.idle()")
+    before = state(page)
+    reload_page(page)
+    home(page, finger)
+    press(page, finger, "BtnMode8X8")
+    time.sleep(1.0)
+    after = state(page)
+    check(after.get("mode") == "Mode_8X8" and filled(after) == filled(before) and after.get("score") == before.get("score")
+          and after.get("score"), f"after a reload the game is resumed: score {after.get('score')}, {len(filled(after))} filled cells")
+
+    # Hiding the page pauses the game (it notes the pause time), showing it goes on.
+    paused_before = page.drive({"cmd": "prefs.get", "key": "lastPauseTime"}).get("string")
+    window = browser.send("Browser.getWindowForTarget", targetId=page.target)["windowId"]
+    browser.send("Browser.setWindowBounds", windowId=window, bounds={"windowState": "minimized"})
+    hidden = page.wait_for("document.hidden", 5, "the page to be hidden")
+    time.sleep(1.1)
+    browser.send("Browser.setWindowBounds", windowId=window, bounds={"windowState": "normal"})
+    page.wait_for("!document.hidden", 5, "the page to be shown")
+    paused_after = page.drive({"cmd": "prefs.get", "key": "lastPauseTime"}).get("string")
+    check(hidden and paused_after and paused_after != paused_before, "hiding the page pauses the game")
+    frames = page.eval("new Promise((r) => { let n = 0; const f = () => (++n < 10 ? requestAnimationFrame(f) : r(n));"
+                       " requestAnimationFrame(f); })")
+    check(frames == 10 and state(page).get("mode") is not None, "showing the page again goes on with the game")
+
+    feel_frame_times(page, finger)
+
+    # Offline: the network goes, the site still starts from the service worker's cache.
+    page.send("Network.enable")
+    page.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+    server.terminate()
+    page.send("Page.reload")
+    time.sleep(0.3)
+    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame offline")
+    check(distinct_colours(page) > 50, "with no network and no server the site loads and draws from its cache")
+    page.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
+
+    # A second tab of the same game: it plays, says its progress is not kept, and writes nothing.
+    second = open_game(browser, url)
+    time.sleep(0.3)
+    check("otherTab" in notes(second), "a second tab says in one line that its progress will not be kept")
+    second.drive({"cmd": "prefs.set", "key": "secondTabWrite", "int": 1})
+    second.close()
+    page.eval("window.tesselPage.idle()")
+    check(not page.drive({"cmd": "prefs.get", "key": "secondTabWrite"}).get("exists"),
+          "the second tab wrote nothing into the first tab's store")
+    page.close()
+
+    bad_starts(url)
+
+
+def reload_page(page):
+    page.send("Page.reload")
+    time.sleep(0.3)
+    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame after a reload")
+    time.sleep(0.5)
+
+
+def home(page, finger):
+    """Closes the pop-ups that come a moment after the home screen opens (the daily reward, the
+    review prompt) by touching their buttons."""
+    quiet_since = time.time()
+    for _ in range(8):
+        if time.time() - quiet_since > 2.0:
+            return
+        popups = page.drive({"cmd": "screens"}).get("popups")
+        if popups:
+            for name in ("BtnClose", "BtnLater", "BtnNoThanks", "BtnContinue"):
+                if page.drive({"cmd": "locate", "object": name}).get("ok"):
+                    press(page, finger, name, 1)
+                    break
+            time.sleep(0.8)
+            quiet_since = time.time()
+        time.sleep(0.3)
+    check(not page.drive({"cmd": "screens"}).get("popups"), "the home screen's pop-ups close by touch")
+
+
+def back_gesture(page):
+    """On the home screen the browser's back gesture asks whether to quit; Escape closes the question."""
+    before = page.drive({"cmd": "screens"})
+    page.eval("history.back()", gesture=True)
+    time.sleep(0.8)
+    asked = page.drive({"cmd": "screens"})
+    check(asked.get("top") != before.get("top") and page.eval("history.state && history.state.tessel") == "top",
+          f"the browser's back gesture acts as the back key ({asked.get('top')})")
+    for kind in ("rawKeyDown", "keyUp"):
+        page.send("Input.dispatchKeyEvent", type=kind, key="Escape", code="Escape", windowsVirtualKeyCode=27)
+    time.sleep(0.8)
+    check(page.drive({"cmd": "screens"}).get("top") == before.get("top"), "Escape acts as the back key")
+
+
+def filled(st):
+    return sorted((r, c) for r, row in enumerate(st.get("board", [])) for c, cell in enumerate(row) if cell.get("isFilled"))
+
+
+def play_a_line(page, finger):
+    """Fills one row but for the cells of a waiting shape, then drops the shape there by touch."""
+    deadline = time.time() + 15
+    while True:  # the tray's shapes slide in after the game starts
+        st = state(page)
+        slot = next((i for i, s in enumerate(st.get("tray") or []) if s), None)
+        if slot is not None or time.time() > deadline:
+            break
+        time.sleep(0.2)
+    if not check(slot is not None, "the tray holds a shape"):
+        print("info  tray", st.get("tray"), st.get("screens"), st.get("popups"), list(st.keys())[:40])
+        return
+    n = st["boardSize"]
+    blocks = st["tray"][slot]["blocks"]
+    taken = set(filled(st))
+    # The first place where the whole shape lands on free cells, with its first block's row to fill.
+    ar = ac = None
+    for r0 in range(n):
+        for c0 in range(n):
+            cells = {(r0 + b[0], c0 + b[1]) for b in blocks}
+            if all(0 <= r < n and 0 <= c < n and (r, c) not in taken for r, c in cells):
+                ar, ac, covered = r0, c0, cells
+                break
+        if ar is not None:
+            break
+    rest = [[ar, c] for c in range(n) if (ar, c) not in covered and (ar, c) not in taken]
+    placed = page.drive({"cmd": "place", "cells": rest, "tag": "BlockRed"})
+    check(placed.get("ok") and placed.get("linesCompleted") == 0, "the board is set up with one row short of the shape")
+    lines = st.get("totalLinesCompleted", 0)
+    finger.drag_shape({"cmd": "locate", "slot": slot}, [ar, ac])
+    time.sleep(1.5)
+    st = state(page)
+    check(st.get("totalLinesCompleted", 0) > lines and st.get("score", 0) > 0,
+          f"a shape dragged by touch clears a line (lines {st.get('totalLinesCompleted')}, score {st.get('score')})")
+
+
+def feel_frame_times(page, finger):
+    """Frame times (requestAnimationFrame intervals) while a line clears and the score counts up."""
+    page.eval("window.__frames = []; (function f(t) { window.__frames.push(t); if (window.__frames.length < 400)"
+              " requestAnimationFrame(f); })(performance.now())")
+    home(page, finger)
+    play_a_line(page, finger)
+    page.wait_for("window.__frames.length >= 400", 30, "400 frames")
+    times = page.eval("window.__frames.slice(1).map((t, i) => t - window.__frames[i])")
+    if times:
+        times = sorted(times)
+        print(f"info  frame times during a line clear: median {statistics.median(times):.1f} ms,"
+              f" p95 {times[int(len(times) * 0.95)]:.1f} ms, max {times[-1]:.1f} ms over {len(times)} frames")
+
+
+def bad_starts(url):
+    """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
+    cases = [
+        ("storage", "Object.defineProperty(window, 'indexedDB', { value: undefined });", "storage",
+         "with no storage the game plays in memory and says so in one line"),
+        ("webgl", "const g = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
+         " function (t, ...a) { return /webgl/.test(t) ? null : g.call(this, t, ...a); };", "webgl",
+         "with no WebGL the game draws in software and says so in one line"),
+        ("sound", "window.AudioContext = undefined; window.webkitAudioContext = undefined;", "sound",
+         "with no audio device the game plays silent and says so in one line"),
+    ]
+    for name, script, key, what in cases:
+        b = cdp.Browser()
+        try:
+            server, u = serve()
+            p = open_game(b, u, before=script)
+            time.sleep(0.5)
+            ok = key in notes(p) and distinct_colours(p) > 50 and p.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen"
+            check(ok, what)
+            server.terminate()
+        finally:
+            b.close()
+    b = cdp.Browser()
+    try:
+        server, u = serve()
+        p = open_game(b, u, metrics=dict(width=1200, height=700, deviceScaleFactor=1, mobile=False))
+        time.sleep(0.5)
+        check(distinct_colours(p) > 50 and notes(p) == [] and p.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen",
+              "a window wider than tall shows the letterboxed game")
+        server.terminate()
+    finally:
+        b.close()
+
+
+if __name__ == "__main__":
+    main()

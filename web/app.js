@@ -1,0 +1,243 @@
+// The page's half of the game's platform layer: the kept store (IndexedDB under the game's
+// /data folder), the back gesture, hiding and showing, closing, sound from the first touch,
+// the one-line notes, the service worker, and window.tesselDrive once the first frame is up.
+(function () {
+  'use strict';
+
+  // One line each; shown at the bottom of the page, in the browser's language.
+  const WORDS = {
+    en: {
+      storage: 'Progress will not be kept: this browser gives the game no storage.',
+      otherTab: 'The game is open in another tab: progress made here will not be kept.',
+      notKept: 'Progress could not be saved: the browser\'s storage is full or blocked.',
+      webgl: 'Drawing without WebGL: the game may run slowly.',
+      sound: 'No sound: this browser offers no audio output.',
+      closed: 'The game has closed. Reload the page to play again.',
+      failed: 'The game could not start in this browser.',
+    },
+    de: {
+      storage: 'Der Fortschritt wird nicht gespeichert: Dieser Browser gibt dem Spiel keinen Speicher.',
+      otherTab: 'Das Spiel ist in einem anderen Tab offen: Fortschritt hier wird nicht gespeichert.',
+      notKept: 'Der Fortschritt konnte nicht gespeichert werden: Der Speicher ist voll oder gesperrt.',
+      webgl: 'Zeichnen ohne WebGL: Das Spiel läuft vielleicht langsam.',
+      sound: 'Kein Ton: Dieser Browser bietet keine Audioausgabe.',
+      closed: 'Das Spiel wurde beendet. Lade die Seite neu, um weiterzuspielen.',
+      failed: 'Das Spiel kann in diesem Browser nicht starten.',
+    },
+    es: {
+      storage: 'El progreso no se guardará: este navegador no da almacenamiento al juego.',
+      otherTab: 'El juego está abierto en otra pestaña: el progreso de aquí no se guardará.',
+      notKept: 'No se pudo guardar el progreso: el almacenamiento está lleno o bloqueado.',
+      webgl: 'Dibujando sin WebGL: el juego puede ir lento.',
+      sound: 'Sin sonido: este navegador no ofrece salida de audio.',
+      closed: 'El juego se ha cerrado. Recarga la página para volver a jugar.',
+      failed: 'El juego no puede iniciarse en este navegador.',
+    },
+    fr: {
+      storage: 'La progression ne sera pas conservée : ce navigateur ne donne aucun stockage au jeu.',
+      otherTab: 'Le jeu est ouvert dans un autre onglet : la progression faite ici ne sera pas conservée.',
+      notKept: 'La progression n\'a pas pu être enregistrée : le stockage est plein ou bloqué.',
+      webgl: 'Affichage sans WebGL : le jeu peut être lent.',
+      sound: 'Pas de son : ce navigateur n\'offre aucune sortie audio.',
+      closed: 'Le jeu est fermé. Rechargez la page pour rejouer.',
+      failed: 'Le jeu ne peut pas démarrer dans ce navigateur.',
+    },
+    pt: {
+      storage: 'O progresso não será guardado: este navegador não dá armazenamento ao jogo.',
+      otherTab: 'O jogo está aberto noutro separador: o progresso feito aqui não será guardado.',
+      notKept: 'Não foi possível guardar o progresso: o armazenamento está cheio ou bloqueado.',
+      webgl: 'A desenhar sem WebGL: o jogo pode ficar lento.',
+      sound: 'Sem som: este navegador não oferece saída de áudio.',
+      closed: 'O jogo foi fechado. Recarregue a página para jogar de novo.',
+      failed: 'O jogo não consegue iniciar neste navegador.',
+    },
+    ru: {
+      storage: 'Прогресс не сохранится: браузер не даёт игре хранилища.',
+      otherTab: 'Игра открыта в другой вкладке: прогресс здесь не сохранится.',
+      notKept: 'Не удалось сохранить прогресс: хранилище браузера заполнено или недоступно.',
+      webgl: 'Рисование без WebGL: игра может работать медленно.',
+      sound: 'Нет звука: браузер не предлагает вывода звука.',
+      closed: 'Игра закрыта. Обновите страницу, чтобы играть снова.',
+      failed: 'Игра не может запуститься в этом браузере.',
+    },
+  };
+  const lang = (navigator.language || 'en').slice(0, 2).toLowerCase();
+  const words = WORDS[lang] || WORDS.en;
+
+  let started = false;
+  let leaving = false;
+
+  const page = {
+    /// Shows the line for `key` once.
+    note(key) {
+      const list = document.getElementById('notes');
+      if (!list || list.querySelector('[data-key="' + key + '"]')) return;
+      const li = document.createElement('li');
+      li.dataset.key = key;
+      li.textContent = words[key] || key;
+      list.appendChild(li);
+      console.warn('tessel: ' + (WORDS.en[key] || key));
+    },
+    sync: syncStore,
+    /// Resolves once every write so far is in the browser's storage.
+    idle() {
+      return new Promise((resolve) => {
+        const check = () => (syncing || again ? setTimeout(check, 10) : resolve());
+        check();
+      });
+    },
+    firstFrame() {
+      started = true;
+      window.tesselFirstFrameMs = performance.now();
+      const loading = document.getElementById('loading');
+      if (loading) loading.remove();
+      window.tesselDrive = (line) => Module.ccall('tessel_web_drive', 'string', ['string'], [String(line)]);
+      window.dispatchEvent(new Event('tessel-ready'));
+    },
+    /// Leaves the page the way the back gesture would, past the entry that catches it.
+    leave() {
+      leaving = true;
+      history.go(-2);
+      setTimeout(() => { leaving = false; }, 1000);
+    },
+  };
+  window.tesselPage = page;
+
+  // ------------------------------------------------------------------ the kept store
+
+  // The tab that holds this lock owns the store; another tab reads it but never writes it
+  // back, so two tabs cannot overwrite each other's progress. A reload may briefly find the
+  // old page still holding it, so it asks a few times.
+  function claimStore() {
+    if (!navigator.locks) return Promise.resolve(true);
+    return new Promise((resolve) => {
+      let tries = 0;
+      const attempt = () => navigator.locks.request('tessel-store', { ifAvailable: true }, (lock) => {
+        if (!lock) {
+          if (++tries < 6) setTimeout(attempt, 200);
+          else resolve(false);
+          return undefined;
+        }
+        resolve(true);
+        return new Promise(() => {});  // held for the page's life
+      }).catch(() => resolve(true));
+      attempt();
+    });
+  }
+
+  function mountStore() {
+    FS.mkdir('/data');
+    addRunDependency('tessel-store');
+    const done = (state) => {
+      Module.tesselStorage = state;
+      removeRunDependency('tessel-store');
+    };
+    claimStore().then((owner) => {
+      // Without IndexedDB (some private modes) the file system's own check would stop the game.
+      let idb = null;
+      try { idb = window.indexedDB; } catch (e) { /* a blocked storage throws on access */ }
+      if (!idb) {
+        done('none');
+        return;
+      }
+      try {
+        FS.mount(IDBFS, {}, '/data');
+      } catch (e) {
+        done('none');
+        return;
+      }
+      FS.syncfs(true, (err) => {
+        if (err) done('none');
+        else done(owner ? 'kept' : 'other-tab');
+      });
+    });
+    if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
+  }
+
+  let syncing = false;
+  let again = false;
+  let stamp = 0;
+  // Copies the store's files to IndexedDB; writes during a copy start one more copy after it.
+  function syncStore() {
+    if (Module.tesselStorage !== 'kept') return;
+    if (syncing) {
+      again = true;
+      return;
+    }
+    syncing = true;
+    // IndexedDB takes a file whose time differs from its copy's: two writes in the same
+    // millisecond must still differ.
+    stamp = Math.max(Date.now(), stamp + 1);
+    for (const name of FS.readdir('/data')) {
+      if (name === '.' || name === '..') continue;
+      try { FS.utime('/data/' + name, stamp, stamp); } catch (e) { /* removed meanwhile */ }
+    }
+    FS.syncfs(false, (err) => {
+      syncing = false;
+      if (err) page.note('notKept');
+      if (again) {
+        again = false;
+        syncStore();
+      }
+    });
+  }
+
+  // ------------------------------------------------------------------ the page's events
+
+  // The back gesture: one history entry above the page catches it and is put back each time.
+  // It is added at the first touch: browsers step over entries a page adds before the player
+  // has touched it.
+  const catchBack = () => {
+    if (history.state && history.state.tessel === 'top') return;
+    history.replaceState({ tessel: 'base' }, '');
+    history.pushState({ tessel: 'top' }, '');
+  };
+  for (const type of ['touchend', 'click', 'keydown']) document.addEventListener(type, catchBack, true);
+  window.addEventListener('popstate', () => {
+    if (leaving) return;
+    history.pushState({ tessel: 'top' }, '');
+    if (started) Module._tessel_web_back();
+  });
+
+  // Browsers start sound suspended and count a touch's end (not its start) as the gesture
+  // that may start it.
+  let suspendedByHiding = false;
+  const audio = () => (Module.SDL2 && Module.SDL2.audioContext) || null;
+  const resumeSound = () => {
+    const ctx = audio();
+    if (ctx && ctx.state === 'suspended' && !document.hidden) ctx.resume().catch(() => {});
+  };
+  for (const type of ['touchend', 'click', 'keydown']) document.addEventListener(type, resumeSound, true);
+
+  document.addEventListener('visibilitychange', () => {
+    const ctx = audio();
+    if (document.hidden && ctx && ctx.state === 'running') {
+      suspendedByHiding = true;
+      ctx.suspend().catch(() => {});
+    } else if (!document.hidden && suspendedByHiding && ctx) {
+      suspendedByHiding = false;
+      ctx.resume().catch(() => {});
+    }
+    if (started) Module._tessel_web_visibility(document.hidden ? 1 : 0);
+  });
+
+  // Closing the page is quitting; a page the browser brings back from its cache starts afresh.
+  window.addEventListener('pagehide', () => {
+    if (started) Module._tessel_web_leave();
+  });
+  window.addEventListener('pageshow', (e) => {
+    if (e.persisted) location.reload();
+  });
+
+  if ('serviceWorker' in navigator) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch((e) => console.warn(e)));
+  }
+
+  window.Module = {
+    canvas: document.getElementById('canvas'),
+    preRun: [mountStore],
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: () => page.note('failed'),
+  };
+})();
