@@ -1,5 +1,6 @@
 #include "app/Drive.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -52,6 +53,26 @@ bool StringArg(const json& cmd, const char* key, std::string& out, std::string& 
     return true;
 }
 
+/// How deeply arrays and objects nest in a JSON text (brackets inside strings do not count).
+int NestingDepth(const std::string& text) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (inString) {
+            if (ch == '\\') ++i;
+            else if (ch == '"') inString = false;
+        } else if (ch == '"') {
+            inString = true;
+        } else if (ch == '[' || ch == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (ch == ']' || ch == '}') {
+            --depth;
+        }
+    }
+    return deepest;
+}
+
 GameObject* FindActive(const std::string& name) {
     Scene* s = Scene::Current();
     return s ? s->Find(name) : nullptr;
@@ -81,6 +102,14 @@ void Drive::RegisterState(const std::string& member, StateProvider provider) {
 }
 
 bool Drive::Parse(const std::string& line, json& cmd, std::string& error) {
+    if (line.size() > kMaxLineBytes) {
+        error = "the line is longer than " + std::to_string(kMaxLineBytes) + " bytes";
+        return false;
+    }
+    if (NestingDepth(line) > kMaxDepth) {
+        error = "the line nests deeper than " + std::to_string(kMaxDepth) + " levels";
+        return false;
+    }
     cmd = json::parse(line, nullptr, false);
     if (cmd.is_discarded()) {
         error = "not valid JSON";
@@ -271,13 +300,28 @@ std::string Drive::HandleLine(const std::string& line) {
     return json{{"ok", false}, {"error", error}}.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
+bool Drive::ReadLine(std::istream& in, std::string& line) {
+    line.clear();
+    std::streambuf* buffer = in.rdbuf();
+    if (!buffer) return false;
+    for (;;) {
+        const int ch = buffer->sbumpc();
+        if (ch == std::char_traits<char>::eof()) {
+            in.setstate(std::ios::eofbit);
+            return !line.empty();
+        }
+        if (ch == '\n') return true;
+        if (line.size() <= kMaxLineBytes) line.push_back(static_cast<char>(ch));
+    }
+}
+
 int RunDrive(Runtime& runtime) {
     Drive drive(runtime);
     std::string line;
     std::ios::sync_with_stdio(false);
     // A signal ends the session as "quit" does (the program must not die with a move unsaved).
     CatchQuitSignals();
-    while (!drive.quit() && WaitForInput(std::cin, 0) && std::getline(std::cin, line)) {
+    while (!drive.quit() && WaitForInput(std::cin, 0) && Drive::ReadLine(std::cin, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         std::cout << drive.HandleLine(line) << '\n' << std::flush;

@@ -3,7 +3,9 @@
 // Main scene headless with the manual clock. Designers, tests and bug reports replay games
 // with it, so its vocabulary is stable; each part of the game adds its commands and its
 // members of "state" through Register.
+#include <cstddef>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <string>
 #include <vector>
@@ -42,8 +44,17 @@ public:
     /// Presses and releases at a window point, a frame apart.
     static void TapAt(engine::Runtime& rt, float wx, float wy);
 
+    /// The longest command line read, and the deepest nesting of arrays and objects parsed:
+    /// anything beyond gets an error reply, so no line can make the session run out of memory.
+    static constexpr size_t kMaxLineBytes = size_t{1} << 20;
+    static constexpr int kMaxDepth = 256;
+
     /// Parses one line into a command object; false with an error naming the problem.
     static bool Parse(const std::string& line, nlohmann::json& cmd, std::string& error);
+    /// Reads the next line (without its newline) into `line`; false at the end of input. Of a
+    /// line longer than kMaxLineBytes only kMaxLineBytes + 1 bytes are kept and the rest is
+    /// skipped, so it still gets its reply (an error) without being held in memory.
+    static bool ReadLine(std::istream& in, std::string& line);
 
 private:
     static std::map<std::string, Handler>& Handlers();
