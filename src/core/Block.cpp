@@ -273,6 +273,21 @@ void Block::ClearBombExplicitly() {
     ClearBomb();
 }
 
+void Block::SetFree() {
+    FinishClearAnimation();
+    if (thisBomb) engine::DestroyImmediate(thisBomb->gameObject());
+    thisBomb.reset();
+    isBomb = false;
+    if (thisCollider) thisCollider->SetEnabled(true);
+    isFilled = false;
+    isAvailable = true;
+    assignedSpriteTag = defaultSpriteTag;
+    multiplier = isHole ? 0 : 1;
+    MultiplayerChanged();
+    HideImage();
+    ShowBadges(false);
+}
+
 // --- Score dots ------------------------------------------------------------------------------
 
 void Block::StartScoreAnimation(int count) { StartCoroutine(ScoreDots(count)); }

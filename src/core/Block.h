@@ -97,6 +97,9 @@ public:
     void PlaceBomb(int remainCounter);
     /// Removes the bomb and frees the cell (a rescue).
     void ClearBombExplicitly();
+    /// Back at once, with no animation, to the state a newly built cell has: free, multiplier
+    /// 1 (0 on a hole), no bomb. A saved board is restored onto cells in this state.
+    void SetFree();
     /// Flies `count` score dots to the level display, one point each.
     void StartScoreAnimation(int count);
 

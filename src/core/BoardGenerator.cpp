@@ -204,10 +204,8 @@ void BoardGenerator::GenerateBoard(std::shared_ptr<const ProgressData> progressD
 
     CubesPanel* cubes = ui->scoreManager ? ui->scoreManager->cubesPanel.get() : nullptr;
     if (progressData) {
-        const int highest = RestoreCells(*progressData, n);
+        const int highest = RestoreBoard(*progressData);
         if (cubes) cubes->OpenFor(highest);
-        for (const BombInfo& bomb : progressData->allBombInfo)
-            if (Block* cell = CellAt(bomb.rowId, bomb.columnId)) cell->PlaceBomb(bomb.remainCounter);
     } else if (cubes) {
         cubes->OpenFor(1);
     }
@@ -265,6 +263,18 @@ bool BoardGenerator::IsRestorable(const ProgressData& data, int boardSize, std::
         }
     }
     return true;
+}
+
+int BoardGenerator::RestoreBoard(const ProgressData& data) {
+    GamePlay* gp = GamePlay::Existing();
+    if (!gp) return 0;
+    for (const BlockLine& row : gp->allRows)
+        for (const auto& cell : row)
+            if (cell) cell->SetFree();
+    const int highest = RestoreCells(data, static_cast<int>(gp->allRows.size()));
+    for (const BombInfo& bomb : data.allBombInfo)
+        if (Block* cell = CellAt(bomb.rowId, bomb.columnId)) cell->PlaceBomb(bomb.remainCounter);
+    return highest;
 }
 
 int BoardGenerator::RestoreCells(const ProgressData& data, int n) {

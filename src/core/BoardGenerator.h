@@ -50,6 +50,10 @@ public:
     /// Destroys every cell.
     void ResetGame();
 
+    /// Puts a saved game on the board as built: every cell set free, then the saved cells,
+    /// multipliers and bombs. Returns the highest multiplier restored. `progressData` must be
+    /// restorable on this board (IsRestorable).
+    int RestoreBoard(const ProgressData& progressData);
     /// Restores one cell from its saved status ("False-Tag" places a block of Tag; "True-..." leaves it free).
     static void SetBlockStatus(Block* block, const std::string& statusData);
     /// Whether a saved board can be restored on an N × N board; `why` names the first fault.

@@ -92,6 +92,9 @@ public:
     BlockShape* GetBlockShape();
     /// The game's pocket, or none.
     static ShapePocket* Pocket();
+    /// A new shape for a saved slot: the catalogue entry its name and catalogue flag pick,
+    /// turned to its saved rotation; none for an empty slot or a name no catalogue has.
+    BlockShape* RestoreShape(const ShapeInfo& info);
     /// True while the end-of-level sequence runs.
     bool IsLevelEnding() const { return levelEnding_; }
 
@@ -108,7 +111,6 @@ private:
     void Slide(BlockShape* shape, engine::RectTransform* parent, float fromX, float time, float delay);
     BlockShape* MakeShape(const engine::Template& shapeTemplate, float degrees);
     void RestoreShapes(const std::vector<ShapeInfo>& currentShapesInfo, const ShapeInfo& pocketInfo);
-    BlockShape* RestoreShape(const ShapeInfo& info);
     void OnShapePlacedEvent();
     void CheckAllShapesCanbePlaced();
     bool CheckAndDim(BlockShape* shape);
