@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Bot.h"
+#include "app/BotView.h"
 
 extern char** environ;
 
@@ -117,54 +118,9 @@ struct Child {
     }
 };
 
-/// The board as the drive reports it, for the bot.
-tessel::rules::Board BoardOf(const json& state) {
-    namespace rules = tessel::rules;
-    const json& rows = state["board"];
-    const int n = std::clamp(static_cast<int>(rows.size()), 1, rules::kMaxBoardSize);
-    rules::Board b(rules::Geometry::Of(n, std::max(1, state.value("subGridSize", 3))));
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < n; ++c) {
-            const json& cell = rows[static_cast<size_t>(r)][static_cast<size_t>(c)];
-            const int i = rules::Bits::Index(r, c);
-            if (cell.value("isHole", false)) b.MakeHole(r, c);
-            else if (!cell.value("isAvailable", true)) b.filled.Set(i);
-            if (cell.value("isBomb", false)) b.bombs.Set(i);
-            b.multiplier[static_cast<size_t>(i)] = static_cast<uint8_t>(std::clamp(cell.value("multiplier", 1), 0, 6));
-        }
-    return b;
-}
-
-/// The waiting shapes as the drive reports them: blocks as offsets from the first block.
-std::vector<Bot::Shape> ShapesOf(const json& state) {
-    std::vector<Bot::Shape> shapes;
-    auto add = [&](const json& s, int slot, bool pocket) {
-        if (!s.is_object() || !s.contains("blocks")) return;
-        std::vector<std::pair<int, int>> cells;
-        for (const json& b : s["blocks"]) cells.emplace_back(b[0].get<int>(), b[1].get<int>());
-        std::string error;
-        if (auto shape = tessel::rules::Shape::FromCells(cells, error)) shapes.push_back({slot, pocket, *shape, 0});
-    };
-    const json& tray = state["tray"];
-    for (size_t i = 0; i < tray.size(); ++i) add(tray[i], static_cast<int>(i), false);
-    if (state.contains("pocket")) add(state["pocket"], 0, true);
-    return shapes;
-}
-
-/// Whatever covers the game (a card, a reward, a prompt, the rescue offer) is answered as a
-/// player would: the first of these buttons that shows is pressed. Not the back key: over the
-/// game it opens the pause screen.
+/// Whatever covers the game is answered as a player would, then a moment passes.
 void CloseWhatCovers(Child& child) {
-    static const char* const kAnswers[] = {"BtnContinue", "BtnClose",      "BtnNoThanks",   "BtnNotNow",
-                                           "BtnLater",    "BtnMessageClose", "BtnRescueClose", "BtnCloseAdvert",
-                                           "BtnResume",   "BtnReplay"};
-    const json objects = child.Ask({{"cmd", "objects"}});
-    const json names = objects.value("objects", json::array());
-    for (const char* answer : kAnswers)
-        if (std::find(names.begin(), names.end(), answer) != names.end()) {
-            child.Ask({{"cmd", "tap"}, {"object", answer}});
-            break;
-        }
+    if (auto answer = tessel::app::AnswerToCover(child.Ask({{"cmd", "objects"}}))) child.Ask({{"cmd", "tap"}, {"object", *answer}});
     child.Ask({{"cmd", "advance"}, {"seconds", 0.5}});
 }
 
@@ -217,7 +173,7 @@ static void BM_PeakMemoryOfAFiveMinuteGame(benchmark::State& state) {
             if (!reply.is_object() || !reply.contains("state")) break;
             const json& s = reply["state"];
             std::optional<Bot::Move> move;
-            if (s.contains("board") && !s["board"].empty()) move = bot.Choose(BoardOf(s), ShapesOf(s), {});
+            if (s.contains("board") && !s["board"].empty()) move = bot.Choose(tessel::app::BoardFromState(s), tessel::app::ShapesFromState(s), {});
             if (!move) {
                 // Over (or a card is up): close what is open and play on with a new game.
                 CloseWhatCovers(child);

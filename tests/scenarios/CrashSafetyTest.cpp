@@ -1,101 +1,89 @@
-// The program killed at random moments while it plays never damages what it stored: the
-// store opens, every saved game reads and resumes to a sound board, and no value is torn.
-// TESSEL_CRASH_KILLS sets the number of kills (20 by default; the long form uses 200+).
+// The program killed at random moments while it plays never loses a confirmed move and never
+// damages what it stored. A bot plays legal moves of Mode_9X9 through `tessel --drive`, choosing
+// each from the state the game reports; a move is confirmed once 1.05 s of game time has run
+// after it (its save is due at 1 s). After every kill the next start must resume a board that
+// holds every confirmed move: the board the game reported after the last confirmed move, or the
+// board a move still under way at the kill makes. The store opens, every saved game reads, a
+// stamped value is never torn, and the child's standard error carries no sanitizer report.
+// TESSEL_CRASH_KILLS sets the number of kills (20 by default; the long form is 1000).
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/Drive.h"
-#include "app/Host.h"
+#include "app/Bot.h"
+#include "app/BotView.h"
+#include "rules/Place.h"
 #include "core/ProgressData.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
+#include "scenarios/DriveChild.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+using tessel::app::Bot;
 
 namespace {
 
-/// A running `tessel --drive`, fed line by line.
-class Child {
-public:
-    Child(const fs::path& dataDir, uint64_t seed) {
-        int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
-        pid_ = fork();
-        if (pid_ == 0) {
-            dup2(in[0], 0);
-            dup2(out[1], 1);
-            const int devnull = open("/dev/null", O_WRONLY);
-            dup2(devnull, 2);
-            close(in[1]);
-            close(out[0]);
-            const std::string exe = std::string(TESSEL_BINARY_DIR) + "/tessel";
-            const std::string dir = dataDir.string(), s = std::to_string(seed);
-            execl(exe.c_str(), exe.c_str(), "--drive", "--data-dir", dir.c_str(), "--seed", s.c_str(), nullptr);
-            _exit(127);
-        }
-        close(in[0]);
-        close(out[1]);
-        toChild_ = in[1];
-        fromChild_ = out[0];
-    }
-    ~Child() {
-        Kill();
-        if (toChild_ >= 0) close(toChild_);
-        if (fromChild_ >= 0) close(fromChild_);
-    }
-    bool ok() const { return pid_ > 0; }
-    void Send(const json& cmd) {
-        const std::string line = cmd.dump() + "\n";
-        if (write(toChild_, line.data(), line.size()) < 0) dead_ = true;
-    }
-    /// The next reply, or a discarded value when none comes within the time.
-    json Reply(int timeoutMs = 20000) {
-        for (;;) {
-            if (size_t nl = buffer_.find('\n'); nl != std::string::npos) {
-                std::string line = buffer_.substr(0, nl);
-                buffer_.erase(0, nl + 1);
-                return json::parse(line, nullptr, false);
-            }
-            pollfd p{fromChild_, POLLIN, 0};
-            if (poll(&p, 1, timeoutMs) <= 0) return json::value_t::discarded;
-            char chunk[4096];
-            const ssize_t n = read(fromChild_, chunk, sizeof chunk);
-            if (n <= 0) return json::value_t::discarded;
-            buffer_.append(chunk, static_cast<size_t>(n));
-        }
-    }
-    json Call(const json& cmd) {
-        Send(cmd);
-        return Reply();
-    }
-    void Kill() {
-        if (pid_ <= 0) return;
-        ::kill(pid_, SIGKILL);
-        int status;
-        waitpid(pid_, &status, 0);
-        pid_ = -1;
-    }
+constexpr double kConfirmed = 1.05;  // game seconds after a move by which it must be stored
+const char* const kMode = "Mode_9X9";
 
-private:
-    pid_t pid_ = -1;
-    int toChild_ = -1, fromChild_ = -1;
-    std::string buffer_;
-    bool dead_ = false;
+/// The board row by row, one character a cell: '.' free, '#' a block, 'B' a bomb.
+using Cells = std::string;
+
+Cells CellsOf(const json& state) {
+    Cells out;
+    for (const json& row : state["board"])
+        for (const json& cell : row) out += cell.value("isBomb", false) ? 'B' : cell.value("isAvailable", true) ? '.' : '#';
+    return out;
+}
+
+/// The board `move` makes of `before`: its blocks put down, then the lines it completes cleared.
+Cells After(const Cells& before, const tessel::rules::Board& board, const Bot::Move& move) {
+    namespace rules = tessel::rules;
+    Cells out = before;
+    const int n = board.Size();
+    auto mark = [&](const rules::Bits& cells, char as) {
+        for (int r = 0; r < n; ++r)
+            for (int c = 0; c < n; ++c)
+                if (cells.Test(rules::Bits::Index(r, c))) out[static_cast<size_t>(r * n + c)] = as;
+    };
+    mark(move.landing, '#');
+    const rules::Lines lines = rules::CompletedLines(board, move.landing);
+    for (int id : lines.rows) mark(board.geometry->rows[static_cast<size_t>(id)], '.');
+    for (int id : lines.columns) mark(board.geometry->columns[static_cast<size_t>(id)], '.');
+    for (int id : lines.grids) mark(board.geometry->grids[static_cast<size_t>(id)], '.');
+    return out;
+}
+
+/// A board the resumed game may show. `newBomb`: a move's own bomb may have come with it,
+/// on a cell the move left free.
+struct Candidate {
+    Cells cells;
+    bool newBomb = false;
+    bool Matches(const Cells& resumed) const {
+        if (resumed.size() != cells.size()) return false;
+        int bombs = 0;
+        for (size_t i = 0; i < cells.size(); ++i) {
+            if (resumed[i] == cells[i]) continue;
+            if (!newBomb || cells[i] != '.' || resumed[i] != 'B' || ++bombs > 1) return false;
+        }
+        return true;
+    }
 };
+
+std::string Show(const Cells& c) {
+    std::string out;
+    for (size_t i = 0; i < c.size(); i += 9) out += "\n  " + c.substr(i, 9);
+    return out;
+}
 
 /// A value whose every character is checked: "n:<n>:<checksum>".
 std::string Stamp(int n) { return "n:" + std::to_string(n) + ":" + std::to_string((n * 2654435761u) ^ 0x5bd1e995u); }
@@ -111,6 +99,13 @@ int Kills() {
     const char* env = std::getenv("TESSEL_CRASH_KILLS");
     const int n = env ? std::atoi(env) : 20;
     return n > 0 ? n : 20;
+}
+
+/// A sanitizer's report, or a crash message, in what a child wrote on standard error.
+bool HasSanitizerReport(const std::string& errors) {
+    for (const char* mark : {"Sanitizer", "runtime error:", "Segmentation fault", "terminate called"})
+        if (errors.find(mark) != std::string::npos) return true;
+    return false;
 }
 
 /// Every saved game in the store reads; returns how many there are.
@@ -133,44 +128,145 @@ int CheckSavedGames(engine::IPrefsStore& store, std::string& problem) {
     return games;
 }
 
-TEST(CrashSafety, KilledAtRandomMomentsTheStoreAndTheSavedGamesStaySound) {
+/// One driven game process and what the test knows of its game.
+struct Player {
+    explicit Player(drive_test::DriveChild& c) : child(c) {}
+    drive_test::DriveChild& child;
+    Bot bot{Bot::Kind::Greedy, 1};
+    json state;
+    Cells confirmed;  // the board as stored after the last confirmed move
+
+    void Read() { state = child.Call({{"cmd", "state"}}).value("state", json::object()); }
+
+    /// A game about to end (no shape fits, or a bomb one or two moves from going off) would
+    /// delete its saved game at a moment the test cannot see: such a game is set aside and a
+    /// new one started, so every kill meets a game that is still on.
+    std::optional<Bot::Move> NextMove() {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Read();
+            bool danger = !state.contains("board") || state["board"].empty();
+            if (!danger)
+                for (const json& row : state["board"])
+                    for (const json& cell : row)
+                        if (cell.value("isBomb", false) && cell.value("remainingCounter", 0) <= 2) danger = true;
+            std::optional<Bot::Move> move;
+            if (!danger) move = bot.Choose(tessel::app::BoardFromState(state), tessel::app::ShapesFromState(state), {});
+            if (move) return move;
+            NewGame();
+        }
+        return std::nullopt;
+    }
+    void NewGame() {
+        child.Call({{"cmd", "prefs.delete"}, {"key", std::string("gameProgress_") + kMode}});
+        child.Call({{"cmd", "start"}, {"mode", kMode}});
+        child.Call({{"cmd", "advance"}, {"seconds", 0.2}});
+        Read();
+        confirmed = CellsOf(state);
+    }
+    static json Drag(const Bot::Move& move) {
+        json drag{{"cmd", "drag"}, {"row", move.firstRow}, {"col", move.firstColumn}};
+        if (move.pocket) drag["slot"] = "pocket";
+        else drag["slot"] = move.slot;
+        return drag;
+    }
+    /// What the board will be once `move` is played on the state last read.
+    Cells Predict(const Bot::Move& move) const { return After(CellsOf(state), tessel::app::BoardFromState(state), move); }
+};
+
+TEST(CrashSafety, KilledAtRandomMomentsEveryConfirmedMoveIsResumed) {
     const fs::path dir = fs::temp_directory_path() / ("tessel-crash-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
     engine::Rng rng(2026);
     int acknowledged = -1;  // the last stamp the program confirmed written
     int stamp = 0;
-    int resumedChecks = 0;
-    int placed = 0;  // moves the killed games made: with none, there is no saved game to check
+    int placed = 0, resumesChecked = 0;
+    std::vector<Candidate> expected{{}};  // boards the next start may resume
     const int kills = Kills();
-    for (int k = 0; k < kills; ++k) {
-        {
-            Child child(dir, static_cast<uint64_t>(k + 1));
-            ASSERT_TRUE(child.ok());
-            json r = child.Call({{"cmd", "start"}, {"mode", "Mode_9X9"}});
-            ASSERT_TRUE(r.is_object() && r.value("ok", false)) << "kill " << k << ": the program did not start: " << r;
-            child.Call({{"cmd", "advance"}, {"seconds", 1.0}});
-            const int moves = rng.Range(1, 6);
-            for (int m = 0; m < moves; ++m) {
-                json d = child.Call({{"cmd", "drag"}, {"slot", rng.Range(0, 3)}, {"row", rng.Range(0, 9)}, {"col", rng.Range(0, 9)}});
-                if (d.value("result", "") == "placed") ++placed;
-                child.Call({{"cmd", "advance"}, {"seconds", 1.2}});
-                json w = child.Call({{"cmd", "prefs.set"}, {"key", "crashStamp"}, {"string", Stamp(++stamp)}});
-                if (w.value("ok", false)) acknowledged = stamp;
-            }
-            // The last command is sent and the program killed while it works on it.
-            const int last = rng.Range(0, 3);
-            if (last == 0) child.Send({{"cmd", "advance"}, {"seconds", 1.5}});
-            else if (last == 1) child.Send({{"cmd", "drag"}, {"slot", rng.Range(0, 3)}, {"row", rng.Range(0, 9)}, {"col", rng.Range(0, 9)}});
-            else child.Send({{"cmd", "prefs.set"}, {"key", "crashStamp"}, {"string", Stamp(++stamp)}});
-            std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(0, 30000)));
-            child.Kill();
+    for (int k = 0; k <= kills; ++k) {
+        drive_test::DriveChild child({"--data-dir", dir.string(), "--seed", std::to_string(k + 1)});
+        ASSERT_TRUE(child.ok());
+        Player player{child};
+        if (k == 0) {
+            child.Call({{"cmd", "prefs.set"}, {"key", "tutorialShown"}, {"int", 1}});
+            // A far level, so its target is out of reach: no level card ends a game.
+            child.Call({{"cmd", "prefs.set"}, {"key", std::string("currentLevel_") + kMode}, {"int", 1000}});
         }
+        json r = child.Call({{"cmd", "start"}, {"mode", kMode}});
+        ASSERT_TRUE(r.is_object() && r.value("ok", false)) << "round " << k << ": the program did not start: " << r << child.Errors();
+        child.Call({{"cmd", "advance"}, {"seconds", 0.2}});
+        player.Read();
+        const Cells resumed = CellsOf(player.state);
+        if (k > 0) {
+            bool matched = false;
+            for (const Candidate& c : expected) matched = matched || c.Matches(resumed);
+            std::string wanted;
+            for (const Candidate& c : expected) wanted += Show(c.cells) + (c.newBomb ? "\n  (or with its new bomb)\n" : "\n");
+            ASSERT_TRUE(matched) << "kill " << k - 1 << ": the resumed board lost a confirmed move:" << Show(resumed)
+                                 << "\nwanted one of:" << wanted;
+            if (resumed.find_first_not_of('.') != std::string::npos) ++resumesChecked;
+        }
+        player.confirmed = resumed;
+        if (k == kills) {
+            child.Send({{"cmd", "quit"}});
+            EXPECT_EQ(child.Finish(), 0) << child.Errors();
+            EXPECT_FALSE(HasSanitizerReport(child.Errors())) << child.Errors();
+            break;
+        }
+
+        const int moves = rng.Range(1, 6);
+        for (int m = 0; m < moves; ++m) {
+            const std::optional<Bot::Move> move = player.NextMove();
+            ASSERT_TRUE(move) << "round " << k << ": no game to play";
+            const Cells predicted = player.Predict(*move);
+            const json d = child.Call(Player::Drag(*move));
+            child.Call({{"cmd", "advance"}, {"seconds", 1.2}});
+            player.Read();
+            if (d.value("result", "") == "placed") {
+                ++placed;
+                // The prediction is what a kill under way is checked against: it must agree
+                // with the game whenever the game can be asked.
+                EXPECT_TRUE((Candidate{predicted, true}.Matches(CellsOf(player.state))))
+                    << "round " << k << ": the game made" << Show(CellsOf(player.state)) << "\nof the move predicted as" << Show(predicted);
+            } else if (auto answer = tessel::app::AnswerToCover(child.Call({{"cmd", "objects"}}))) {
+                child.Call({{"cmd", "tap"}, {"object", *answer}});
+                child.Call({{"cmd", "advance"}, {"seconds", 0.5}});
+                player.Read();
+            }
+            player.confirmed = CellsOf(player.state);
+            json w = child.Call({{"cmd", "prefs.set"}, {"key", "crashStamp"}, {"string", Stamp(++stamp)}});
+            if (w.value("ok", false)) acknowledged = stamp;
+        }
+
+        // The kill comes while the program works: on a stretch of play, on a move and the
+        // time after it, or just after a move had a little less or a little more than
+        // the time its save needs.
+        expected = {{player.confirmed, false}};
+        const int last = rng.Range(0, 3);
+        if (last == 0) {
+            child.Send({{"cmd", "advance"}, {"seconds", 1.5}});
+        } else if (const std::optional<Bot::Move> move = player.NextMove()) {
+            expected = {{player.confirmed, false}, {player.Predict(*move), true}};
+            if (last == 1) {
+                child.Send(Player::Drag(*move));
+                child.Send({{"cmd", "advance"}, {"seconds", 1.5}});
+            } else if (child.Call(Player::Drag(*move)).value("result", "") == "placed") {
+                ++placed;
+                const double seconds = 0.9 + 0.4 * rng.Range(0, 1001) / 1000.0;
+                child.Call({{"cmd", "advance"}, {"seconds", seconds}});
+                if (seconds >= kConfirmed) expected.erase(expected.begin());
+                child.Send({{"cmd", "prefs.set"}, {"key", "crashStamp"}, {"string", Stamp(++stamp)}});
+            } else {
+                expected.pop_back();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(0, 30000)));
+        child.Kill();
+        ASSERT_FALSE(HasSanitizerReport(child.Errors())) << "round " << k << ":\n" << child.Errors();
 
         // Nothing was set aside as unreadable.
         for (const auto& e : fs::directory_iterator(dir))
             ASSERT_EQ(e.path().filename().string().find(".corrupt-"), std::string::npos) << "kill " << k << ": " << e.path();
-
         auto store = engine::OpenSqlitePrefs((dir / "prefs.sqlite3").string());
         std::string value, problem;
         if (store->GetString("crashStamp", value)) {
@@ -179,39 +275,9 @@ TEST(CrashSafety, KilledAtRandomMomentsTheStoreAndTheSavedGamesStaySound) {
             EXPECT_GE(n, acknowledged) << "kill " << k << ": a confirmed write was lost";
         }
         ASSERT_GE(CheckSavedGames(*store, problem), 0) << "kill " << k << ": " << problem;
-        store.reset();
-
-        // Now and then the saved game is resumed in-process: a sound board with the saved score.
-        if (k % 5 == 4) {
-            engine::Prefs::Install(engine::MakeMemoryPrefs());
-            tessel::app::Host host(tessel::app::HostOptions{.dataDir = dir.string(), .seed = 7});
-            ASSERT_TRUE(host.ok()) << host.error();
-            tessel::app::Drive drive(host.runtime());
-            json saved = json::parse(drive.HandleLine(R"({"cmd":"progress","mode":"Mode_9X9"})"));
-            drive.HandleLine(R"({"cmd":"start","mode":"Mode_9X9"})");
-            drive.HandleLine(R"({"cmd":"advance","seconds":1.0})");
-            json st = json::parse(drive.HandleLine(R"({"cmd":"state"})"))["state"];
-            ASSERT_EQ(st["board"].size(), 9u);
-            for (const auto& row : st["board"]) {
-                ASSERT_EQ(row.size(), 9u);
-                for (const auto& cell : row) {
-                    // At rest a cell is free (available, not filled) or taken (filled, not available).
-                    const bool filled = cell["isFilled"], available = cell["isAvailable"];
-                    EXPECT_NE(filled, available) << cell;
-                    EXPECT_TRUE(!available || !cell["isBomb"].get<bool>()) << cell;
-                    const int m = cell["multiplier"];
-                    EXPECT_TRUE(m >= 1 && m <= 6) << cell;
-                }
-            }
-            if (saved["progress"].is_object()) {
-                EXPECT_EQ(st["score"], saved["progress"]["score"]);
-                ++resumedChecks;
-            }
-            engine::Prefs::Install(engine::MakeMemoryPrefs());
-        }
     }
-    std::printf("crash safety: %d kills survived, %d moves placed, %d resumes checked\n", kills, placed, resumedChecks);
-    EXPECT_GT(placed, 0) << "the games under test never played a move";
+    std::printf("crash safety: %d kills, %d moves placed, %d resumes checked\n", kills, placed, resumesChecked);
+    EXPECT_GE(placed, kills) << "the games under test played too few moves";
     fs::remove_all(dir);
 }
 
