@@ -16,10 +16,7 @@ bool Host::PrepareAssets(std::string& error) {
         for (auto& [name, clip] : art::MakeSounds()) engine::Assets::AddSound(name, clip);
         artMade = true;
     }
-    for (const std::string& name : scene::RequiredResources()) {
-        if (!engine::Resources::Check(name, error)) return false;
-    }
-    return true;
+    return scene::CheckDesignerData(error);
 }
 
 Host::Host(HostOptions options) : options_(std::move(options)) {

@@ -2,6 +2,8 @@
 // The bombs of the bomb variant.
 #include <nlohmann/json.hpp>
 
+#include "engine/DesignerData.h"
+
 struct BlastModeSettings {
     /// Moves a new bomb counts down from.
     int blastModeCounter = 9;
@@ -11,6 +13,6 @@ struct BlastModeSettings {
 
 /// Reads the record; absent members keep their defaults.
 inline void from_json(const nlohmann::json& j, BlastModeSettings& s) {
-    s.blastModeCounter = j.value("blastModeCounter", s.blastModeCounter);
-    s.addBombAfterMoves = j.value("addBombAfterMoves", s.addBombAfterMoves);
+    engine::data::Optional(j, "blastModeCounter", s.blastModeCounter);
+    engine::data::Optional(j, "addBombAfterMoves", s.addBombAfterMoves);
 }

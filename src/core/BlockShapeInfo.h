@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DesignerData.h"
 #include "engine/Scene.h"
 
 struct BlockShapeInfo {
@@ -15,9 +16,12 @@ struct BlockShapeInfo {
     int spawnProbability = 0;
 };
 
-/// Reads an entry: {"blockShape": "<template name>", "blockSpriteTag": "...", "spawnProbability": n}.
+/// Reads an entry: {"blockShape": "<template name>", "blockSpriteTag": "...", "spawnProbability": n};
+/// the template name is required and the weight may not be negative.
 inline void from_json(const nlohmann::json& j, BlockShapeInfo& info) {
-    info.blockShape.name = j.value("blockShape", std::string());
-    info.blockSpriteTag = j.value("blockSpriteTag", std::string());
-    info.spawnProbability = j.value("spawnProbability", 0);
+    engine::data::Required(j, "blockShape", info.blockShape.name);
+    if (info.blockShape.name.empty()) throw engine::data::Error("blockShape", "is empty");
+    engine::data::Optional(j, "blockSpriteTag", info.blockSpriteTag);
+    engine::data::Optional(j, "spawnProbability", info.spawnProbability);
+    if (info.spawnProbability < 0) throw engine::data::Error("spawnProbability", "is negative");
 }

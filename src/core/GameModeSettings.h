@@ -47,25 +47,27 @@ struct GameModeSettings {
     BlastModeSettings blastSettings;
 };
 
-/// Reads the record; absent members keep their defaults.
+/// Reads the record; absent members keep their defaults, but the timer and bomb records are
+/// required.
 inline void from_json(const nlohmann::json& j, GameModeSettings& s) {
-    s.modeEnabled = j.value("modeEnabled", s.modeEnabled);
-    s.boardSize = static_cast<BoardSize>(j.value("boardSize", static_cast<int>(s.boardSize)));
-    s.subGridSize = j.value("subGridSize", s.subGridSize);
-    s.blockSize = j.value("blockSize", s.blockSize);
-    s.subGridSpace = j.value("subGridSpace", s.subGridSpace);
-    s.boardGridThickness = j.value("boardGridThickness", s.boardGridThickness);
-    s.blockSpace = j.value("blockSpace", s.blockSpace);
-    s.standardShapeAllowed = j.value("standardShapeAllowed", s.standardShapeAllowed);
-    s.advancedShapeAllowed = j.value("advancedShapeAllowed", s.advancedShapeAllowed);
-    s.allowRotation = j.value("allowRotation", s.allowRotation);
-    s.alwaysKeepFilled = j.value("alwaysKeepFilled", s.alwaysKeepFilled);
-    s.shapeInactiveSize = j.value("shapeInactiveSize", s.shapeInactiveSize);
-    s.shapeDragPositionOffset = j.value("shapeDragPositionOffset", s.shapeDragPositionOffset);
-    s.addTimeLimits = j.value("addTimeLimits", s.addTimeLimits);
-    s.addBombs = j.value("addBombs", s.addBombs);
-    s.allowRescueGame = j.value("allowRescueGame", s.allowRescueGame);
-    s.saveProgress = j.value("saveProgress", s.saveProgress);
-    if (auto it = j.find("timeSettings"); it != j.end()) s.timeSettings = it->get<TimeModeSettings>();
-    if (auto it = j.find("blastSettings"); it != j.end()) s.blastSettings = it->get<BlastModeSettings>();
+    using engine::data::Optional;
+    Optional(j, "modeEnabled", s.modeEnabled);
+    Optional(j, "boardSize", s.boardSize);
+    Optional(j, "subGridSize", s.subGridSize);
+    Optional(j, "blockSize", s.blockSize);
+    Optional(j, "subGridSpace", s.subGridSpace);
+    Optional(j, "boardGridThickness", s.boardGridThickness);
+    Optional(j, "blockSpace", s.blockSpace);
+    Optional(j, "standardShapeAllowed", s.standardShapeAllowed);
+    Optional(j, "advancedShapeAllowed", s.advancedShapeAllowed);
+    Optional(j, "allowRotation", s.allowRotation);
+    Optional(j, "alwaysKeepFilled", s.alwaysKeepFilled);
+    Optional(j, "shapeInactiveSize", s.shapeInactiveSize);
+    Optional(j, "shapeDragPositionOffset", s.shapeDragPositionOffset);
+    Optional(j, "addTimeLimits", s.addTimeLimits);
+    Optional(j, "addBombs", s.addBombs);
+    Optional(j, "allowRescueGame", s.allowRescueGame);
+    Optional(j, "saveProgress", s.saveProgress);
+    engine::data::Required(j, "timeSettings", s.timeSettings);
+    engine::data::Required(j, "blastSettings", s.blastSettings);
 }

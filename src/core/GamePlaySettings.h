@@ -1,6 +1,8 @@
 #pragma once
 // Every rule that varies between game modes, made by the designers and loaded by the name
 // "GamePlaySettings": the two shape catalogues, one record per mode and the game-over reward.
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -38,24 +40,37 @@ struct GamePlaySettings {
     int multiLineScoreMultiplier = 50;
 };
 
-/// Reads the record; absent members keep their defaults.
+/// Reads the record. The two catalogues and the six per-mode records are required; a catalogue
+/// that a mode deals from must hold a shape of positive weight. Other members keep their
+/// defaults when absent.
 inline void from_json(const nlohmann::json& j, GamePlaySettings& s) {
-    s.standardBlockShapesInfo = j.value("standardBlockShapesInfo", std::vector<BlockShapeInfo>{});
-    s.advancedBlockShapesInfo = j.value("advancedBlockShapesInfo", std::vector<BlockShapeInfo>{});
-    auto mode = [&](const char* key, GameModeSettings& out) {
-        if (auto it = j.find(key); it != j.end()) out = it->get<GameModeSettings>();
+    using engine::data::Optional;
+    using engine::data::Required;
+    Required(j, "standardBlockShapesInfo", s.standardBlockShapesInfo);
+    Required(j, "advancedBlockShapesInfo", s.advancedBlockShapesInfo);
+    const std::pair<const char*, GameModeSettings*> modes[] = {
+        {"tutorialModeSettings", &s.tutorialModeSettings}, {"mode_6X6", &s.mode_6X6},     {"mode_8X8", &s.mode_8X8},
+        {"mode_9X9", &s.mode_9X9},                         {"mode_12X12", &s.mode_12X12}, {"StoryMode", &s.StoryMode}};
+    for (const auto& [key, mode] : modes) Required(j, key, *mode);
+    Optional(j, "rewardOnGameOver", s.rewardOnGameOver);
+    Optional(j, "giveFixedReward", s.giveFixedReward);
+    Optional(j, "fixedRewardAmount", s.fixedRewardAmount);
+    Optional(j, "rewardPerLineCompleted", s.rewardPerLineCompleted);
+    Optional(j, "blockScore", s.blockScore);
+    Optional(j, "singleLineBreakScore", s.singleLineBreakScore);
+    Optional(j, "multiLineScoreMultiplier", s.multiLineScoreMultiplier);
+
+    auto dealable = [](const std::vector<BlockShapeInfo>& catalogue) {
+        for (const BlockShapeInfo& e : catalogue)
+            if (e.spawnProbability > 0) return true;
+        return false;
     };
-    mode("tutorialModeSettings", s.tutorialModeSettings);
-    mode("mode_6X6", s.mode_6X6);
-    mode("mode_8X8", s.mode_8X8);
-    mode("mode_9X9", s.mode_9X9);
-    mode("mode_12X12", s.mode_12X12);
-    mode("StoryMode", s.StoryMode);
-    s.rewardOnGameOver = j.value("rewardOnGameOver", s.rewardOnGameOver);
-    s.giveFixedReward = j.value("giveFixedReward", s.giveFixedReward);
-    s.fixedRewardAmount = j.value("fixedRewardAmount", s.fixedRewardAmount);
-    s.rewardPerLineCompleted = j.value("rewardPerLineCompleted", s.rewardPerLineCompleted);
-    s.blockScore = j.value("blockScore", s.blockScore);
-    s.singleLineBreakScore = j.value("singleLineBreakScore", s.singleLineBreakScore);
-    s.multiLineScoreMultiplier = j.value("multiLineScoreMultiplier", s.multiLineScoreMultiplier);
+    for (const auto& [key, mode] : modes) {
+        if (mode->standardShapeAllowed && !dealable(s.standardBlockShapesInfo))
+            throw engine::data::Error("standardBlockShapesInfo", std::string("holds no shape of positive weight, and ") + key + " deals from it");
+        if (mode->advancedShapeAllowed && !dealable(s.advancedBlockShapesInfo))
+            throw engine::data::Error("advancedBlockShapesInfo", std::string("holds no shape of positive weight, and ") + key + " deals from it");
+        if (!mode->standardShapeAllowed && !mode->advancedShapeAllowed)
+            throw engine::data::Error(key, "allows neither catalogue (standardShapeAllowed, advancedShapeAllowed): its tray would stay empty");
+    }
 }

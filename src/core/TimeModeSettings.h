@@ -2,6 +2,8 @@
 // The timer of the timed variant.
 #include <nlohmann/json.hpp>
 
+#include "engine/DesignerData.h"
+
 struct TimeModeSettings {
     /// Seconds on the timer at start, and its upper bound.
     int initialTime = 60;
@@ -11,6 +13,6 @@ struct TimeModeSettings {
 
 /// Reads the record; absent members keep their defaults.
 inline void from_json(const nlohmann::json& j, TimeModeSettings& s) {
-    s.initialTime = j.value("initialTime", s.initialTime);
-    s.addSecondsOnLineBreak = j.value("addSecondsOnLineBreak", s.addSecondsOnLineBreak);
+    engine::data::Optional(j, "initialTime", s.initialTime);
+    engine::data::Optional(j, "addSecondsOnLineBreak", s.addSecondsOnLineBreak);
 }

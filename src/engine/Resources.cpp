@@ -44,8 +44,7 @@ std::string Resources::PathFor(const std::string& name) {
     return "";
 }
 
-namespace {
-const nlohmann::json* LoadQuietly(const std::string& name, std::string& error) {
+const nlohmann::json* Resources::LoadJsonQuietly(const std::string& name, std::string& error) {
     auto& cache = JsonCache();
     if (auto it = cache.find(name); it != cache.end()) return &it->second;
     const std::string path = Resources::PathFor(name);
@@ -63,23 +62,17 @@ const nlohmann::json* LoadQuietly(const std::string& name, std::string& error) {
     }
     return &(cache[name] = std::move(j));
 }
-}  // namespace
-
-bool Resources::Check(const std::string& name, std::string& error) { return LoadQuietly(name, error) != nullptr; }
 
 const nlohmann::json* Resources::LoadJson(const std::string& name) {
     std::string error;
-    const nlohmann::json* j = LoadQuietly(name, error);
-    if (!j) {
-        gLastError = error;
-        std::fprintf(stderr, "tessel: %s\n", error.c_str());
-    }
+    const nlohmann::json* j = LoadJsonQuietly(name, error);
+    if (!j) Report(error);
     return j;
 }
 
-void Resources::ReportBad(const std::string& name, const std::string& error) {
-    gLastError = "resource \"" + name + "\" (" + PathFor(name) + ") has a wrong field: " + error;
-    std::fprintf(stderr, "tessel: %s\n", gLastError.c_str());
+void Resources::Report(const std::string& error) {
+    gLastError = error;
+    std::fprintf(stderr, "tessel: %s\n", error.c_str());
 }
 
 std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& Resources::Cache() {
@@ -94,7 +87,20 @@ void Resources::ClearCache() {
 
 const std::string& Resources::LastError() { return gLastError; }
 
+bool Resources::IsAssetPath(const std::string& relativePath) {
+    if (relativePath.empty() || relativePath[0] == '/' || relativePath[0] == '\\') return false;
+    size_t start = 0;
+    while (start <= relativePath.size()) {
+        size_t end = relativePath.find_first_of("/\\", start);
+        if (end == std::string::npos) end = relativePath.size();
+        if (relativePath.compare(start, end - start, "..") == 0) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
 bool Resources::ReadText(const std::string& relativePath, std::string& out) {
+    if (!IsAssetPath(relativePath)) return false;
     std::ifstream in(AssetsDir() + "/" + relativePath, std::ios::binary);
     if (!in) return false;
     std::ostringstream ss;

@@ -3,7 +3,9 @@
 //
 // Resources::Load<T>("GamePlaySettings") reads assets/settings/GamePlaySettings.json (else
 // assets/GamePlaySettings.json, so "UIThemes/DefaultTheme" is assets/UIThemes/DefaultTheme.json)
-// into a T through `from_json(const nlohmann::json&, T&)`, once, and caches it. Sprites and
+// into a T through `from_json(const nlohmann::json&, T&)`, once, and caches it. This is the one
+// place designer files are read: a file that is missing, is not JSON, or holds a record of the
+// wrong shape is refused here with a message naming the file (and the member). Sprites and
 // sounds come from the registry the art generator fills at start-up.
 #include <map>
 #include <memory>
@@ -13,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DesignerData.h"
 #include "engine/Media.h"
 
 namespace engine {
@@ -29,22 +32,29 @@ public:
     /// is missing or is not valid JSON.
     static const nlohmann::json* LoadJson(const std::string& name);
 
-    /// Whether the resource's file exists and parses, without a message (start-up checks
-    /// report `error` themselves).
-    static bool Check(const std::string& name, std::string& error);
-
-    /// The resource as a record; null when the file is missing or malformed (a message names it).
+    /// The resource as a record; null when the file is missing, malformed or of the wrong
+    /// shape (one message on stderr names the file and the member).
     template <class T>
     static std::shared_ptr<const T> Load(const std::string& name) {
+        std::string error;
+        auto value = TryLoad<T>(name, error);
+        if (!value) Report(error);
+        return value;
+    }
+
+    /// The same without a message: null with `error` naming the file and the member at fault
+    /// (start-up checks report it themselves). A record is read strictly: see DesignerData.h.
+    template <class T>
+    static std::shared_ptr<const T> TryLoad(const std::string& name, std::string& error) {
         auto key = std::make_pair(std::type_index(typeid(T)), name);
         auto& cache = Cache();
         if (auto it = cache.find(key); it != cache.end()) return std::static_pointer_cast<const T>(it->second);
-        const nlohmann::json* j = LoadJson(name);
+        const nlohmann::json* j = LoadJsonQuietly(name, error);
         if (!j) return nullptr;
         auto value = std::make_shared<T>();
-        std::string error;
-        if (!Convert(*j, *value, error)) {
-            ReportBad(name, error);
+        std::string fault;
+        if (!Convert(*j, *value, fault)) {
+            error = "resource file " + PathFor(name) + ": " + fault;
             return nullptr;
         }
         cache[key] = value;
@@ -56,21 +66,26 @@ public:
     /// The last load problem, for start-up checks ("" when none).
     static const std::string& LastError();
 
-    /// A text file under the assets folder (e.g. "lang/en.xml"); false when unreadable.
+    /// A text file under the assets folder (e.g. "lang/en.xml"); false when unreadable or when
+    /// the path leads outside the folder.
     static bool ReadText(const std::string& relativePath, std::string& out);
+    /// Whether a path names something inside the assets folder: relative, and no ".." part.
+    /// Designer data that names a file elsewhere is refused with it.
+    static bool IsAssetPath(const std::string& relativePath);
 
 private:
     template <class T>
     static bool Convert(const nlohmann::json& j, T& out, std::string& error) {
         try {
-            from_json(j, out);
+            data::Read(j, out);
             return true;
         } catch (const std::exception& e) {
             error = e.what();
             return false;
         }
     }
-    static void ReportBad(const std::string& name, const std::string& error);
+    static const nlohmann::json* LoadJsonQuietly(const std::string& name, std::string& error);
+    static void Report(const std::string& error);
     static std::map<std::pair<std::type_index, std::string>, std::shared_ptr<const void>>& Cache();
 };
 

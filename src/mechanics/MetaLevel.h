@@ -23,10 +23,14 @@ struct MetaLevel {
 };
 
 /// Reads one meta level: {"name", "levelName", "stageAmount", "tilesPerPuzzleLine", "image"}.
+/// The name, at least one stage and at least one tile a line are required.
 inline void from_json(const nlohmann::json& j, MetaLevel& m) {
-    m.name = j.value("name", std::string());
-    m.levelName = j.value("levelName", std::string());
-    m.stageAmount = j.value("stageAmount", 0);
-    m.tilesPerPuzzleLine = j.value("tilesPerPuzzleLine", 0);
-    m.imageName = j.value("image", std::string());
+    engine::data::Required(j, "name", m.name);
+    if (m.name.empty()) throw engine::data::Error("name", "is empty");
+    engine::data::Optional(j, "levelName", m.levelName);
+    engine::data::Required(j, "stageAmount", m.stageAmount);
+    if (m.stageAmount < 1) throw engine::data::Error("stageAmount", "must be at least 1");
+    engine::data::Required(j, "tilesPerPuzzleLine", m.tilesPerPuzzleLine);
+    if (m.tilesPerPuzzleLine < 1) throw engine::data::Error("tilesPerPuzzleLine", "must be at least 1");
+    engine::data::Optional(j, "image", m.imageName);
 }

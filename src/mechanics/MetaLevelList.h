@@ -10,7 +10,8 @@ struct MetaLevelList {
     std::vector<MetaLevel> allLevels;
 };
 
-/// Reads {"allLevels": [...]}.
+/// Reads {"allLevels": [...]}: the campaign needs at least one meta level.
 inline void from_json(const nlohmann::json& j, MetaLevelList& list) {
-    list.allLevels = j.value("allLevels", std::vector<MetaLevel>{});
+    engine::data::Required(j, "allLevels", list.allLevels);
+    if (list.allLevels.empty()) throw engine::data::Error("allLevels", "is empty");
 }

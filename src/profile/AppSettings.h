@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DesignerData.h"
+
 #include "profile/DailyRewardSettings.h"
 
 namespace Tessel {
@@ -35,34 +37,30 @@ struct AppSettings {
     std::optional<DailyRewardSettings> dailyRewardsSettings;
 };
 
-namespace detail {
-/// A string member, where JSON null counts as absent.
-inline std::string OptionalString(const nlohmann::json& j, const char* key) {
-    auto it = j.find(key);
-    return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-}  // namespace detail
-
-/// Reads the settings; absent members keep their defaults.
+/// Reads the settings; absent (or null) members keep their defaults.
 inline void from_json(const nlohmann::json& j, AppSettings& s) {
-    s.currentAndroidStore = j.value("currentAndroidStore", s.currentAndroidStore);
-    s.privacyPolicyURL = detail::OptionalString(j, "privacyPolicyURL");
-    s.enableSupportURL = j.value("enableSupportURL", s.enableSupportURL);
-    s.supportURL = detail::OptionalString(j, "supportURL");
-    s.showReviewPopupOnLaunch = j.value("showReviewPopupOnLaunch", s.showReviewPopupOnLaunch);
-    s.reviewPopupAppLaunchCount = detail::OptionalString(j, "reviewPopupAppLaunchCount");
-    s.showReviewPopupOnGameOver = j.value("showReviewPopupOnGameOver", s.showReviewPopupOnGameOver);
-    s.reviewPopupGameOverCount = detail::OptionalString(j, "reviewPopupGameOverCount");
-    s.minRatingToNavigateToStore = j.value("minRatingToNavigateToStore", s.minRatingToNavigateToStore);
-    s.neverShowReviewPopupIfRated = j.value("neverShowReviewPopupIfRated", s.neverShowReviewPopupIfRated);
-    s.amazonReviewURL = detail::OptionalString(j, "amazonReviewURL");
-    s.samsungReviewURL = detail::OptionalString(j, "samsungReviewURL");
-    s.enableVibrations = j.value("enableVibrations", s.enableVibrations);
-    s.defaultGemsAmount = j.value("defaultGemsAmount", s.defaultGemsAmount);
-    s.rescueGameGemsAmount = j.value("rescueGameGemsAmount", s.rescueGameGemsAmount);
-    s.useDailyRewards = j.value("useDailyRewards", s.useDailyRewards);
-    if (auto it = j.find("dailyRewardsSettings"); it != j.end() && it->is_object())
-        s.dailyRewardsSettings = it->get<DailyRewardSettings>();
+    using engine::data::Optional;
+    Optional(j, "currentAndroidStore", s.currentAndroidStore);
+    Optional(j, "privacyPolicyURL", s.privacyPolicyURL);
+    Optional(j, "enableSupportURL", s.enableSupportURL);
+    Optional(j, "supportURL", s.supportURL);
+    Optional(j, "showReviewPopupOnLaunch", s.showReviewPopupOnLaunch);
+    Optional(j, "reviewPopupAppLaunchCount", s.reviewPopupAppLaunchCount);
+    Optional(j, "showReviewPopupOnGameOver", s.showReviewPopupOnGameOver);
+    Optional(j, "reviewPopupGameOverCount", s.reviewPopupGameOverCount);
+    Optional(j, "minRatingToNavigateToStore", s.minRatingToNavigateToStore);
+    Optional(j, "neverShowReviewPopupIfRated", s.neverShowReviewPopupIfRated);
+    Optional(j, "amazonReviewURL", s.amazonReviewURL);
+    Optional(j, "samsungReviewURL", s.samsungReviewURL);
+    Optional(j, "enableVibrations", s.enableVibrations);
+    Optional(j, "defaultGemsAmount", s.defaultGemsAmount);
+    Optional(j, "rescueGameGemsAmount", s.rescueGameGemsAmount);
+    Optional(j, "useDailyRewards", s.useDailyRewards);
+    if (auto it = j.find("dailyRewardsSettings"); it != j.end() && !it->is_null()) {
+        DailyRewardSettings table;
+        Optional(j, "dailyRewardsSettings", table);
+        s.dailyRewardsSettings = std::move(table);
+    }
 }
 
 }  // namespace Tessel

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DesignerData.h"
+
 namespace Tessel {
 
 struct DailyRewardSettings {
@@ -12,7 +14,7 @@ struct DailyRewardSettings {
 
 /// Reads the table; a missing list is an empty table.
 inline void from_json(const nlohmann::json& j, DailyRewardSettings& s) {
-    s.allDayRewards = j.value("allDayRewards", std::vector<int>{});
+    engine::data::Optional(j, "allDayRewards", s.allDayRewards);
 }
 
 }  // namespace Tessel

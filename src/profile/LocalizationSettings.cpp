@@ -1,22 +1,30 @@
 #include "profile/LocalizationSettings.h"
 
+#include "engine/DesignerData.h"
+#include "engine/Resources.h"
+
 namespace Tessel::Localization {
 
 void from_json(const nlohmann::json& j, LocalizedLanguage& l) {
-    l.languageName = j.value("languageName", l.languageName);
-    l.isLanguageEnabled = j.value("isLanguageEnabled", l.isLanguageEnabled);
-    l.langaugeDisplayName = j.value("langaugeDisplayName", l.langaugeDisplayName);
-    l.languageCode = j.value("languageCode", l.languageCode);
-    l.languageFlag = j.value("languageFlag", l.languageFlag);
-    l.localizedTextFile = j.value("localizedTextFile", l.localizedTextFile);
-    l.groupSeparator = j.value("groupSeparator", l.groupSeparator);
+    using engine::data::Optional;
+    Optional(j, "languageName", l.languageName);
+    Optional(j, "isLanguageEnabled", l.isLanguageEnabled);
+    Optional(j, "langaugeDisplayName", l.langaugeDisplayName);
+    Optional(j, "languageCode", l.languageCode);
+    Optional(j, "languageFlag", l.languageFlag);
+    Optional(j, "localizedTextFile", l.localizedTextFile);
+    // The file is read from the assets folder and nowhere else.
+    if (!l.localizedTextFile.empty() && !engine::Resources::IsAssetPath(l.localizedTextFile))
+        throw engine::data::Error("localizedTextFile", "\"" + l.localizedTextFile + "\" leads outside the assets folder");
+    Optional(j, "groupSeparator", l.groupSeparator);
 }
 
 void from_json(const nlohmann::json& j, LocalizationSettings& s) {
-    s.useLocalization = j.value("useLocalization", s.useLocalization);
-    s.localizedLanguages = j.value("localizedLanguages", s.localizedLanguages);
-    s.defaultLangauge = j.value("defaultLangauge", s.defaultLangauge);
-    s.localizeToSystemDetectedLanguage = j.value("localizeToSystemDetectedLanguage", s.localizeToSystemDetectedLanguage);
+    using engine::data::Optional;
+    Optional(j, "useLocalization", s.useLocalization);
+    Optional(j, "localizedLanguages", s.localizedLanguages);
+    Optional(j, "defaultLangauge", s.defaultLangauge);
+    Optional(j, "localizeToSystemDetectedLanguage", s.localizeToSystemDetectedLanguage);
 }
 
 }  // namespace Tessel::Localization

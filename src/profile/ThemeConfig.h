@@ -33,16 +33,23 @@ struct ThemeConfig {
     bool IsDefaultEligible() const { return isEnabled && !themeName.empty() && uiTheme && defaultStatus == 1; }
 };
 
-/// Reads an entry; "uiTheme" names the theme resource, which is loaded (and cached) here.
+/// Reads an entry; "uiTheme" names the theme resource, which is loaded (and cached) here: a
+/// theme that is missing or wrong refuses the entry with the theme file's own message.
 inline void from_json(const nlohmann::json& j, ThemeConfig& c) {
-    c.isEnabled = j.value("isEnabled", true);
-    c.themeName = j.value("themeName", std::string());
-    c.title = j.value("title", c.themeName);
-    c.demoSprite = j.value("demoSprite", std::string());
-    c.uiThemeName = j.value("uiTheme", std::string());
-    c.uiTheme = c.uiThemeName.empty() ? nullptr : engine::Resources::Load<UITheme>(c.uiThemeName);
-    c.defaultStatus = j.value("defaultStatus", 0);
-    c.unlockCost = j.value("unlockCost", 0);
+    using engine::data::Optional;
+    Optional(j, "isEnabled", c.isEnabled);
+    Optional(j, "themeName", c.themeName);
+    c.title = c.themeName;
+    Optional(j, "title", c.title);
+    Optional(j, "demoSprite", c.demoSprite);
+    Optional(j, "uiTheme", c.uiThemeName);
+    if (!c.uiThemeName.empty()) {
+        std::string error;
+        c.uiTheme = engine::Resources::TryLoad<UITheme>(c.uiThemeName, error);
+        if (!c.uiTheme) throw engine::data::Error("uiTheme", "cannot be read: " + error);
+    }
+    Optional(j, "defaultStatus", c.defaultStatus);
+    Optional(j, "unlockCost", c.unlockCost);
 }
 
 }  // namespace Tessel

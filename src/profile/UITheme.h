@@ -51,21 +51,26 @@ struct UITheme {
 
 /// Reads {"tagName": ..., "tagColor": "#RRGGBBAA"}; both are required.
 inline void from_json(const nlohmann::json& j, ColorThemeTag& t) {
-    t.tagName = j.at("tagName").get<std::string>();
-    t.tagColor = j.at("tagColor").get<engine::Color>();
+    engine::data::Required(j, "tagName", t.tagName);
+    if (!j.contains("tagColor") || j["tagColor"].is_null()) throw engine::data::Error("tagColor", "is missing");
+    try {
+        t.tagColor = j["tagColor"].get<engine::Color>();
+    } catch (const std::exception& e) {
+        throw engine::data::Error("tagColor", std::string("is not a colour: ") + e.what());
+    }
 }
 
 /// Reads {"tagName": ..., "tagSprite": "<sprite name>"}; both are required.
 inline void from_json(const nlohmann::json& j, SpriteThemeTag& t) {
-    t.tagName = j.at("tagName").get<std::string>();
-    t.tagSprite = j.at("tagSprite").get<std::string>();
+    engine::data::Required(j, "tagName", t.tagName);
+    engine::data::Required(j, "tagSprite", t.tagSprite);
 }
 
 /// Reads {"name": ..., "colorTags": [...], "spriteTags": [...]}; the name is required.
 inline void from_json(const nlohmann::json& j, UITheme& t) {
-    t.name = j.at("name").get<std::string>();
-    t.colorTags = j.value("colorTags", std::vector<ColorThemeTag>{});
-    t.spriteTags = j.value("spriteTags", std::vector<SpriteThemeTag>{});
+    engine::data::Required(j, "name", t.name);
+    engine::data::Optional(j, "colorTags", t.colorTags);
+    engine::data::Optional(j, "spriteTags", t.spriteTags);
 }
 
 }  // namespace Tessel

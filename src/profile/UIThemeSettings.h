@@ -18,9 +18,9 @@ struct UIThemeSettings {
 
 /// Reads the catalogue; every field is optional.
 inline void from_json(const nlohmann::json& j, UIThemeSettings& s) {
-    s.useUIThemes = j.value("useUIThemes", true);
-    s.defaultTheme = j.value("defaultTheme", 0);
-    s.allThemeConfigs = j.value("allThemeConfigs", std::vector<ThemeConfig>{});
+    engine::data::Optional(j, "useUIThemes", s.useUIThemes);
+    engine::data::Optional(j, "defaultTheme", s.defaultTheme);
+    engine::data::Optional(j, "allThemeConfigs", s.allThemeConfigs);
 }
 
 }  // namespace Tessel

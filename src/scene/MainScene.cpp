@@ -17,12 +17,6 @@ Launch& LaunchSettings() {
     return launch;
 }
 
-std::vector<std::string> RequiredResources() { return {"UIThemeSettings", "UIThemes/DefaultTheme", "LocalizationSettings",
-                                                      "GamePlaySettings",
-                                                      "AppSettings",
-                                                      "MetaLevels",
-                                                      "ShapeTemplates"}; }
-
 void RegisterScenes(Runtime& runtime) {
     runtime.RegisterScene("Main", BuildMainScene);
     runtime.RegisterScene(kStartScene, BuildStartScene);

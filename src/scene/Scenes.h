@@ -82,7 +82,8 @@ void BuildMenuScreens(MainSceneParts& parts);
 inline constexpr const char* kStartScene = "Start";
 void BuildStartScene(engine::Scene& scene);
 
-/// Designer resources the game cannot start without.
-std::vector<std::string> RequiredResources();
+/// Reads every designer file the game uses; false with `error` naming the file and the member
+/// of the first one that is missing or wrong.
+bool CheckDesignerData(std::string& error);
 
 }  // namespace tessel::scene

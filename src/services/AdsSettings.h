@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/DesignerData.h"
+
 struct AdsSettings {
     /// The ad network's rewarded-advert unit, given to every rewarded-advert request.
     std::string rewardedAdUnitId = "tessel-rewarded-local";
@@ -18,8 +20,8 @@ struct AdsSettings {
 
 /// Reads the settings; absent members keep their defaults.
 inline void from_json(const nlohmann::json& j, AdsSettings& s) {
-    s.rewardedAdUnitId = j.value("rewardedAdUnitId", s.rewardedAdUnitId);
-    s.loadSeconds = j.value("loadSeconds", s.loadSeconds);
-    s.advertSeconds = j.value("advertSeconds", s.advertSeconds);
-    s.failLoads = j.value("failLoads", s.failLoads);
+    engine::data::Optional(j, "rewardedAdUnitId", s.rewardedAdUnitId);
+    engine::data::Optional(j, "loadSeconds", s.loadSeconds);
+    engine::data::Optional(j, "advertSeconds", s.advertSeconds);
+    engine::data::Optional(j, "failLoads", s.failLoads);
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/DesignerData.h"
+
 namespace Tessel {
 
 int ShapeTemplate::PresentCount() const { return static_cast<int>(std::count(present.begin(), present.end(), true)); }
@@ -19,19 +21,19 @@ constexpr int kMaxEdge = 8;
 }  // namespace
 
 void from_json(const nlohmann::json& j, ShapeTemplate& t) {
-    t.name = j.at("name").get<std::string>();
-    t.rowSize = j.at("rowSize").get<int>();
-    t.columnSize = j.at("columnSize").get<int>();
-    t.blockSprite = j.value("blockSprite", t.blockSprite);
+    engine::data::Required(j, "name", t.name);
+    engine::data::Required(j, "rowSize", t.rowSize);
+    engine::data::Required(j, "columnSize", t.columnSize);
+    engine::data::Optional(j, "blockSprite", t.blockSprite);
     if (t.name.empty()) Refuse(t.name, "has no name");
     if (t.rowSize < 1 || t.columnSize < 1 || t.rowSize > kMaxEdge || t.columnSize > kMaxEdge)
         Refuse(t.name, "rowSize and columnSize must be 1 to " + std::to_string(kMaxEdge));
-    const auto& grid = j.at("grid");
-    if (!grid.is_array() || static_cast<int>(grid.size()) != t.rowSize)
+    std::vector<std::string> grid;
+    engine::data::Required(j, "grid", grid);
+    if (static_cast<int>(grid.size()) != t.rowSize)
         Refuse(t.name, "\"grid\" must list " + std::to_string(t.rowSize) + " rows");
     t.present.clear();
-    for (const auto& row : grid) {
-        const std::string text = row.get<std::string>();
+    for (const std::string& text : grid) {
         if (static_cast<int>(text.size()) != t.columnSize)
             Refuse(t.name, "grid row \"" + text + "\" must have " + std::to_string(t.columnSize) + " slots");
         for (char ch : text) {
@@ -43,7 +45,8 @@ void from_json(const nlohmann::json& j, ShapeTemplate& t) {
 }
 
 void from_json(const nlohmann::json& j, ShapeTemplateList& list) {
-    list.templates = j.at("templates").get<std::vector<ShapeTemplate>>();
+    engine::data::Required(j, "templates", list.templates);
+    if (list.templates.empty()) throw engine::data::Error("templates", "is empty: the shape catalogues have nothing to build");
     for (size_t i = 0; i < list.templates.size(); ++i)
         for (size_t k = 0; k < i; ++k)
             if (list.templates[i].name == list.templates[k].name)

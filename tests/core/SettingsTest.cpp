@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GamePlaySettings.h"
+#include "core/MinimalSettings.h"
 #include "core/GamePlayUI.h"
 #include "core/ScoreManager.h"
 #include "engine/Engine.h"
@@ -57,7 +58,8 @@ TEST(Settings, FreshModeRecordHasItsDefaults) {
 }
 
 TEST(Settings, AbsentMembersKeepTheirDefaults) {
-    auto j = nlohmann::json::parse(R"({"mode_8X8": {"boardSize": 1, "addTimeLimits": true, "timeSettings": {"initialTime": 90}}})");
+    nlohmann::json j = settings_test::MinimalGamePlaySettings();
+    j["mode_8X8"] = nlohmann::json::parse(R"({"boardSize": 1, "addTimeLimits": true, "timeSettings": {"initialTime": 90}, "blastSettings": {}})");
     GamePlaySettings g = j.get<GamePlaySettings>();
     EXPECT_EQ(g.mode_8X8.boardSize, BoardSize_8X8);
     EXPECT_TRUE(g.mode_8X8.addTimeLimits);

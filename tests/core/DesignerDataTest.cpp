@@ -1,0 +1,196 @@
+// Designer files of the wrong shape are refused, each with one message naming the file and
+// the member: a record that is not an object, a required member missing, a member of the
+// wrong kind, an empty shape catalogue, a language file outside the assets folder. The game
+// itself then stops at start-up with that message and status 1.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+
+#include "core/GamePlaySettings.h"
+#include "core/MinimalSettings.h"
+#include "engine/Resources.h"
+#include "mechanics/MetaLevelList.h"
+#include "profile/AppSettings.h"
+#include "profile/LocalizationSettings.h"
+#include "profile/UIThemeSettings.h"
+#include "services/AdsSettings.h"
+#include "shapes/ShapeTemplate.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace {
+
+/// Reads `text` as a T the way the game reads its files; the refusal, or "" when accepted.
+template <class T>
+std::string Refusal(const json& text) {
+    T out;
+    try {
+        engine::data::Read(text, out);
+        return "";
+    } catch (const std::exception& e) {
+        return e.what();
+    }
+}
+
+json Settings(const std::function<void(json&)>& edit) {
+    json j = settings_test::MinimalGamePlaySettings();
+    edit(j);
+    return j;
+}
+
+TEST(DesignerData, RecordsOfTheWrongShapeAreRefusedNamingTheMember) {
+    struct Case {
+        const char* what;
+        std::function<std::string()> read;
+        const char* message;  // "" for accepted
+    };
+    const Case cases[] = {
+        {"the minimal settings", [] { return Refusal<GamePlaySettings>(settings_test::MinimalGamePlaySettings()); }, ""},
+        {"settings that are empty", [] { return Refusal<GamePlaySettings>(json::object()); }, "\"standardBlockShapesInfo\" is missing"},
+        {"no record of a mode", [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j.erase("mode_9X9"); })); },
+         "\"mode_9X9\" is missing"},
+        {"a mode without its timer",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["StoryMode"].erase("timeSettings"); })); },
+         "\"StoryMode.timeSettings\" is missing"},
+        {"a timer in words",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_8X8"]["timeSettings"]["initialTime"] = "60"; })); },
+         "\"mode_8X8.timeSettings.initialTime\" must be a whole number, not a string"},
+        {"a fractional board size",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_6X6"]["boardSize"] = 1.5; })); },
+         "\"mode_6X6.boardSize\" must be a whole number, not a fractional number"},
+        {"an empty catalogue",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["standardBlockShapesInfo"] = json::array(); })); },
+         "\"standardBlockShapesInfo\" holds no shape of positive weight, and tutorialModeSettings deals from it"},
+        {"a catalogue of weightless shapes",
+         [] {
+             return Refusal<GamePlaySettings>(Settings([](json& j) {
+                 j["mode_12X12"]["advancedShapeAllowed"] = true;
+                 j["advancedBlockShapesInfo"][0]["spawnProbability"] = 0;
+             }));
+         },
+         "\"advancedBlockShapesInfo\" holds no shape of positive weight, and mode_12X12 deals from it"},
+        {"an unused empty catalogue",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["advancedBlockShapesInfo"] = json::array(); })); }, ""},
+        {"a catalogue entry naming no template",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["standardBlockShapesInfo"][0]["blockShape"] = 7; })); },
+         "\"standardBlockShapesInfo[0].blockShape\" must be a string, not a whole number"},
+        {"application settings as a list", [] { return Refusal<Tessel::AppSettings>(json::array()); },
+         "must be a JSON object, not an array"},
+        {"gems in words", [] { return Refusal<Tessel::AppSettings>({{"defaultGemsAmount", "240"}}); },
+         "\"defaultGemsAmount\" must be a whole number, not a string"},
+        {"gems beyond 32 bits", [] { return Refusal<Tessel::AppSettings>({{"defaultGemsAmount", 4294967296}}); },
+         "\"defaultGemsAmount\" is out of range"},
+        {"a switch as a number", [] { return Refusal<Tessel::AppSettings>({{"enableVibrations", 1}}); },
+         "\"enableVibrations\" must be true or false, not a whole number"},
+        {"a null address (left unset)", [] { return Refusal<Tessel::AppSettings>({{"privacyPolicyURL", nullptr}}); }, ""},
+        {"a reward table with a word",
+         [] { return Refusal<Tessel::AppSettings>({{"dailyRewardsSettings", {{"allDayRewards", {10, "x"}}}}}); },
+         "\"dailyRewardsSettings.allDayRewards[1]\" must be a whole number, not a string"},
+        {"no shape templates", [] { return Refusal<Tessel::ShapeTemplateList>(json::object()); }, "\"templates\" is missing"},
+        {"an empty list of shape templates", [] { return Refusal<Tessel::ShapeTemplateList>({{"templates", json::array()}}); },
+         "\"templates\" is empty"},
+        {"a template's size in words",
+         [] {
+             return Refusal<Tessel::ShapeTemplateList>(
+                 {{"templates", {{{"name", "A"}, {"rowSize", "1"}, {"columnSize", 1}, {"grid", {"X"}}}}}});
+         },
+         "\"templates[0].rowSize\" must be a whole number, not a string"},
+        {"a meta level without stages", [] { return Refusal<MetaLevelList>({{"allLevels", {{{"name", "M"}, {"tilesPerPuzzleLine", 3}}}}}); },
+         "\"allLevels[0].stageAmount\" is missing"},
+        {"no meta levels", [] { return Refusal<MetaLevelList>({{"allLevels", json::array()}}); }, "\"allLevels\" is empty"},
+        {"a language file above the assets",
+         [] {
+             return Refusal<Tessel::Localization::LocalizationSettings>(
+                 {{"localizedLanguages", {{{"languageCode", "en"}}, {{"languageCode", "xx"}, {"localizedTextFile", "lang/../../secret.xml"}}}}});
+         },
+         "\"localizedLanguages[1].localizedTextFile\" \"lang/../../secret.xml\" leads outside the assets folder"},
+        {"a language file anywhere",
+         [] {
+             return Refusal<Tessel::Localization::LocalizationSettings>(
+                 {{"localizedLanguages", {{{"languageCode", "xx"}, {"localizedTextFile", "/etc/passwd"}}}}});
+         },
+         "leads outside the assets folder"},
+        {"a theme without a name", [] { return Refusal<Tessel::UITheme>({{"colorTags", json::array()}}); }, "\"name\" is missing"},
+        {"a theme colour that is no colour",
+         [] { return Refusal<Tessel::UITheme>({{"name", "T"}, {"colorTags", {{{"tagName", "a"}, {"tagColor", "#12"}}}}}); },
+         "\"colorTags[0].tagColor\" is not a colour"},
+        {"a catalogue naming a theme that is not there",
+         [] { return Refusal<Tessel::UIThemeSettings>({{"allThemeConfigs", {{{"themeName", "X"}, {"uiTheme", "UIThemes/NoSuchTheme"}}}}}); },
+         "\"allThemeConfigs[0].uiTheme\" cannot be read: resource \"UIThemes/NoSuchTheme\" is missing"},
+        {"advert seconds in words", [] { return Refusal<AdsSettings>({{"loadSeconds", "half"}}); },
+         "\"loadSeconds\" must be a number, not a string"},
+    };
+    for (const Case& k : cases) {
+        const std::string refusal = k.read();
+        if (*k.message == '\0') {
+            EXPECT_EQ(refusal, "") << k.what;
+        } else {
+            EXPECT_NE(refusal.find(k.message), std::string::npos) << k.what << ": " << refusal;
+        }
+    }
+}
+
+TEST(DesignerData, AssetPathsStayInsideTheAssetsFolder) {
+    for (const char* inside : {"lang/en.xml", "en.xml", "lang/..x/en.xml", "lang/x../en.xml"})
+        EXPECT_TRUE(engine::Resources::IsAssetPath(inside)) << inside;
+    for (const char* outside : {"", "/etc/passwd", "../lang/en.xml", "lang/../../x", "lang\\..\\..\\x", "..", "\\x"})
+        EXPECT_FALSE(engine::Resources::IsAssetPath(outside)) << outside;
+    std::string text;
+    EXPECT_FALSE(engine::Resources::ReadText("../CMakeLists.txt", text)) << "read from outside the assets folder";
+    EXPECT_TRUE(engine::Resources::ReadText("lang/en.xml", text));
+}
+
+/// The program started on a copy of the assets with one file replaced: its exit status and
+/// what it printed on standard error.
+struct Start {
+    int status = 0;
+    std::string errors;
+};
+Start StartWith(const std::string& file, const std::string& content) {
+    const fs::path assets = fs::temp_directory_path() / ("tessel-assets-" + std::to_string(getpid()));
+    fs::remove_all(assets);
+    fs::copy(engine::Resources::AssetsDir(), assets, fs::copy_options::recursive);
+    std::ofstream(assets / file) << content;
+    const std::string command = "TESSEL_ASSETS=" + assets.string() + " " + TESSEL_BINARY_DIR + "/tessel --drive </dev/null 2>&1 >/dev/null";
+    Start out;
+    FILE* p = popen(command.c_str(), "r");
+    char buffer[512];
+    while (p && fgets(buffer, sizeof buffer, p)) out.errors += buffer;
+    const int status = p ? pclose(p) : -1;
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    fs::remove_all(assets);
+    return out;
+}
+
+TEST(DesignerDataProcess, AFileOfTheWrongShapeStopsStartUpWithOneMessage) {
+    struct Case {
+        const char* file;
+        std::string content;
+        const char* member;
+    };
+    json localization = json::parse(std::ifstream(engine::Resources::PathFor("LocalizationSettings")));
+    localization["localizedLanguages"][0]["localizedTextFile"] = "../../../etc/passwd";
+    json gamePlay = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
+    gamePlay["standardBlockShapesInfo"][0]["blockShape"] = "Shape_Nowhere";
+    const Case cases[] = {
+        {"settings/ShapeTemplates.json", "{}", "\"templates\" is missing"},
+        {"settings/AppSettings.json", "[]", "must be a JSON object, not an array"},
+        {"settings/LocalizationSettings.json", localization.dump(), "localizedTextFile\" \"../../../etc/passwd\" leads outside"},
+        {"settings/GamePlaySettings.json", gamePlay.dump(), "names \"Shape_Nowhere\", which"},
+        {"UIThemes/Theme-2.json", R"({"name": 2})", "\"name\" must be a string, not a whole number"},
+    };
+    for (const Case& k : cases) {
+        const Start s = StartWith(k.file, k.content);
+        EXPECT_EQ(s.status, 1) << k.file << ": " << s.errors;
+        EXPECT_NE(s.errors.find(k.file), std::string::npos) << "the message names the file: " << s.errors;
+        EXPECT_NE(s.errors.find(k.member), std::string::npos) << k.file << ": " << s.errors;
+        EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), '\n'), 1) << "one message: " << s.errors;
+    }
+}
+
+}  // namespace
