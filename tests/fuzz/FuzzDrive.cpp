@@ -102,14 +102,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
     for (int lines = 0; lines < kLinesPerInput && tessel::app::Drive::ReadLine(in, line); ++lines) {
-        json cmd = json::parse(line, nullptr, false);
-        const json name = cmd.is_object() ? cmd.value("cmd", json()) : json();
-        if (name == "advance" && cmd.contains("seconds") && cmd["seconds"].is_number() &&
-            cmd["seconds"].get<double>() > kLongestStep)
-            continue;
-        if (name == "quit") continue;
-        if (name == "start" && cmd.contains("mode") && cmd["mode"].is_string() && KnownMode(cmd["mode"].get<std::string>()))
-            continue;
+        // Only a line that may hold one of the commands left out is read here as well.
+        if (line.find("advance") != std::string::npos || line.find("quit") != std::string::npos ||
+            line.find("start") != std::string::npos || line.find("\\u") != std::string::npos) {
+            json cmd = json::parse(line, nullptr, false);
+            const json name = cmd.is_object() ? cmd.value("cmd", json()) : json();
+            if (name == "advance" && cmd.contains("seconds") && cmd["seconds"].is_number() &&
+                cmd["seconds"].get<double>() > kLongestStep)
+                continue;
+            if (name == "quit") continue;
+            if (name == "start" && cmd.contains("mode") && cmd["mode"].is_string() && KnownMode(cmd["mode"].get<std::string>()))
+                continue;
+        }
         const std::string reply = gDrive->HandleLine(line);
         ReplyShape shape;
         if (!json::sax_parse(reply, &shape) || !shape.sawOk || shape.badOk) std::abort();
