@@ -13,7 +13,7 @@ namespace tessel::app {
 
 struct HostOptions {
     /// Folder of the preferences store; "" keeps everything in memory (tests).
-    std::string dataDir;
+    std::string dataDir{};
     /// A store opened by the platform (the browser's), used instead of dataDir's.
     std::shared_ptr<engine::IPrefsStore> store = nullptr;
     uint64_t seed = 0;

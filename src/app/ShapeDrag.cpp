@@ -41,15 +41,6 @@ Window ToWindow(Vector3 world) {
     return {s.x, static_cast<float>(rt->screenHeight()) - s.y};
 }
 
-Vector3 ToWorld(Window w) {
-    const Camera* cam = Camera::main();
-    Runtime* rt = Runtime::Current();
-    if (!cam || !rt) return {};
-    Vector3 p = cam->ScreenToWorldPoint({w.x, static_cast<float>(rt->screenHeight()) - w.y, 0});
-    p.z = 0;
-    return p;
-}
-
 void Send(Runtime& rt, InputEvent::Type type, Window at) {
     InputEvent ev;
     ev.type = type;

@@ -1,5 +1,7 @@
 #include "core/ScoreAnimator.h"
 
+#include <fmt/format.h>
+
 #include "engine/GameObject.h"
 
 namespace Tessel {
@@ -12,7 +14,7 @@ void ScoreAnimator::Trigger(engine::Animator* anim) {
 }
 
 void ScoreAnimator::Animate(int score) {
-    if (text) text->text = "+" + std::to_string(score);
+    if (text) text->text = fmt::format("+{}", score);
     Trigger(scoereAnim.get());
 }
 

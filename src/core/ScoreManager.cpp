@@ -157,8 +157,8 @@ void ScoreManager::OnGameStarted(GameMode mode) {
 }
 
 void ScoreManager::ResetGame() {
-    if (txtScore) txtScore->text = "0";
-    if (txtBestScore) txtBestScore->text = "0";
+    if (txtScore) txtScore->text = std::to_string(0);
+    if (txtBestScore) txtBestScore->text = std::to_string(0);
     if (progressBar) progressBar->SetValue(0);
     Score = 0;
     oldScore = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
@@ -40,7 +42,7 @@ bool ScriptedPlacement::Place(const std::vector<XYstruct>& cells, const std::str
     std::vector<Block*> hit;
     for (const XYstruct& at : cells) {
         Block* b = CellAt(*gp, at);
-        const std::string where = "(" + std::to_string(at.RowId) + ", " + std::to_string(at.ColumnId) + ")";
+        const std::string where = fmt::format("({}, {})", at.RowId, at.ColumnId);
         if (!b) {
             error = "cell " + where + " is not on the board";
             return false;

@@ -359,8 +359,8 @@ void PrefsSqlite::Save() {
 
 void PrefsSqlite::SyncFolder() {
     // A new file is only durable once its folder entry is.
-    std::string folder = fs::path(path_).parent_path().string();
-    if (folder.empty()) folder = ".";
+    const std::string parent = fs::path(path_).parent_path().string();
+    const std::string folder = parent.empty() ? std::string(".") : parent;
     int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);

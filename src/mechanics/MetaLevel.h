@@ -11,12 +11,12 @@
 struct MetaLevel {
     /// The asset's own name, which identifies the meta level.
     std::string name;
-    std::string levelName;
+    std::string levelName{};
     int stageAmount = 0;
     /// The picture is cut into tilesPerPuzzleLine × tilesPerPuzzleLine tiles.
     int tilesPerPuzzleLine = 0;
     /// Name of the picture's sprite.
-    std::string imageName;
+    std::string imageName{};
 
     /// The picture, or null while the art has none of that name.
     engine::SpriteRef image() const { return engine::Assets::Sprite(imageName); }

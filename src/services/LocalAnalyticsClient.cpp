@@ -16,7 +16,7 @@ std::string NowIso() {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
     std::tm utc{};
     gmtime_r(&t, &utc);
-    char buf[40];
+    char buf[96];  // room for any int in each field, so nothing is cut
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
                   utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(ms));
     return buf;
@@ -36,7 +36,9 @@ std::string LocalAnalyticsClient::ToJsonLine(const AnalyticsEvent& event, const 
 void LocalAnalyticsClient::NewProgressionEvent(const AnalyticsEvent& event) {
     events_.push_back(event);
     if (path_.empty()) return;
-    if (!Append(ToJsonLine(event, NowIso()) + "\n")) ++dropped_;
+    std::string line = ToJsonLine(event, NowIso());
+    line += '\n';
+    if (!Append(line)) ++dropped_;
 }
 
 bool LocalAnalyticsClient::Append(const std::string& line) {

@@ -129,7 +129,9 @@ TEST_F(ArtTest, SpritesHaveVisibleAntiAliasedContent) {
         bool visible = std::count_if(px.pixels.begin(), px.pixels.end(), [](uint32_t p) { return AlphaOf(p) >= 16; }) > 20;
         EXPECT_TRUE(varied) << "one flat colour";
         // The puzzle pictures are cut into square tiles, so they are opaque to the edge.
-        if (name.rfind("puzzle-", 0) != 0) EXPECT_TRUE(partial) << "no soft edges";
+        if (name.rfind("puzzle-", 0) != 0) {
+            EXPECT_TRUE(partial) << "no soft edges";
+        }
         EXPECT_TRUE(visible) << "nothing visible";
         // Straight alpha: a fully transparent pixel carries no colour.
         EXPECT_TRUE(std::all_of(px.pixels.begin(), px.pixels.end(), [](uint32_t p) { return AlphaOf(p) != 0 || p == 0; }));

@@ -1,5 +1,6 @@
 // Progression events: each at its moment with its name and value, written one JSON line each
 // to the data folder's file, and dropped without a word when that file cannot be written.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -38,7 +39,7 @@ std::vector<Sent> Events() {
 }
 
 void PrintTo(const Sent& s, std::ostream* os) {
-    *os << s.status << " " << s.progression << (s.score ? " " + std::to_string(*s.score) : "");
+    *os << s.status << " " << s.progression << (s.score ? fmt::format(" {}", *s.score) : std::string());
 }
 
 struct Analytics : shapes_test::ShapesScene, ::testing::Test {

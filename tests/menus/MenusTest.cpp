@@ -132,8 +132,9 @@ TEST_F(Menus, AllSoundsButtonFlipsEachSwitchAndTheToggleSetsBoth) {
         if (c.action == PickOff) pair->toggleOff->SetIsOn(true);
         EXPECT_EQ(profile().IsMusicEnabled(), c.musicAfter) << "case " << (&c - cases);
         EXPECT_EQ(profile().IsSoundEnabled(), c.soundAfter) << "case " << (&c - cases);
-        if (c.action == Button)
+        if (c.action == Button) {
             EXPECT_EQ(picture->sprite, c.soundAfter ? button->onSprite : button->offSprite) << "the last event shows";
+        }
     }
 }
 

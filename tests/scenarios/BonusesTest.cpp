@@ -104,14 +104,18 @@ TEST_F(BonusScene, EveryArmingTransition) {
         }
         rt.Advance(0.5);
         EXPECT_EQ(bonuses().bonusActivated, c.armed);
-        if (c.armed) EXPECT_EQ(bonuses().currentBonus, c.current);
+        if (c.armed) {
+            EXPECT_EQ(bonuses().currentBonus, c.current);
+        }
         EXPECT_EQ(Stored(), c.storedAfter);
         for (int b = 0; b < NumberOfBonuses; ++b) {
             const bool marked = c.armed && b == c.current;
             EXPECT_EQ(bonuses().bonusText[static_cast<size_t>(b)]->color, Theme(marked ? "GPBG" : "BlackWhite")) << "button " << b;
             EXPECT_EQ(BuyShown(b), bonuses().playerBonuses[static_cast<size_t>(b)] <= 0) << "buy button " << b;
         }
-        if (c.event == Event::TapShape) EXPECT_EQ(shape->rotated, 1);
+        if (c.event == Event::TapShape) {
+            EXPECT_EQ(shape->rotated, 1);
+        }
         const bool framed = c.armed && c.current == Rotate;
         for (auto& frame : bonuses().selection) EXPECT_EQ(frame->activeSelf(), framed);
     }

@@ -115,7 +115,9 @@ TEST_F(Gems, ARefusedPaymentLeavesTheStoreAndShakesOnce) {
     EXPECT_FALSE(gems().DeductGems(start + 1));
     EXPECT_EQ(gems().GetCurrentGemsBalance(), start);
     EXPECT_EQ(engine::Prefs::HasKey(key), storedBefore) << "a refusal writes nothing";
-    if (storedBefore) EXPECT_EQ(engine::Prefs::GetInt(key), storedValue);
+    if (storedBefore) {
+        EXPECT_EQ(engine::Prefs::GetInt(key), storedValue);
+    }
     EXPECT_TRUE(display().onShake);
     EXPECT_EQ(text().color, engine::Color(1, 0, 0, 1));
 

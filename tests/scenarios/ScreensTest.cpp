@@ -338,7 +338,9 @@ TEST_F(Screens, GameOverShowsTheScoresCountsAndPaysOneSecondLater) {
         ASSERT_EQ(Top(), "GameOver");
         EXPECT_EQ(over->rewardAmount, c.reward);
         EXPECT_EQ(over->rewardPanel->activeSelf(), c.rewardOnGameOver);
-        if (c.rewardOnGameOver) EXPECT_EQ(over->txtReward->text, std::to_string(c.reward));
+        if (c.rewardOnGameOver) {
+            EXPECT_EQ(over->txtReward->text, std::to_string(c.reward));
+        }
         EXPECT_EQ(over->gameOverId, ++id);
         EXPECT_EQ(engine::Prefs::GetInt(Tessel::ProfileManager::Keys::gameOverId, 0), id);
         EXPECT_EQ(Gems().GetCurrentGemsBalance(), balance) << "not before a second";

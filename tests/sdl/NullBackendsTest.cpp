@@ -1,4 +1,5 @@
 // The headless backends that tests and headless runs use in place of SDL.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/NullBackends.h"
@@ -85,7 +86,7 @@ TEST(NullAudio, KeepsOnlyTheLatestPlaysOfALongRun) {
     clip->sampleRate = 1000;
     clip->samples.resize(10);
     for (int i = 0; i < 100000; ++i) {
-        clip->name = "s" + std::to_string(i);
+        clip->name = fmt::format("s{}", i);
         audio.Play(clip, 1, false);
         audio.AdvanceClock(0.1);
     }

@@ -56,7 +56,9 @@ struct FirstStart {
     /// Up to the home screen, with the first start's pop-ups (the daily reward) closed as a player would.
     FirstStart() {
         rt.Advance(1.5);
-        for (const std::string name : screens().orderedPopupStack)
+        // A copy: closing a pop-up takes it off the stack being walked.
+        const std::vector<std::string> open = screens().orderedPopupStack;
+        for (const std::string& name : open)
             if (engine::GameObject* popup = engine::Scene::Current()->Find(name)) Tessel::UIExtentions::Deactivate(popup);
         rt.Advance(0.4);
     }
