@@ -1,7 +1,7 @@
 // Any lines to the drive protocol of a real headless game: every line gets one JSON reply
 // that says ok or names an error, and the session never ends on a bad line.
 //
-// One game is started once and every input plays on it. An input runs its first few lines,
+// One game is started once and every input plays on it. An input runs its first line,
 // each step of time a frame or two, and a start of a known mode (which rebuilds the whole
 // board, as the scenario tests play it) is left out: the fuzzer explores the commands and
 // their arguments, not long stretches of play, and so runs many inputs a second.
@@ -23,6 +23,9 @@ std::unique_ptr<tessel::app::Host> gHost;
 std::unique_ptr<tessel::app::Drive> gDrive;
 constexpr int kLinesPerInput = 1;
 constexpr double kLongestStep = 2.0 / 60.0;
+// Commands are short; longer inputs are padding the parser has seen (the line bounds have
+// tests of their own), so they are passed over rather than parsed at length.
+constexpr size_t kLongestInput = 1024;
 
 using nlohmann::json;
 
@@ -99,6 +102,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > kLongestInput) return 0;
     std::istringstream in(std::string(reinterpret_cast<const char*>(data), size));
     std::string line;
     for (int lines = 0; lines < kLinesPerInput && tessel::app::Drive::ReadLine(in, line); ++lines) {

@@ -24,7 +24,7 @@
 #include "core/ProgressData.h"
 #include "engine/Prefs.h"
 #include "engine/Random.h"
-#include "scenarios/DriveChild.h"
+#include "scenarios/GameProcess.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -130,8 +130,8 @@ int CheckSavedGames(engine::IPrefsStore& store, std::string& problem) {
 
 /// One driven game process and what the test knows of its game.
 struct Player {
-    explicit Player(drive_test::DriveChild& c) : child(c) {}
-    drive_test::DriveChild& child;
+    explicit Player(process_test::GameProcess& c) : child(c) {}
+    process_test::GameProcess& child;
     Bot bot{Bot::Kind::Greedy, 1};
     json state;
     Cells confirmed;  // the board as stored after the last confirmed move
@@ -183,8 +183,9 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryConfirmedMoveIsResumed) {
     int placed = 0, resumesChecked = 0;
     std::vector<Candidate> expected{{}};  // boards the next start may resume
     const int kills = Kills();
+    const std::string errors = dir.string() + ".stderr";  // what the child says, kept to be read
     for (int k = 0; k <= kills; ++k) {
-        drive_test::DriveChild child({"--data-dir", dir.string(), "--seed", std::to_string(k + 1)});
+        process_test::GameProcess child({"--drive", "--data-dir", dir.string(), "--seed", std::to_string(k + 1)}, errors);
         ASSERT_TRUE(child.ok());
         Player player{child};
         if (k == 0) {
@@ -193,7 +194,7 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryConfirmedMoveIsResumed) {
             child.Call({{"cmd", "prefs.set"}, {"key", std::string("currentLevel_") + kMode}, {"int", 1000}});
         }
         json r = child.Call({{"cmd", "start"}, {"mode", kMode}});
-        ASSERT_TRUE(r.is_object() && r.value("ok", false)) << "round " << k << ": the program did not start: " << r << child.Errors();
+        ASSERT_TRUE(r.is_object() && r.value("ok", false)) << "round " << k << ": the program did not start: " << r << process_test::ReadFile(errors);
         child.Call({{"cmd", "advance"}, {"seconds", 0.2}});
         player.Read();
         const Cells resumed = CellsOf(player.state);
@@ -209,8 +210,8 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryConfirmedMoveIsResumed) {
         player.confirmed = resumed;
         if (k == kills) {
             child.Send({{"cmd", "quit"}});
-            EXPECT_EQ(child.Finish(), 0) << child.Errors();
-            EXPECT_FALSE(HasSanitizerReport(child.Errors())) << child.Errors();
+            EXPECT_EQ(child.Wait(), 0) << process_test::ReadFile(errors);
+            EXPECT_FALSE(HasSanitizerReport(process_test::ReadFile(errors))) << process_test::ReadFile(errors);
             break;
         }
 
@@ -262,7 +263,7 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryConfirmedMoveIsResumed) {
         }
         std::this_thread::sleep_for(std::chrono::microseconds(rng.Range(0, 30000)));
         child.Kill();
-        ASSERT_FALSE(HasSanitizerReport(child.Errors())) << "round " << k << ":\n" << child.Errors();
+        ASSERT_FALSE(HasSanitizerReport(process_test::ReadFile(errors))) << "round " << k << ":\n" << process_test::ReadFile(errors);
 
         // Nothing was set aside as unreadable.
         for (const auto& e : fs::directory_iterator(dir))
@@ -279,6 +280,7 @@ TEST(CrashSafety, KilledAtRandomMomentsEveryConfirmedMoveIsResumed) {
     std::printf("crash safety: %d kills, %d moves placed, %d resumes checked\n", kills, placed, resumesChecked);
     EXPECT_GE(placed, kills) << "the games under test played too few moves";
     fs::remove_all(dir);
+    fs::remove(errors);
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 // the session goes on, and an oversized line is never held in memory whole.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "app/Drive.h"
 #include "scenarios/CoreScene.h"
-#include "scenarios/DriveChild.h"
+#include "scenarios/GameProcess.h"
 
 using nlohmann::json;
 using tessel::app::Drive;
@@ -67,8 +68,9 @@ TEST(DriveReadLine, AnOversizedLineIsSkippedToItsEndWithoutBeingKept) {
 TEST(DriveLimitsProcess, AHundredMegabyteLineCostsNoMoreMemoryThanAnyOther) {
     // The line is written a megabyte at a time: this process never holds it either, so the
     // child (forked from it) starts no larger than the plain one.
-    auto peakAfter = [](bool hugeLine, json& refused, json& next) {
-        drive_test::DriveChild child({"--seed", "1"});
+    const std::string errors = (std::filesystem::temp_directory_path() / ("tessel-limits-" + std::to_string(getpid()))).string();
+    auto peakAfter = [&](bool hugeLine, json& refused, json& next) {
+        process_test::GameProcess child({"--drive", "--seed", "1"}, errors);
         EXPECT_TRUE(child.ok());
         if (hugeLine) {
             std::string chunk;
@@ -80,7 +82,7 @@ TEST(DriveLimitsProcess, AHundredMegabyteLineCostsNoMoreMemoryThanAnyOther) {
         }
         next = child.Call({{"cmd", "screens"}});
         child.Send({{"cmd", "quit"}});
-        EXPECT_EQ(child.Finish(), 0) << child.Errors();
+        EXPECT_EQ(child.Wait(), 0) << process_test::ReadFile(errors);
         return child.PeakKilobytes();
     };
     json refused, next;
@@ -90,6 +92,7 @@ TEST(DriveLimitsProcess, AHundredMegabyteLineCostsNoMoreMemoryThanAnyOther) {
     EXPECT_EQ(refused.value("ok", true), false) << refused;
     EXPECT_NE(refused.value("error", "").find("longer than"), std::string::npos) << refused;
     EXPECT_TRUE(next.value("ok", false)) << next;
+    std::filesystem::remove(errors);
     EXPECT_LT(withLine - plain, 16 * 1024) << "peak " << plain << " kB without the line, " << withLine << " kB with it";
 }
 

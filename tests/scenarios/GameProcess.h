@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,17 @@ public:
         Send(cmd);
         return Reply();
     }
+    /// Writes raw bytes to its standard input, all of them; false once it no longer reads.
+    bool Write(const std::string& bytes) {
+        for (size_t done = 0; done < bytes.size();) {
+            const ssize_t n = toChild_ < 0 ? -1 : write(toChild_, bytes.data() + done, bytes.size() - done);
+            if (n <= 0) return false;
+            done += static_cast<size_t>(n);
+        }
+        return true;
+    }
+    /// Peak resident size of the ended program, in kilobytes.
+    long PeakKilobytes() const { return usage_.ru_maxrss; }
     /// Ends standard input (the program sees the end of its commands).
     void CloseInput() {
         if (toChild_ >= 0) close(toChild_);
@@ -107,7 +119,7 @@ public:
         if (pid_ <= 0) return;
         ::kill(pid_, SIGKILL);
         int status;
-        waitpid(pid_, &status, 0);
+        wait4(pid_, &status, 0, &usage_);
         pid_ = -1;
     }
     /// The exit status once the program ends by itself within the time; -1 when it did not
@@ -116,7 +128,7 @@ public:
         if (pid_ <= 0) return -1;
         for (int waited = 0; waited < timeoutMs; waited += 10) {
             int status = 0;
-            if (waitpid(pid_, &status, WNOHANG) == pid_) {
+            if (wait4(pid_, &status, WNOHANG, &usage_) == pid_) {
                 pid_ = -1;
                 return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
             }
@@ -130,6 +142,7 @@ private:
     pid_t pid_ = -1;
     int toChild_ = -1, fromChild_ = -1;
     std::string buffer_;
+    rusage usage_{};
 };
 
 /// The whole of a text file ("" when there is none).
