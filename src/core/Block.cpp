@@ -275,7 +275,10 @@ void Block::ClearBombExplicitly() {
 
 void Block::SetFree() {
     FinishClearAnimation();
-    if (thisBomb) engine::DestroyImmediate(thisBomb->gameObject());
+    if (thisBomb) {
+        tween::Kill(thisBomb->gameObject());  // its grow must not outlive it
+        engine::DestroyImmediate(thisBomb->gameObject());
+    }
     thisBomb.reset();
     isBomb = false;
     if (thisCollider) thisCollider->SetEnabled(true);

@@ -17,6 +17,7 @@
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
 #include "core/ProgressData.h"
+#include "engine/tween/Tween.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
 #include "ui/UIExtentions.h"
@@ -43,6 +44,7 @@ void Restore(const Tessel::ProgressData& saved) {
         Tessel::BlockShape* shape = shapes.RestoreShape(info);
         if (!shape) return;
         if (shape->gameObject()->name != info.shapeName) std::abort();
+        engine::tween::Kill(shape->gameObject());
         engine::DestroyImmediate(shape->gameObject());
     };
     for (const Tessel::ShapeInfo& info : saved.currentShapesInfo) restoreShape(info);
