@@ -17,7 +17,6 @@
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
 #include "core/ProgressData.h"
-#include "engine/tween/Tween.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
 #include "ui/UIExtentions.h"
@@ -44,7 +43,6 @@ void Restore(const Tessel::ProgressData& saved) {
         Tessel::BlockShape* shape = shapes.RestoreShape(info);
         if (!shape) return;
         if (shape->gameObject()->name != info.shapeName) std::abort();
-        engine::tween::Kill(shape->gameObject());
         engine::DestroyImmediate(shape->gameObject());
     };
     for (const Tessel::ShapeInfo& info : saved.currentShapesInfo) restoreShape(info);
