@@ -126,10 +126,15 @@ const UITheme* ThemeManager::FallbackTheme() {
 }
 
 void ThemeManager::ReportMissing(const char* kind, const std::string& tag) {
-    // A missing tag is a data error; say so once rather than on every redraw.
+    // A missing tag is a data error; say so once rather than on every redraw. Tags come from
+    // saved games too, so a store full of made-up tags must not grow this list without end.
+    constexpr size_t kMostReported = 64;
+    if (reported_.size() >= kMostReported) return;
     if (!reported_.insert(std::string(kind) + ":" + tag).second) return;
     std::fprintf(stderr, "themes: theme \"%s\" has no %s tag \"%s\"\n",
                  currentUITheme ? currentUITheme->name.c_str() : "(none)", kind, tag.c_str());
+    if (reported_.size() == kMostReported)
+        std::fprintf(stderr, "themes: further missing tags are not reported\n");
 }
 
 }  // namespace Tessel
