@@ -16,6 +16,7 @@ import tempfile
 import matplotlib
 
 matplotlib.use("Agg")
+import matplotlib.patches  # noqa: E402
 import matplotlib.pyplot as plt  # noqa: E402
 
 MODES = ["Mode_6X6", "Mode_8X8", "Mode_9X9", "Mode_12X12", "MetaGame"]
@@ -157,18 +158,23 @@ def week(data, results):
     return rows, bought
 
 
+def boxes(ax, data, index, bot, width):
+    """One player's boxes (quartiles, whiskers at the 10th and 90th percentile) beside the others'."""
+    pos = [i + (index - 1) * width for i in range(len(MODES))]
+    box = ax.boxplot(data, positions=pos, widths=width * 0.9, patch_artist=True, showfliers=False, whis=(10, 90))
+    for patch in box["boxes"]:
+        patch.set_facecolor(BOT_COLOURS[bot])
+        patch.set_alpha(0.6)
+    ax.plot([], [], color=BOT_COLOURS[bot], lw=8, alpha=0.6, label=BOT_NAMES[bot])
+    return pos
+
+
 def plot_lengths(results, out):
     fig, ax = plt.subplots(figsize=(9, 4.5))
     width = 0.26
     for b, bot in enumerate(BOTS):
         data = [[minutes(g["moves"]) for g in results[(m, bot)][1]] for m in MODES]
-        pos = [i + (b - 1) * width for i in range(len(MODES))]
-        box = ax.boxplot(data, positions=pos, widths=width * 0.9, patch_artist=True, showfliers=False,
-                         whis=(10, 90))
-        for patch in box["boxes"]:
-            patch.set_facecolor(BOT_COLOURS[bot])
-            patch.set_alpha(0.6)
-        ax.plot([], [], color=BOT_COLOURS[bot], lw=8, alpha=0.6, label=BOT_NAMES[bot])
+        boxes(ax, data, b, bot, width)
     ax.axhspan(3, 15, color="#2ca02c", alpha=0.08, label="careful target: 3–15 min")
     ax.set_yscale("log")
     ax.set_xticks(range(len(MODES)), [MODE_NAMES[m] for m in MODES])
@@ -185,13 +191,7 @@ def plot_scores_levels(results, out):
     width = 0.26
     for b, bot in enumerate(BOTS):
         scores = [[max(1, g["score"]) for g in results[(m, bot)][1]] for m in MODES]
-        pos = [i + (b - 1) * width for i in range(len(MODES))]
-        box = a1.boxplot(scores, positions=pos, widths=width * 0.9, patch_artist=True, showfliers=False,
-                         whis=(10, 90))
-        for patch in box["boxes"]:
-            patch.set_facecolor(BOT_COLOURS[bot])
-            patch.set_alpha(0.6)
-        a1.plot([], [], color=BOT_COLOURS[bot], lw=8, alpha=0.6, label=BOT_NAMES[bot])
+        pos = boxes(a1, scores, b, bot, width)
         levels = [median([g["levelsCompleted"] for g in results[(m, bot)][1]]) for m in MODES]
         a2.bar(pos, levels, width * 0.9, color=BOT_COLOURS[bot], alpha=0.8, label=BOT_NAMES[bot])
         reached = [share(results[(m, bot)][1], lambda g: g["levelsCompleted"] >= 1) for m in MODES]
@@ -223,16 +223,15 @@ def plot_ends(results, out):
                 part = share(games, lambda g, end=end: g["end"] == end)
                 ax.bar(x, part, 0.8, bottom=bottom, color=END_COLOURS[end])
                 bottom += part
-            labels.append(f"{MODE_NAMES[m].split()[-1]}\n{bot}")
+            labels.append(f"{MODE_NAMES[m].rsplit(' ', 1)[0]}\n{bot}")
             bottoms.append(x)
             x += 1
         x += 0.5
-    for end in ENDS:
-        ax.bar([], [], color=END_COLOURS[end], label=end)
+    handles = [matplotlib.patches.Patch(color=END_COLOURS[end], label=end) for end in ENDS]
     ax.set_xticks(bottoms, labels, fontsize=7)
     ax.set_ylabel("share of games")
     ax.set_title("What ended the games")
-    ax.legend(fontsize=8, loc="upper right", bbox_to_anchor=(1.0, 1.18), ncol=4)
+    ax.legend(handles=handles, fontsize=8, loc="upper right", bbox_to_anchor=(1.0, 1.18), ncol=4)
     fig.tight_layout()
     fig.savefig(out, dpi=110)
     plt.close(fig)
@@ -433,27 +432,31 @@ All of them are in `assets/settings/` (see `docs/designing.md`).
   two- and three-block lines, the corner) let a careful player mend any board, so they were what made
   careful games run for hours; they are now rare. The 2 × 2 square (10) and the four-block lines are the
   common pieces: each shortens careful games while it helps a beginner fill lines, which is what the
-  first level needs. The 3 × 3 square, the S and Z stay at 2: they end careful games quickly but cost a
-  beginner most.
+  first level needs. The 3 × 3 square (up from 1), the S and the Z are at 2: they end careful games
+  quickly but cost a beginner most.
 - **Advanced shapes** (`advancedBlockShapesInfo`): {adv}. They come into Expert 12 × 12, Bombs 9 × 9 and
-  Adventure 9 × 9. The big pieces (long L and J, big corner, U, W) end careful games without costing a
-  beginner much; the 2 × 3 block (3) is the kindest of them to a beginner. The gapped and diagonal
+  Adventure 9 × 9. The big pieces (long L and J, big corner, U, W; 2 each) end careful games at less
+  cost to a beginner than the ring, the plus or the big T (1 each); the 2 × 3 block (3) is the kindest
+  of them to a beginner. The gapped and diagonal
   pieces are kept at 1: a careful player uses them to mend holes, so more of them makes games longer.
-  The ring and the plus are the hardest for a beginner and stay at 1.
 - **Which modes take which shapes**: Bombs 9 × 9 and Adventure 9 × 9 now take the advanced catalogue
-  too (`advancedShapeAllowed`): with the standard catalogue alone a careful player never fills a 9 × 9
-  board, so only bombs (or nothing) ended the game. Expert 12 × 12 clears 4 × 4 sub-grids
+  too (`advancedShapeAllowed`): with the standard catalogue alone a careful player hardly ever fills a
+  9 × 9 board, so only bombs (or nothing) ended the game, and any standard weights heavy enough to
+  change that made Classic 6 × 6 games a minute long. Expert 12 × 12 clears 4 × 4 sub-grids
   (`subGridSize` 1) instead of 3 × 3: the 3 × 3 sub-grids of a 12 × 12 board are so easy to clear that
-  no weights gave careful games an end.
+  no weights gave careful games an end. Its tray is no longer kept filled (`alwaysKeepFilled` off):
+  a tray that closes up after every move gives a careful player a fresh choice each time (careful games
+  about a sixth longer) and helps a beginner not at all.
 - **Bombs** (`mode_9X9.blastSettings`): a bomb every {every} moves (`addBombAfterMoves`) with a fuse of
   {fuse} moves (`blastModeCounter`). The old 5 and 9 set off the first bomb at move 14, before a
   beginner could clear its line; with {fuse} moves a beginner meets a bomb as a threat, not a sentence,
   and a careful player defuses most of them: bombs end {bombshare} of careful games, whose median is
-  {bombmed} moves.
+  {bombmed} moves. A bomb every {every} moves keeps at most two or three on the board at once.
 - **Timer** (`mode_8X8.timeSettings`): {initial} s on the clock (`initialTime`, also its cap) and {add} s
-  per line (`addSecondsOnLineBreak`). At 3 s a move a careful player clears fewer than three lines in
-  four moves, so the clock runs down slowly and ends {timershare} of careful games; with the old 90 s
-  and 6 s a line it never ran out.
+  per line (`addSecondsOnLineBreak`). A careful player clears about 0.4 lines a move, which brings back
+  about 1.5 s of the 3 s a move takes: the clock loses some 1.5 s a move, so a level must be won in
+  about 40 moves, and the timer ends {timershare} of careful games; with the old 90 s and 6 s a line
+  (2.3 s back a move) it never ran out.
 - **Game-over reward** (`rewardPerLineCompleted`): {perline} gems a line of the level the game ended in,
   so a good (careful) game pays about {good} gems and a beginner's a handful.
 - **Rescue** (`AppSettings.rescueGameGemsAmount`): {rescue} gems, about one good game's reward ({good}):
@@ -464,9 +467,10 @@ All of them are in `assets/settings/` (see `docs/designing.md`).
 - **Theme prices** (`UIThemeSettings.allThemeConfigs[].unlockCost`): {prices}. The week's net gains in
   the model are {week} gems, so the cheapest theme takes about a week of play and each further theme
   about another week.
-- **Tray colours** (`blockSpriteTag`): the eight colours are spread so that no colour holds much more
-  than a fifth of either catalogue's weight (the 2 × 2 square's red is the largest share); a tray of
-  three shows a single colour in at most {colour} of trays in any run.
+- **Tray colours** (`blockSpriteTag`): the eight colours are spread so that no colour holds more than
+  about a fifth of either catalogue's weight (the 2 × 2 square's red, 10 of 48, is the largest share);
+  a tray of three shows a single colour in at most {colour} of trays in any run. Shapes that are turns of one
+  another keep one colour.
 - **Bonus prices** (the bonus bar's scene data, {bonus} gems a use) are left as they are: they are not
   designer data of `assets/settings/`.
 """
@@ -477,10 +481,13 @@ def main():
     parser.add_argument("--tessel", required=True)
     parser.add_argument("--root", required=True)
     parser.add_argument("--jobs", type=int, default=3)
-    parser.add_argument("--games", type=int, default=int(os.environ.get("BALANCE_GAMES", "300")))
+    parser.add_argument("--games", default=os.environ.get("BALANCE_GAMES", "500"))
     args = parser.parse_args()
-    if args.games < 10:
-        sys.exit("balance: BALANCE_GAMES must be at least 10")
+    if not str(args.games).isdigit() or int(args.games) < 10:
+        sys.exit(f"balance: BALANCE_GAMES takes a whole number of games, 10 or more, not \"{args.games}\"")
+    args.games = int(args.games)
+    if not os.access(args.tessel, os.X_OK):
+        sys.exit(f"balance: no game to run at \"{args.tessel}\" (TESSEL_BIN)")
     data = Data(args.root)
     results = {}
     with tempfile.TemporaryDirectory() as work:
