@@ -137,6 +137,7 @@ int RunSimulation(const CommandLine& cli) {
     o.acceptRescue = cli.acceptRescue;
     o.throughScene = cli.throughScene;
     o.pace = cli.pace;
+    o.gamesFile = cli.gamesFile;
     o.progress = isatty(fileno(stderr)) != 0;
     return Simulator::Main(o);
 }

@@ -50,6 +50,7 @@ std::string Usage() {
            "  --pace SECONDS         game seconds one simulated move takes on the rules alone (default 0.7)\n"
            "  --jobs J               play the simulated games in J processes (default 1)\n"
            "  --accept-rescue        the simulator's bot accepts the rescue offer\n"
+           "  --games-file FILE      also write one JSON line per simulated game to FILE\n"
            "  --drive                read JSON commands on standard input, answer on standard output\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
@@ -127,6 +128,12 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             out.pace = p;
         } else if (a == "--accept-rescue") {
             out.acceptRescue = true;
+        } else if (a == "--games-file") {
+            if (!value(out.gamesFile)) return false;
+            if (out.gamesFile.empty()) {
+                error = "--games-file needs the path of a file to write";
+                return false;
+            }
         } else {
             error = "unknown argument \"" + a + "\"";
             return false;
@@ -138,6 +145,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
     }
     if (out.simulate == 0 && (out.throughScene || out.pace != 0.7)) {
         error = "--through-scene and --pace go with --simulate";
+        return false;
+    }
+    if (out.simulate == 0 && !out.gamesFile.empty()) {
+        error = "--games-file goes with --simulate";
         return false;
     }
     if (out.simulate > 0 && out.throughScene && out.pace != 0.7) {

@@ -28,6 +28,7 @@ constexpr int kTraySlots = 3;
 struct Catalogue {
     std::vector<rules::Shape> shapes;
     std::vector<int> weights;
+    std::vector<std::string> colours;  ///< each entry's block sprite tag
 };
 
 bool LoadCatalogue(const GameModeSettings& mode, Catalogue& out, std::string& error) {
@@ -53,6 +54,7 @@ bool LoadCatalogue(const GameModeSettings& mode, Catalogue& out, std::string& er
             }
             out.shapes.push_back(*s);
             out.weights.push_back(e.spawnProbability);
+            out.colours.push_back(e.blockSpriteTag);
         }
         return true;
     };
@@ -120,6 +122,7 @@ private:
     void StartLevel() {
         board_ = rules::Board(rules::Geometry::Of(mode_.BoardCells(), mode_.SubGridCells()));
         score_ = {};
+        r_.lastLevelLines = 0;
         bag_ = rules::ShapeBag(rules::WeightedPool(catalogue_.weights));
         Refill();
         tray_.fill({});
@@ -127,6 +130,7 @@ private:
         pocketFree_ = true;
         rescueDone_ = false;
         for (Waiting& w : tray_) w = Deal();
+        CountTray();
         if (mode_.addTimeLimits) {
             maxTime_ = remaining_ = static_cast<float>(mode_.timeSettings.initialTime);
             elapsed_ = 0;
@@ -165,6 +169,7 @@ private:
         const float perLine = mode_.addTimeLimits ? static_cast<float>(mode_.timeSettings.addSecondsOnLineBreak) : 0.0f;
         const rules::PlaceOutcome o = rules::Place(board_, score_, m.landing, perLine);
         r_.lines += o.lines.Count();
+        r_.lastLevelLines += o.lines.Count();
         remaining_ = std::min(maxTime_, remaining_ + o.secondsAdded);
         if (m.pocket) {
             pocket_ = {};
@@ -181,6 +186,7 @@ private:
         const bool any = std::any_of(tray_.begin(), tray_.end(), [](const Waiting& w) { return w.entry >= 0; });
         if (!any) {
             for (Waiting& w : tray_) w = Deal();
+            CountTray();
         } else if (mode_.alwaysKeepFilled) {
             std::array<Waiting, kTraySlots> closed{};
             size_t k = 0;
@@ -188,7 +194,17 @@ private:
                 if (w.entry >= 0) closed[k++] = w;
             if (k < closed.size()) closed.back() = Deal();
             tray_ = closed;
+            CountTray();
         }
+    }
+
+    /// A tray of three as the player now sees it: one of one colour tells three shapes apart
+    /// by their outline alone.
+    void CountTray() {
+        if (std::any_of(tray_.begin(), tray_.end(), [](const Waiting& w) { return w.entry < 0; })) return;
+        ++r_.trays;
+        const auto colour = [this](const Waiting& w) -> const std::string& { return catalogue_.colours[static_cast<size_t>(w.entry)]; };
+        if (colour(tray_[0]) == colour(tray_[1]) && colour(tray_[1]) == colour(tray_[2])) ++r_.oneColourTrays;
     }
 
     /// A lone shape that fits nowhere goes into the free pocket, as the game's hint shows.
@@ -207,6 +223,7 @@ private:
         Moved(true);
         // Parking the last shape empties the tray: it is filled anew.
         for (Waiting& w : tray_) w = Deal();
+        CountTray();
         return true;
     }
 
@@ -242,6 +259,7 @@ private:
             elapsed_ += options_.pace;
             for (; elapsed_ >= nextTick_; nextTick_ += 1)
                 if (remaining_ > 0) remaining_ -= 1;
+            r_.timeLeft.push_back(static_cast<int>(remaining_));
         }
         // Reaching the target wins over a bomb or the clock running out with the same move.
         if (score_.score >= rules::NeededScoreFor(level_)) {
@@ -274,7 +292,11 @@ private:
             r_.end = names[reason];
             return;
         }
-        auto clearLines = [this] { r_.lines += rules::ClearForRescue(board_); };
+        auto clearLines = [this] {
+            const int cleared = rules::ClearForRescue(board_);
+            r_.lines += cleared;
+            r_.lastLevelLines += cleared;  // the game-over reward counts a rescue's lines too
+        };
         switch (reason) {
             case Tessel::GRID_FILLED: clearLines(); break;
             case Tessel::TIME_OVER:

@@ -6,15 +6,19 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "app/Host.h"
 #include "app/RulesGame.h"
 #include "app/ShapeDrag.h"
+#include "app/SimGames.h"
 #include "core/Block.h"
 #include "core/Bomb.h"
 #include "core/TimeModeProgresssBar.h"
@@ -412,13 +416,14 @@ nlohmann::json Histogram(const std::vector<T>& v) {
 std::string Encode(int index, const SimGameResult& r) {
     std::ostringstream s;
     s << index << ' ' << r.moves << ' ' << r.score << ' ' << r.levelsCompleted << ' ' << r.lines << ' ' << r.rescues << ' '
-      << r.pocketed << ' ' << r.mispredicted << ' ' << r.movesHash << ' ' << r.end << '\n';
+      << r.pocketed << ' ' << r.mispredicted << ' ' << r.movesHash << ' ' << r.end << ' ' << SimGames::Encode(r) << '\n';
     return s.str();
 }
 
 bool Decode(const std::string& line, int& index, SimGameResult& r) {
     std::istringstream s(line);
-    return static_cast<bool>(s >> index >> r.moves >> r.score >> r.levelsCompleted >> r.lines >> r.rescues >> r.pocketed >> r.mispredicted >> r.movesHash >> r.end);
+    return static_cast<bool>(s >> index >> r.moves >> r.score >> r.levelsCompleted >> r.lines >> r.rescues >> r.pocketed >> r.mispredicted >> r.movesHash >> r.end) &&
+           SimGames::Decode(s, r);
 }
 
 void DrawProgress(const SimOptions& options, int done) {
@@ -625,15 +630,29 @@ nlohmann::json Simulator::Summarize(const SimOptions& options, const std::vector
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
     j["movesHash"] = hex;
+    SimGames::Summarize(results, j);
     return j;
 }
 
 int Simulator::Main(const SimOptions& options) {
+    // The games file is opened first, so a wrong path costs no games.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> games(nullptr, std::fclose);
+    if (!options.gamesFile.empty()) {
+        games.reset(std::fopen(options.gamesFile.c_str(), "w"));
+        if (!games) {
+            std::fprintf(stderr, "tessel: cannot write the games file \"%s\": %s\n", options.gamesFile.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
     const auto t0 = std::chrono::steady_clock::now();
     std::vector<SimGameResult> results;
     std::string error;
     if (!Run(options, results, error)) {
         std::fprintf(stderr, "tessel: simulation failed: %s\n", error.c_str());
+        return 1;
+    }
+    if (games && !SimGames::Write(games.get(), options, results, error)) {
+        std::fprintf(stderr, "tessel: cannot write the games file \"%s\": %s\n", options.gamesFile.c_str(), error.c_str());
         return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();

@@ -37,6 +37,15 @@ struct SimGameResult {
     /// A hash of every move (where and what it did) and of the end: the same seed gives the
     /// same hash on every platform, as long as the rules and the random mapping stay.
     uint64_t movesHash = 0xcbf29ce484222325ULL;
+    // Measured on the rules alone (through the scene they stay empty):
+    /// Lines of the level the game ended in: what its game-over reward pays for.
+    int lastLevelLines = 0;
+    /// Trays of three the player was shown (each full deal, and with a tray kept filled every
+    /// tray after a move), and those whose three shapes had one colour.
+    int trays = 0;
+    int oneColourTrays = 0;
+    /// In a timed mode, the whole seconds left on the timer after each move.
+    std::vector<int> timeLeft;
 };
 
 /// A placement as the simulator saw it, for observers that check the game.
@@ -75,6 +84,8 @@ struct SimOptions {
     bool throughScene = false;
     /// Game seconds one move takes on the rules alone (the timer runs by it).
     double pace = 0.7;
+    /// Where to write one JSON line per game (empty: nowhere).
+    std::string gamesFile;
 };
 
 class Simulator {

@@ -87,7 +87,7 @@ TEST(Settings, ShippedDataIsPlayable) {
         int sub;
     };
     const Expect modes[] = {{&g->tutorialModeSettings, 6, 3}, {&g->mode_6X6, 6, 3}, {&g->mode_8X8, 8, 4},
-                            {&g->mode_9X9, 9, 3},           {&g->mode_12X12, 12, 3}, {&g->StoryMode, 9, 3}};
+                            {&g->mode_9X9, 9, 3},           {&g->mode_12X12, 12, 4}, {&g->StoryMode, 9, 3}};
     for (const Expect& e : modes) {
         const int codeEdge = e.mode->subGridSize == 0 ? 3 : e.mode->subGridSize == 1 ? 4 : 9;
         EXPECT_EQ(codeEdge, e.sub);
@@ -100,7 +100,8 @@ TEST(Settings, ShippedDataIsPlayable) {
     }
     EXPECT_TRUE(g->mode_8X8.addTimeLimits);
     EXPECT_TRUE(g->mode_9X9.addBombs);
-    EXPECT_TRUE(g->mode_12X12.advancedShapeAllowed && g->mode_12X12.alwaysKeepFilled);
+    EXPECT_TRUE(g->mode_12X12.advancedShapeAllowed && !g->mode_12X12.alwaysKeepFilled);
+    EXPECT_TRUE(g->mode_9X9.advancedShapeAllowed && g->StoryMode.advancedShapeAllowed);
     auto meta = engine::Resources::Load<MetaLevelList>("MetaLevels");
     ASSERT_TRUE(meta);
     EXPECT_GE(meta->allLevels.size(), 8u);

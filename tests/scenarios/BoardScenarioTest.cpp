@@ -40,10 +40,18 @@ TEST_F(Board, SubGridNumbersAndTileStyles) {
         GameMode mode;
         int edge, sub;
         std::vector<int> firstStyle;
+        int code = -1;  ///< a sub-grid code to play with instead of the shipped one
     };
-    const Case cases[] = {{Mode_9X9, 9, 3, {0, 2, 4, 6, 8}}, {Mode_8X8, 8, 4, {0, 3}}, {Mode_12X12, 12, 3, {0, 2, 5, 7, 8, 10, 13, 15}}};
+    const Case cases[] = {{Mode_9X9, 9, 3, {0, 2, 4, 6, 8}},
+                          {Mode_8X8, 8, 4, {0, 3}},
+                          {Mode_12X12, 12, 4, {0, 2, 4, 6, 8}},
+                          {Mode_12X12, 12, 3, {0, 2, 5, 7, 8, 10, 13, 15}, 0}};
     for (const Case& k : cases) {
+        auto& settings = const_cast<GameModeSettings&>(ui().ModeSettingsFor(k.mode));
+        const int shipped = settings.subGridSize;
+        if (k.code >= 0) settings.subGridSize = k.code;
         Start(k.mode);
+        settings.subGridSize = shipped;
         const int per = k.edge / k.sub;
         ASSERT_EQ(board().allGrids.size(), static_cast<size_t>(per * per));
         EXPECT_EQ(board().subGridSize, k.sub);
@@ -138,15 +146,15 @@ TEST_F(Board, TimeOverRescueOutsideTimedModesChangesNothing) {
 
     Start(Mode_8X8);
     ASSERT_TRUE(ui().timeModeProgresssBar->gameObject()->activeSelf()) << "timed modes show the timer";
-    EXPECT_EQ(ui().GetRemainingTimer(), 90);
-    ui().timeModeProgresssBar->AddTime(-80);
+    EXPECT_EQ(ui().GetRemainingTimer(), 60);
+    ui().timeModeProgresssBar->AddTime(-50);
     ui().currentGameOverReason = Tessel::TIME_OVER;
     ui().OnRescueSuccessful();
     EXPECT_EQ(ui().GetRemainingTimer(), 25);
     Place(Row(0, 8));
-    EXPECT_EQ(ui().GetRemainingTimer(), 31) << "six seconds per cleared line";
+    EXPECT_EQ(ui().GetRemainingTimer(), 29) << "four seconds per cleared line";
     ui().timeModeProgresssBar->AddTime(500);
-    EXPECT_EQ(ui().GetRemainingTimer(), 90) << "never above the bound";
+    EXPECT_EQ(ui().GetRemainingTimer(), 60) << "never above the bound";
     Start(Mode_6X6);
     EXPECT_FALSE(ui().timeModeProgresssBar->gameObject()->activeSelf());
     EXPECT_EQ(ui().GetRemainingTimer(), 0);

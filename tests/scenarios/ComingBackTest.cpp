@@ -276,7 +276,10 @@ TEST_F(ComingBack, AReturnThatStartsASessionQueuesTheRewardOnceAndPaysOnce) {
 TEST_F(ComingBack, AThemeBoughtWithExactlyItsPriceIsAppliedOnlyOnTheNextPress) {
     LaunchAndCollectDayOne();
     auto* gems = Tessel::CurrencyManager::Instance();
-    ASSERT_TRUE(gems->DeductGems(Gems() - 500));  // Theme-2 costs 500
+    constexpr int kOcean = 2200;  // Theme-2's price; Theme-3 costs more
+    if (Gems() > kOcean) ASSERT_TRUE(gems->DeductGems(Gems() - kOcean));
+    else gems->AddGems(kOcean - Gems());
+    ASSERT_EQ(Gems(), kOcean);
     Tessel::UIExtentions::Activate(ui().selectThemeScreen.get());
     rt.Advance(0.3);
     auto* select = ui().selectThemeScreen->GetComponent<Tessel::SelectTheme>();
@@ -293,9 +296,9 @@ TEST_F(ComingBack, AThemeBoughtWithExactlyItsPriceIsAppliedOnlyOnTheNextPress) {
     EXPECT_TRUE(ocean.btnUnlock->activeSelf());
     EXPECT_FALSE(ocean.btnSelect->activeSelf());
 
-    button("Theme-3").OnThemeButtonPressed();  // 1000 gems: too dear
+    button("Theme-3").OnThemeButtonPressed();  // too dear
     rt.Advance(0.3);
-    EXPECT_EQ(Gems(), 500);
+    EXPECT_EQ(Gems(), kOcean);
     EXPECT_FALSE(Prefs::HasKey("ThemeUnlockStatus_Theme-3"));
 
     ocean.OnThemeButtonPressed();

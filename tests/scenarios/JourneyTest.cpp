@@ -323,12 +323,13 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     Advance(0.7 + 1.6);
     EXPECT_EQ(Stack(), (Strings{"GamePlay", "RescueGame"}));
     EXPECT_EQ(screens.rescueGameScreen->GetComponent<Tessel::RescueGame>()->txtTitle->text, Word("txtGameOver_gridfull"));
+    constexpr int kRescue = 50;  // rescueGameGemsAmount of the shipped AppSettings
     Press("BtnRescueGems");
-    EXPECT_EQ(Gems(), 500 - 35);
+    EXPECT_EQ(Gems(), 500 - kRescue);
     Advance(1.6);
     EXPECT_EQ(Stack(), Strings{"GamePlay"});
     for (int c = 0; c < 9; ++c) EXPECT_TRUE(Cell(4, c).isAvailable) << "the rescue clears the middle lines, column " << c;
-    EXPECT_EQ(BalanceShown(), "465");
+    EXPECT_EQ(BalanceShown(), std::to_string(500 - kRescue));
 
     // Lost again: no second rescue, the game-over screen with its reward.
     FillUpTheBoard();
@@ -337,7 +338,7 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     auto& over = *screens.gameOverScreen->GetComponent<Tessel::GameOver>();
     EXPECT_EQ(over.txtScore->text, State()["score"].dump());
     Advance(2.5);  // the reward is credited a second later, its gems fly and the balance counts up
-    const int afterGameOver = 465 + over.rewardAmount;
+    const int afterGameOver = 500 - kRescue + over.rewardAmount;
     EXPECT_EQ(Gems(), afterGameOver);
     EXPECT_EQ(BalanceShown(), std::to_string(afterGameOver));
 
@@ -353,7 +354,10 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     Advance(0.5);
     EXPECT_EQ(Stack(), Strings{"HomeScreen"});
 
-    // A 12 × 12 game left in the middle, after a few moves and a cleared line.
+    // A 12 × 12 game left in the middle, after a few moves and a cleared line. Its level is
+    // set to one whose target a first cleared line cannot reach, so the game stays in the middle
+    // whatever the line is worth.
+    engine::Prefs::SetInt(Tessel::ProfileManager::CurrentLevelKey(Mode_12X12), 3);
     Press("BtnMode12X12");
     Advance(1.0);
     ASSERT_EQ(State()["boardSize"], 12);
@@ -406,7 +410,11 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     EXPECT_EQ(Stack(), Strings{"HomeScreen"});
     EXPECT_EQ(BalanceAlpha(), 1.0f);
 
-    // A theme bought with gems, then applied with a second press.
+    // A theme bought with gems, then applied with a second press: a theme is a week's savings,
+    // which come here at once.
+    constexpr int kOcean = 2200;  // Theme-2's price
+    ASSERT_TRUE(Call({{"cmd", "gems.add"}, {"amount", kOcean}})["ok"].get<bool>());
+    Advance(1.5);
     Press("BtnThemes");
     EXPECT_EQ(Stack(), (Strings{"HomeScreen", "SelectTheme"}));
     auto* ocean = FindShown<Tessel::ThemeButton>([](const Tessel::ThemeButton& b) { return b.currentSelectedTheme.themeName == "Theme-2"; });
@@ -414,13 +422,13 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     ASSERT_TRUE(ocean->imgLock->activeSelf());
     Tap(ocean->gameObject());
     Advance(1.0);
-    EXPECT_EQ(Gems(), afterDayTwo - 500);
+    EXPECT_EQ(Gems(), afterDayTwo);
     EXPECT_FALSE(ocean->imgLock->activeSelf());
     EXPECT_EQ(Tessel::ThemeManager::Instance()->GetCurrentThemeName(), "Theme-0") << "buying does not apply";
     Tap(ocean->gameObject());
     EXPECT_EQ(Tessel::ThemeManager::Instance()->GetCurrentThemeName(), "Theme-2");
     EXPECT_TRUE(ocean->btnActive->activeSelf());
-    EXPECT_EQ(BalanceShown(), std::to_string(afterDayTwo - 500));
+    EXPECT_EQ(BalanceShown(), std::to_string(afterDayTwo));
     Press("BtnClose");
     EXPECT_EQ(Stack(), Strings{"HomeScreen"});
 

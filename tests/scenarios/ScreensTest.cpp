@@ -39,7 +39,7 @@ constexpr double kGate = 0.3;
 constexpr double kClose = 0.35;
 /// Seconds from a game-over cause past the game's 1.5 s wait.
 constexpr double kEndWait = 1.6;
-constexpr int kPrice = 35;  // rescueGameGemsAmount of the shipped AppSettings
+constexpr int kPrice = 50;  // rescueGameGemsAmount of the shipped AppSettings
 
 struct ScreensScene {
     tessel::app::Host host{tessel::app::HostOptions{.seed = 1}};

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "app/Bot.h"
@@ -63,11 +64,11 @@ TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
         Bot::Kind bot;
         const char* hash;
     } cases[] = {
-        {Mode_9X9, Bot::Kind::Greedy, "4ddd62632e9fa3c8"},
-        {Mode_12X12, Bot::Kind::Greedy, "858a75b9e4dd6529"},
-        {Mode_8X8, Bot::Kind::Smart, "4e5a385a67a0cce9"},
-        {MetaGame, Bot::Kind::Random, "0110194eaf46c3d0"},
-        {Mode_9X9, Bot::Kind::Smart, "73f7debd3d28b276"},
+        {Mode_9X9, Bot::Kind::Greedy, "ef9e5615e135fbc9"},
+        {Mode_12X12, Bot::Kind::Greedy, "6846edee3320fb9a"},
+        {Mode_8X8, Bot::Kind::Smart, "1041eb7bd103613f"},
+        {MetaGame, Bot::Kind::Random, "0bfd6b7260a6b7d4"},
+        {Mode_9X9, Bot::Kind::Smart, "0a1d1158fe2f30b3"},
     };
     for (const Case& c : cases) {
         SimOptions o;
@@ -255,6 +256,8 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
         {{"--simulate", "5", "--mode", "Mode_6X6", "--jobs", "0"}, "--jobs takes a whole number"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--drive"}, "cannot be combined"},
         {{"--simulate"}, "needs a value"},
+        {{"--games-file", "/tmp/g.jsonl"}, "--games-file goes with --simulate"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--games-file", ""}, "--games-file needs the path"},
     };
     for (const Case& c : cases) {
         tessel::app::CommandLine cli;
@@ -274,6 +277,64 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
     EXPECT_TRUE(cli.acceptRescue);
     EXPECT_DOUBLE_EQ(cli.pace, 1.5);
     EXPECT_FALSE(cli.throughScene);
+    EXPECT_TRUE(cli.gamesFile.empty());
+}
+
+// The games file holds one line per game, the same from worker processes as from one, with
+// what the summary counts; a timed game has the clock after every move; a path that cannot be
+// written stops the run before any game is played.
+TEST(Simulator, TheGamesFileHasEveryGameAsTheSummaryCountsIt) {
+    const std::string dir = ::testing::TempDir();
+    auto lines = [](const std::string& path) {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(path);
+        for (std::string line; std::getline(in, line);) out.push_back(nlohmann::json::parse(line));
+        return out;
+    };
+    SimOptions o;
+    o.games = 6;
+    o.mode = Mode_8X8;
+    o.bot = Bot::Kind::Greedy;
+    o.seed = 4;
+    o.pace = 3;
+    o.moveCap = 150;
+    o.gamesFile = dir + "/one.jsonl";
+    ASSERT_EQ(Simulator::Main(o), 0);
+    o.jobs = 3;
+    o.gamesFile = dir + "/three.jsonl";
+    ASSERT_EQ(Simulator::Main(o), 0);
+    const std::vector<nlohmann::json> one = lines(dir + "/one.jsonl"), three = lines(dir + "/three.jsonl");
+    ASSERT_EQ(one.size(), 6u);
+    EXPECT_EQ(one, three);
+    std::vector<SimGameResult> results;
+    std::string error;
+    ASSERT_TRUE(Simulator::Run(o, results, error)) << error;
+    const nlohmann::json summary = Summary(o);
+    int trays = 0, oneColour = 0, completing = 0;
+    for (size_t i = 0; i < one.size(); ++i) {
+        const nlohmann::json& g = one[i];
+        EXPECT_EQ(g["game"], i);
+        EXPECT_EQ(g["seed"], Simulator::GameSeed(o.seed, static_cast<int>(i)));
+        EXPECT_EQ(g["moves"], results[i].moves);
+        EXPECT_EQ(g["timeLeft"].size(), g["moves"].get<size_t>()) << "the clock after every move";
+        for (int left : g["timeLeft"]) {
+            EXPECT_GE(left, 0);
+            EXPECT_LE(left, 60);
+        }
+        EXPECT_LE(g["lastLevelLines"].get<int>(), g["lines"].get<int>());
+        trays += g["trays"].get<int>();
+        oneColour += g["oneColourTrays"].get<int>();
+        completing += g["levelsCompleted"].get<int>() >= 1;
+    }
+    EXPECT_GT(trays, 0);
+    EXPECT_EQ(summary["trays"]["shown"], trays);
+    EXPECT_EQ(summary["trays"]["oneColour"], oneColour);
+    EXPECT_EQ(summary["gamesCompletingALevel"], completing);
+
+    o.gamesFile = dir + "/no such folder/games.jsonl";
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Simulator::Main(o), 1);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("cannot write the games file"), std::string::npos);
 }
 
 TEST(SimulatorCommandLine, TheProgramPrintsUsageAndExitsTwoForAWrongMode) {
