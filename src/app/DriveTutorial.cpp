@@ -1,6 +1,7 @@
 #include "app/DriveTutorial.h"
 
 #include "app/Drive.h"
+#include "app/ShapeDrag.h"
 #include "engine/Engine.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Pointer.h"
@@ -38,14 +39,7 @@ Window ToWindow(Vector3 world) {
     return {s.x, static_cast<float>(rt->screenHeight()) - s.y};
 }
 
-void Send(Runtime& rt, InputEvent::Type type, Window at) {
-    InputEvent ev;
-    ev.type = type;
-    ev.x = at.x;
-    ev.y = at.y;
-    rt.PushInput(ev);
-    rt.Step(1);
-}
+void Send(Runtime& rt, InputEvent::Type type, Window at) { ShapeDrag::SendPointer(rt, type, at.x, at.y); }
 
 T::GamePlayUI* OpenTutorial() {
     T::GamePlayUI* ui = T::GamePlayUI::Existing();

@@ -41,14 +41,7 @@ Window ToWindow(Vector3 world) {
     return {s.x, static_cast<float>(rt->screenHeight()) - s.y};
 }
 
-void Send(Runtime& rt, InputEvent::Type type, Window at) {
-    InputEvent ev;
-    ev.type = type;
-    ev.x = at.x;
-    ev.y = at.y;
-    rt.PushInput(ev);
-    rt.Step(1);
-}
+void Send(Runtime& rt, InputEvent::Type type, Window at) { ShapeDrag::SendPointer(rt, type, at.x, at.y); }
 
 Transform* FirstBlock(const BlockShape& shape) {
     for (const auto& t : shape.activeBlocks)
@@ -205,6 +198,15 @@ nlohmann::json ShapeDrag::Describe(const BlockShape& shape) {
             j["position"] = {std::lround(local.x - r.x), std::lround(r.y + r.height - local.y)};
         }
     return j;
+}
+
+void ShapeDrag::SendPointer(Runtime& rt, InputEvent::Type type, float x, float y) {
+    InputEvent ev;
+    ev.type = type;
+    ev.x = x;
+    ev.y = y;
+    rt.PushInput(ev);
+    rt.Step(1);
 }
 
 }  // namespace tessel::app

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Backends.h"
+
 namespace engine {
 class Runtime;
 }
@@ -37,6 +39,8 @@ public:
                         std::string& error);
     /// "placed", "pocketed" or "returned".
     static const char* Name(Outcome outcome);
+    /// One pointer event at a window point (pixels, origin top-left), then one frame for it.
+    static void SendPointer(engine::Runtime& rt, engine::InputEvent::Type type, float x, float y);
 
     /// A waiting shape as the drive shows it: name, rotation, rotated, opacity, blocks, position.
     static nlohmann::json Describe(const Tessel::BlockShape& shape);

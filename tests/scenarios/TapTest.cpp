@@ -45,14 +45,7 @@ struct Tap : shapes_test::ShapesScene, ::testing::TestWithParam<GameMode> {
         Send(InputEvent::Type::PointerUp, at);
         rt.Advance(0.5);
     }
-    void Send(InputEvent::Type type, Vector2 at) {
-        InputEvent ev;
-        ev.type = type;
-        ev.x = at.x;
-        ev.y = at.y;
-        rt.PushInput(ev);
-        rt.Step(1);
-    }
+    void Send(InputEvent::Type type, Vector2 at) { tessel::app::ShapeDrag::SendPointer(rt, type, at.x, at.y); }
     /// Parks a shape of `name` in the pocket through a real drag from slot 0.
     BlockShape* Park(const std::string& name) {
         Put(0, name);
