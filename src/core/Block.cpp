@@ -234,7 +234,11 @@ void Block::MultiplayerChanged() {
 void Block::PlaceBomb(int remainCounter) {
     GamePlay* gp = GamePlay::Existing();
     if (thisCollider) thisCollider->SetEnabled(false);
-    if (gp && gp->bombTemplate.valid() && blockImage && Scene::Current() && Scene::Current()->HasTemplate(gp->bombTemplate.name)) {
+    if (isBomb && thisBomb) {
+        // A cell holds one bomb: a second one (a saved game naming the cell twice) only sets the
+        // count, instead of stacking a bomb that nothing would ever take away.
+        thisBomb->SetCounter(remainCounter);
+    } else if (gp && gp->bombTemplate.valid() && blockImage && Scene::Current() && Scene::Current()->HasTemplate(gp->bombTemplate.name)) {
         GameObject* bombObject = engine::Instantiate(gp->bombTemplate, blockImage->gameObject());
         bombObject->transform()->SetLocalPosition(Vector3::zero());
         bombObject->transform()->SetLocalScale(Vector3::zero());
@@ -252,15 +256,16 @@ void Block::ClearBomb() {
     if (!blockImage) return;
     // The block image carries other children too (the colour-blind pattern): the bomb is the
     // one with a Bomb on it.
-    GameObject* bombObject = nullptr;
+    GameObject* bombObject = thisBomb ? thisBomb->gameObject() : nullptr;
     for (int i = 0; i < blockImage->gameObject()->childCount() && !bombObject; ++i)
         if (GameObject* child = blockImage->gameObject()->GetChild(i); child->GetComponent<Bomb>()) bombObject = child;
     if (!bombObject) return;
     if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayHapticHeavy();
     Ref<Block> self(this);
     tween::Scale(bombObject->transform(), 0.0f, 0.25f).OnComplete([bombObject, self] {
+        // A new bomb may have come onto the cell while this one shrank: that one stays.
+        if (self && self->thisBomb && self->thisBomb->gameObject() == bombObject) self->thisBomb.reset();
         engine::Destroy(bombObject);
-        if (self) self->thisBomb.reset();
     });
 }
 

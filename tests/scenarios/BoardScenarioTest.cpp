@@ -299,11 +299,14 @@ TEST_F(Board, ABombLeavesItsCellsPicturesAndBadgesAsTheyWere) {
     ProgressData data;
     data.gridData = {"True-TileA,False-TileA"};
     data.multiplayers = {"1;3"};
-    data.allBombInfo = {Tessel::BombInfo{0, 1, 4}};
+    // Named twice, it is still one bomb, counting from the later count.
+    data.allBombInfo = {Tessel::BombInfo{0, 1, 9}, Tessel::BombInfo{0, 1, 4}};
     Restore(data);
     rt.Step(1);
     Block& restored = Cell(0, 1);
     ASSERT_TRUE(restored.isBomb);
+    EXPECT_EQ(restored.blockImage->gameObject()->GetComponentsInChildren<Tessel::Bomb>(true).size(), 1u);
+    EXPECT_EQ(restored.thisBomb->remainingCounter, 4);
     EXPECT_TRUE(restored.blockImage->enabled());
     EXPECT_TRUE(restored.imgBlockWithBlock->activeSelf());
     EXPECT_EQ(restored.assignedSpriteTag, "TileA");
