@@ -230,6 +230,11 @@ void Scene::ForgetComponent(Component* c) {
     clear(updaters_, c->updateIndex_);
     clear(lateUpdaters_, c->lateIndex_);
     updatersDirty_ = true;
+    // Between frames (a loader, a tool, a fuzzer making and dropping objects without a frame)
+    // the cleared entries would pile up until the next one: once they outnumber the live ones,
+    // close the gaps now. Only outside a walk over the lists, so no walk loses its place.
+    if (walking_ == 0 && behaviourHoles_ > kCompactAfter && static_cast<size_t>(behaviourHoles_) * 2 > behaviours_.size())
+        CompactLists();
 }
 
 void Scene::NoteEnabled(Component* c) {
@@ -250,7 +255,11 @@ void Scene::FlushDestroyed() {
         for (auto& o : objs)
             if (GameObject* p = o.get()) DestroyTree(p);
     }
-    if (walking_ == 0 && behaviourHoles_ > 0) {
+    if (walking_ == 0) CompactLists();
+}
+
+void Scene::CompactLists() {
+    if (behaviourHoles_ > 0) {
         behaviourHoles_ = 0;
         size_t w = 0;
         for (size_t r = 0; r < behaviours_.size(); ++r) {
@@ -259,8 +268,15 @@ void Scene::FlushDestroyed() {
             behaviours_[w++] = behaviours_[r];
         }
         behaviours_.resize(w);
+        size_t waiting = 0;
+        for (Component* c : toStart_) {
+            if (!c) continue;
+            c->startIndex_ = static_cast<int>(waiting);
+            toStart_[waiting++] = c;
+        }
+        toStart_.resize(waiting);
     }
-    if (walking_ == 0 && updatersDirty_) {
+    if (updatersDirty_) {
         updatersDirty_ = false;
         auto compact = [](std::vector<Component*>& list, bool Component::*skip, int Component::*index) {
             size_t w = 0;
@@ -278,6 +294,8 @@ void Scene::FlushDestroyed() {
         compact(lateUpdaters_, &Component::noLateUpdate_, &Component::lateIndex_);
     }
 }
+
+size_t Scene::ListEntries() const { return behaviours_.size() + toStart_.size() + updaters_.size() + lateUpdaters_.size(); }
 
 GameObject* Scene::Find(const std::string& name) const {
     GameObject* found = nullptr;

@@ -45,6 +45,8 @@ public:
     void DestroyImmediate(Component* c);
     /// Carries out the destructions requested during the frame.
     void FlushDestroyed();
+    /// Entries in the scene's component lists, cleared ones included: what its bookkeeping holds.
+    size_t ListEntries() const;
 
     /// First active object with this name, in hierarchy order.
     GameObject* Find(const std::string& name) const;
@@ -97,6 +99,9 @@ private:
     void RunAwakeAndEnable(GameObject* go);
     void DestroyTree(GameObject* go);
     std::unique_ptr<GameObject> Detach(GameObject* go);
+    /// Drops the cleared entries of the component lists, keeping their order.
+    void CompactLists();
+    static constexpr int kCompactAfter = 256;
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map);
 
     std::string name_;

@@ -126,6 +126,29 @@ TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateWalkIsSkipped) {
     EXPECT_EQ(Take(), (Log{"b.Start", "b.OnDisable", "b.OnDestroy"}));
 }
 
+TEST_F(LifecycleTest, ObjectsMadeAndDestroyedBetweenFramesLeaveNoTraceAndTheRestKeepTheirOrder) {
+    const size_t before = rt.scene().ListEntries();
+    auto churn = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            GameObject* go = GameObject::Create("churn");
+            AddRecorder(go, "x");
+            DestroyImmediate(go);
+        }
+    };
+    AddRecorder(GameObject::Create("a"), "a");
+    churn(5000);
+    AddRecorder(GameObject::Create("b"), "b");
+    churn(5000);
+    EXPECT_LT(rt.scene().ListEntries(), before + 4000) << "cleared entries pile up between frames";
+    Take();
+    rt.Step(1);
+    EXPECT_EQ(Take(), (Log{"a.Start", "b.Start", "a.Update", "b.Update"}));
+    DestroyImmediate(rt.scene().Find("a"));
+    Take();
+    rt.Step(1);
+    EXPECT_EQ(Take(), (Log{"b.Update"}));
+}
+
 TEST_F(LifecycleTest, TemplatesBuildWholeTreeBeforeCallbacks) {
     rt.scene().RegisterTemplate("Dot", [](GameObject* parent) {
         GameObject* root = GameObject::Create("Dot", parent);
