@@ -76,6 +76,7 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     // A resumed game keeps its rescue used: quitting at the offer and coming back must not
     // give a second one.
     if (progressData) rescueDone = progressData->rescueDone;
+    rescuePaid = progressData && progressData->rescuePaid && !rescueDone;
     if (scoreManager) scoreManager->level = progressData ? progressData->level : 0;
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);
@@ -141,6 +142,11 @@ Coroutine GamePlayUI::RescueSequence() {
     }
     GameProgressTracker* tracker = GameProgressTracker::Instance();
     UIController* screens = UIController::Existing();
+    // Resumed after the gems were paid and before the rescue came: it comes now, unasked.
+    if (rescuePaid && CanRescueGame()) {
+        OnRescueSuccessful();
+        co_return;
+    }
     // Without a rescue screen there is nothing to offer: the game ends as if it were declined.
     if (CanRescueGame() && screens && screens->rescueGameScreen) {
         // The game is not over while the offer is up: it stays saved, as it stands now (the
@@ -158,6 +164,11 @@ Coroutine GamePlayUI::RescueSequence() {
         endingCauses_ = 0;  // the review prompt is up instead: a later cause ends the game
 }
 
+void GamePlayUI::OnRescuePaid() {
+    rescuePaid = true;
+    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->SaveNow();
+}
+
 void GamePlayUI::OnRescueSuccessful() {
     if (gamePlay) {
         // Every cause of this ending is undone: the clock gets its time and the bombs that went
@@ -171,6 +182,7 @@ void GamePlayUI::OnRescueSuccessful() {
     }
     endingCauses_ = 0;
     rescueDone = true;
+    rescuePaid = false;
     GameProgressTracker* tracker = GameProgressTracker::Instance();
     if (tracker) tracker->SaveProgressExplicitly();
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
@@ -222,6 +234,7 @@ void GamePlayUI::ResetGame() {
     progressData.reset();
     totalLinesCompleted = 0;
     rescueDone = false;
+    rescuePaid = false;
     // A game over still waiting belongs to the game that is going: it must not open its
     // screens over the next one or the home screen.
     if (endingCauses_) StopCoroutine(ending_);

@@ -45,6 +45,8 @@ public:
     std::shared_ptr<GamePlaySettings> gamePlaySettings;
     int32_t totalLinesCompleted = 0;
     bool rescueDone = false;
+    /// Gems paid for the rescue that has not come yet (see OnRescuePaid).
+    bool rescuePaid = false;
     GameOverReason currentGameOverReason = GRID_FILLED;
     bool onReplayPressed = false;
     /// While set, a game over without rescue opens no game-over screen (a review prompt shows).
@@ -61,10 +63,13 @@ public:
     void OnBonusUsed();
     /// True while the one rescue is unused and the mode allows it.
     bool CanRescueGame() const;
-    /// After 1.5 s: deletes the saved game, then offers the rescue or ends the game.
+    /// After 1.5 s: offers the rescue (the game stays saved as it stands) or ends the game.
     void TryRescueGame(GameOverReason reason);
     /// True once the level's target is reached and its end is under way.
     bool LevelEnding() const;
+    /// The gems for the rescue are paid; the rescue itself follows their flight. Written at once,
+    /// so a game ended in between comes back to its rescue, not to a second bill.
+    void OnRescuePaid();
     /// The player accepted the rescue.
     void OnRescueSuccessful();
     /// The player declined the rescue.

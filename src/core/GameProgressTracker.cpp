@@ -206,6 +206,7 @@ ProgressData GameProgressTracker::CaptureProgress() const {
     data.score = score ? score->GetScore() : 0;
     data.totalLinesCompleted = ui->totalLinesCompleted;
     data.rescueDone = ui->rescueDone;
+    data.rescuePaid = ui->rescuePaid;
     data.remainingTimer = ui->GetRemainingTimer();
     data.totalShapesPlaced = shapes ? shapes->totalShapesPlaced : 0;
     return data;

@@ -186,6 +186,7 @@ std::string ProgressData::ToJson() const {
     o["rescueDone"] = rescueDone;
     o["remainingTimer"] = remainingTimer;
     o["totalShapesPlaced"] = totalShapesPlaced;
+    if (rescuePaid) o["rescuePaid"] = true;
     // Tags and names are plain text of our own; a stray byte must not stop the save.
     return o.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
@@ -215,6 +216,7 @@ bool ProgressData::FromJson(const std::string& text, ProgressData& out, std::str
     r.Read("rescueDone", data.rescueDone);
     r.Read("remainingTimer", data.remainingTimer);
     r.Read("totalShapesPlaced", data.totalShapesPlaced);
+    r.Read("rescuePaid", data.rescuePaid);
     if (!r.ok()) return false;
     out = std::move(data);
     return true;

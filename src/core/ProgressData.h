@@ -28,6 +28,10 @@ struct ProgressData {
     int32_t score = 0;
     int32_t totalLinesCompleted = 0;
     bool rescueDone = false;
+    /// The rescue was paid for and not yet given (the game ended in the gems' flight): the
+    /// resumed game gets it instead of the offer. Written only when set, so every other saved
+    /// game keeps the eleven members.
+    bool rescuePaid = false;
     /// Whole seconds left in timed modes, else 0.
     int32_t remainingTimer = 0;
     int32_t totalShapesPlaced = 0;

@@ -98,6 +98,7 @@ void RescueGame::TryPayWithGems() {
     }
     attemptedRescueWithGems = false;
     paymentPending_ = true;
+    if (GamePlayUI* session = GamePlayUI::Existing()) session->OnRescuePaid();
     Vector3 from = gemsIcon ? gemsIcon->position() : transform()->position();
     if (UIController* ui = UIController::Instance()) ui->PlayDeductGemsAnimation(from, kFlightDelay);
     Ref<RescueGame> self(this);

@@ -43,6 +43,14 @@ std::optional<Tessel::ProgressData> Stored(const std::string& dir) {
     return d;
 }
 
+/// The gem balance in the folder's store.
+int Balance(const std::string& dir) {
+    auto store = engine::OpenSqlitePrefs(dir + "/prefs.sqlite3");
+    int gems = -1;
+    store->GetInt(Tessel::ProfileManager::Keys::currentBalance, gems);
+    return gems;
+}
+
 /// The screen stack's top, below any pop-up queued over it (a daily reward, say).
 std::string Top(GameProcess& game) {
     const json stack = game.Call({{"cmd", "screens"}})["stack"];
@@ -74,8 +82,40 @@ TEST(RescueOfferKill, AGameKilledAtItsOfferComesBackToItAndARescueTakenIsKept) {
         EXPECT_FALSE(Stored(s.dir)->rescueDone);
     }
 
+    // Killed while the paid gems fly: the gems are gone once, and the game comes back to the
+    // rescue it paid for, not to the offer (which would bill it again).
+    int balance = 0;
     {
         GameProcess game(args, err);
+        ASSERT_EQ(TopAfterResuming(game), "RescueGame");
+        const json pressed = game.Call({{"cmd", "press"}, {"name", "BtnRescueGems"}});
+        ASSERT_TRUE(pressed.value("ok", false)) << pressed;
+        game.Call({{"cmd", "advance"}, {"seconds", 0.5}});
+        EXPECT_EQ(Top(game), "RescueGame") << "the gems are still on their way";
+        balance = Balance(s.dir);
+        game.Kill();
+    }
+    ASSERT_TRUE(Stored(s.dir));
+    EXPECT_TRUE(Stored(s.dir)->rescuePaid);
+    {
+        GameProcess game(args, err);
+        EXPECT_EQ(TopAfterResuming(game), "GamePlay") << "the paid rescue is given, unasked";
+        EXPECT_EQ(Balance(s.dir), balance) << "and paid for only once";
+        game.Call({{"cmd", "advance"}, {"seconds", 0.5}});
+        game.Kill();
+    }
+    std::optional<Tessel::ProgressData> given = Stored(s.dir);
+    ASSERT_TRUE(given);
+    EXPECT_TRUE(given->rescueDone);
+    EXPECT_FALSE(given->rescuePaid);
+    EXPECT_EQ(given->gridData[2], "True-TileA,True-TileA,True-TileA,True-TileB,True-TileB,True-TileB");
+
+    // A fresh stuck game, this time to see the rescue taken in full.
+    save_test::SavedGameScene paid;
+    StoreStuckGame(paid, false);
+    const std::vector<std::string> paidArgs{"--drive", "--data-dir", paid.dir, "--seed", "3"};
+    {
+        GameProcess game(paidArgs, err);
         ASSERT_EQ(TopAfterResuming(game), "RescueGame");
         const json pressed = game.Call({{"cmd", "press"}, {"name", "BtnRescueGems"}});
         ASSERT_TRUE(pressed.value("ok", false)) << pressed;
@@ -84,13 +124,13 @@ TEST(RescueOfferKill, AGameKilledAtItsOfferComesBackToItAndARescueTakenIsKept) {
         EXPECT_EQ(Top(game), "GamePlay") << game.Call({{"cmd", "screens"}});
         game.Kill();  // before the rescue's own save, two seconds after it
     }
-    std::optional<Tessel::ProgressData> rescued = Stored(s.dir);
+    std::optional<Tessel::ProgressData> rescued = Stored(paid.dir);
     ASSERT_TRUE(rescued);
     EXPECT_TRUE(rescued->rescueDone) << "the rescue taken is in the store at once";
     EXPECT_EQ(rescued->gridData[2], "True-TileA,True-TileA,True-TileA,True-TileB,True-TileB,True-TileB")
         << "with the middle lines it clears already free";
     {
-        GameProcess game(args, err);
+        GameProcess game(paidArgs, err);
         EXPECT_EQ(TopAfterResuming(game), "GamePlay") << "the rescued game plays on";
         game.Kill();
     }
