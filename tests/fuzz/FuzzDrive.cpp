@@ -17,6 +17,7 @@
 #include "app/Drive.h"
 #include "app/Host.h"
 #include "core/GameMode.h"
+#include "services/PushNotification.h"
 
 namespace {
 std::unique_ptr<tessel::app::Host> gHost;
@@ -87,6 +88,7 @@ bool KnownMode(const std::string& name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    PushNotification::quiet = true;  // libFuzzer's own lines are the output
     gHost = std::make_unique<tessel::app::Host>(tessel::app::HostOptions{.seed = 1});
     if (!gHost->ok()) std::abort();
     gDrive = std::make_unique<tessel::app::Drive>(gHost->runtime());

@@ -17,6 +17,7 @@
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
 #include "core/ProgressData.h"
+#include "services/PushNotification.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
 #include "ui/UIExtentions.h"
@@ -51,6 +52,7 @@ void Restore(const Tessel::ProgressData& saved) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    PushNotification::quiet = true;  // libFuzzer's own lines are the output
     gHost = std::make_unique<tessel::app::Host>(tessel::app::HostOptions{.seed = 1});
     if (!gHost->ok()) std::abort();
     gHost->runtime().Advance(0.2);
