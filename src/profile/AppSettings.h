@@ -28,6 +28,9 @@ struct AppSettings {
     bool neverShowReviewPopupIfRated = true;
     std::string amazonReviewURL;
     std::string samsungReviewURL;
+    /// The game's own store page is storePageURL followed by applicationIdentifier.
+    std::string storePageURL;
+    std::string applicationIdentifier;
     /// False turns vibration off whatever the player chose, and hides its switch.
     bool enableVibrations = true;
     int defaultGemsAmount = 240;
@@ -52,6 +55,8 @@ inline void from_json(const nlohmann::json& j, AppSettings& s) {
     Optional(j, "neverShowReviewPopupIfRated", s.neverShowReviewPopupIfRated);
     Optional(j, "amazonReviewURL", s.amazonReviewURL);
     Optional(j, "samsungReviewURL", s.samsungReviewURL);
+    Optional(j, "storePageURL", s.storePageURL);
+    Optional(j, "applicationIdentifier", s.applicationIdentifier);
     Optional(j, "enableVibrations", s.enableVibrations);
     Optional(j, "defaultGemsAmount", s.defaultGemsAmount);
     Optional(j, "rescueGameGemsAmount", s.rescueGameGemsAmount);

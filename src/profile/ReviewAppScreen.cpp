@@ -1,7 +1,6 @@
 #include "profile/ReviewAppScreen.h"
 
 #include "engine/Prefs.h"
-#include "engine/Resources.h"
 #include "engine/Runtime.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
@@ -56,14 +55,10 @@ void ReviewAppScreen::GoToStore() {
 }
 
 std::string ReviewAppScreen::GameStorePageURL() {
-    const nlohmann::json* j = Resources::LoadJson("AppSettings");
-    if (!j || !j->is_object()) return {};
-    auto text = [&](const char* key) {
-        auto it = j->find(key);
-        return it != j->end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    const std::string page = text("storePageURL");
-    return page.empty() ? std::string() : page + text("applicationIdentifier");
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return {};
+    const auto settings = profile->GetAppSettings();
+    return settings->storePageURL.empty() ? std::string() : settings->storePageURL + settings->applicationIdentifier;
 }
 
 }  // namespace Tessel

@@ -87,6 +87,8 @@ TEST(DesignerData, RecordsOfTheWrongShapeAreRefusedNamingTheMember) {
          "\"defaultGemsAmount\" is out of range"},
         {"a switch as a number", [] { return Refusal<Tessel::AppSettings>({{"enableVibrations", 1}}); },
          "\"enableVibrations\" must be true or false, not a whole number"},
+        {"the store page as a number", [] { return Refusal<Tessel::AppSettings>({{"storePageURL", 7}}); },
+         "\"storePageURL\" must be a string, not a whole number"},
         {"a null address (left unset)", [] { return Refusal<Tessel::AppSettings>({{"privacyPolicyURL", nullptr}}); }, ""},
         {"a reward table with a word",
          [] { return Refusal<Tessel::AppSettings>({{"dailyRewardsSettings", {{"allDayRewards", {10, "x"}}}}}); },
