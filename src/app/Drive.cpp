@@ -300,11 +300,12 @@ std::string Drive::HandleLine(const std::string& line) {
     return json{{"ok", false}, {"error", error}}.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-bool Drive::ReadLine(std::istream& in, std::string& line) {
+bool Drive::ReadLine(std::istream& in, std::string& line, int fd) {
     line.clear();
     std::streambuf* buffer = in.rdbuf();
     if (!buffer) return false;
     for (;;) {
+        if (fd >= 0 && buffer->in_avail() == 0 && !WaitForInput(in, fd)) return false;
         const int ch = buffer->sbumpc();
         if (ch == std::char_traits<char>::eof()) {
             in.setstate(std::ios::eofbit);
@@ -321,7 +322,7 @@ int RunDrive(Runtime& runtime) {
     std::ios::sync_with_stdio(false);
     // A signal ends the session as "quit" does (the program must not die with a move unsaved).
     CatchQuitSignals();
-    while (!drive.quit() && WaitForInput(std::cin, 0) && Drive::ReadLine(std::cin, line)) {
+    while (!drive.quit() && Drive::ReadLine(std::cin, line, 0)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.find_first_not_of(" \t") == std::string::npos) continue;
         std::cout << drive.HandleLine(line) << '\n' << std::flush;

@@ -53,8 +53,10 @@ public:
     static bool Parse(const std::string& line, nlohmann::json& cmd, std::string& error);
     /// Reads the next line (without its newline) into `line`; false at the end of input. Of a
     /// line longer than kMaxLineBytes only kMaxLineBytes + 1 bytes are kept and the rest is
-    /// skipped, so it still gets its reply (an error) without being held in memory.
-    static bool ReadLine(std::istream& in, std::string& line);
+    /// skipped, so it still gets its reply (an error) without being held in memory. With `fd`,
+    /// the descriptor behind `in`, a quit signal also ends a line still coming (false: a half
+    /// line is no command).
+    static bool ReadLine(std::istream& in, std::string& line, int fd = -1);
 
 private:
     static std::map<std::string, Handler>& Handlers();

@@ -57,11 +57,12 @@ bool PlaceAMove(GameProcess& game) {
 }
 
 TEST(WaysOut, EveryWayOutOfTheDriveWritesTheWaitingSaveAndTheLastAccessAndExitsZero) {
-    enum class Way { Quit, EndOfInput, Term, Interrupt };
+    enum class Way { Quit, EndOfInput, Term, Interrupt, TermMidLine };
     const struct {
         const char* what;
         Way way;
-    } cases[] = {{"quit", Way::Quit}, {"the end of the commands", Way::EndOfInput}, {"SIGTERM", Way::Term}, {"SIGINT", Way::Interrupt}};
+    } cases[] = {{"quit", Way::Quit}, {"the end of the commands", Way::EndOfInput}, {"SIGTERM", Way::Term}, {"SIGINT", Way::Interrupt},
+                 {"SIGTERM with half a line sent", Way::TermMidLine}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Folder folder;
@@ -81,6 +82,11 @@ TEST(WaysOut, EveryWayOutOfTheDriveWritesTheWaitingSaveAndTheLastAccessAndExitsZ
                 case Way::EndOfInput: game.CloseInput(); break;
                 case Way::Term: game.Signal(SIGTERM); break;
                 case Way::Interrupt: game.Signal(SIGINT); break;
+                case Way::TermMidLine:
+                    game.Write(R"({"cmd":"scr)");
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));  // the drive is reading it
+                    game.Signal(SIGTERM);
+                    break;
             }
             EXPECT_EQ(game.Wait(), 0) << ReadFile(folder.Err());
         }
