@@ -6,6 +6,7 @@
 #include <map>
 
 #include "app/Drive.h"
+#include "app/ShapeDrag.h"
 #include "core/GameOverReason.h"
 #include "mechanics/BonusesScript.h"
 #include "shapes/InputManager.h"
@@ -217,14 +218,7 @@ TEST_F(Tray, ATapTurnsTheShapeAndHoldsAllInputForTheTurn) {
     const Vector3 home = l->transform()->position();
     float wx = 0, wy = 0;
     tessel::app::Drive::ObjectCentre(l->gameObject(), wx, wy);
-    auto press = [&](InputEvent::Type t) {
-        InputEvent ev;
-        ev.type = t;
-        ev.x = wx;
-        ev.y = wy;
-        rt.PushInput(ev);
-        rt.Step(1);
-    };
+    auto press = [&](InputEvent::Type t) { tessel::app::ShapeDrag::SendPointer(rt, t, wx, wy); };
     press(InputEvent::Type::PointerDown);
     EXPECT_EQ(l->transform()->position(), home) << "with turning on a press does not lift the shape";
     press(InputEvent::Type::PointerUp);
