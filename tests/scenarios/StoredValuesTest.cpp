@@ -2,6 +2,7 @@
 // standard error, and stay in the store until the game next writes their key.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <string>
@@ -20,7 +21,11 @@
 #include "profile/ThemeButton.h"
 #include "profile/ColorBlindPatterns.h"
 #include "mechanics/DiceRoll.h"
+#include "mechanics/BonusesScript.h"
 #include "mechanics/FreeRoll.h"
+#include "mechanics/MetaGameLevelsManager.h"
+#include "mechanics/PuzzleScript.h"
+#include "mechanics/StageScript.h"
 #include "rules/Board.h"
 #include "rules/Levels.h"
 #include "ui/GameOver.h"
@@ -228,7 +233,38 @@ TEST(StoredValues, EveryStoredKeyReadsOnlyWhatTheGameCanHaveWritten) {
         {Keys::colorBlindPatterns, AsText([] { return Tessel::ColorBlindPatterns::IsEnabled(); }), "0", {2, "1"},
          Same({0, 1})},
     };
-    for (const Row& row : rows) {
+    // The number lists: a text that is no such list, or an entry the game never writes, reads as
+    // the missing list (a short one is padded with zeros without a word).
+    auto* meta = MetaGameLevelsManager::Instance();
+    const size_t levels = meta->allLevels.size();
+    auto padded = [&](std::vector<int> v, char sep) {
+        v.resize(std::max(v.size(), levels), 0);
+        return MetaGameLevelsManager::JoinList(v, sep);
+    };
+    const std::string noStages = padded({}, '|'), noTiles = padded({}, ';');
+    const std::string top = std::to_string(kTop);
+    const Row lists[] = {
+        {"PlayerBonuses", [] { return MetaGameLevelsManager::JoinList(BonusesScript::StoredCounts(), '|'); }, "1|1|1",
+         {"1|2", "1|1|1|1", "a", 3}, {{"0|0|0", "0|0|0"}, {top + "|0|5", top + "|0|5"}}},
+        {"PassedMetaLevels",
+         [&] {
+             meta->LoadMetaLevelsData();
+             return MetaGameLevelsManager::JoinList(meta->passedStages, '|');
+         },
+         noStages, {"3|x", "-1", "", 2}, {{"3|1", padded({3, 1}, '|')}, {top, padded({kTop}, '|')}}},
+        {"Multies",
+         [] {
+             StageScript::allMulties = std::vector<int>{};
+             StageScript::LoadData();
+             return MetaGameLevelsManager::JoinList(StageScript::allMulties, ';');
+         },
+         "", {std::to_string(tessel::rules::kMaxMultiplier + 1), "3;" + top, "3|1", 4}, {{"1;6;0", "1;6;0"}}},
+        {"PuzzlesOpened", [] { return MetaGameLevelsManager::JoinList(PuzzleScript::LoadPuzzles(), ';'); }, noTiles,
+         {"4;;2", "4;-2", 9}, {{"9;" + top, padded({9, kTop}, ';')}}},
+    };
+    std::vector<Row> all(std::begin(rows), std::end(rows));
+    all.insert(all.end(), std::begin(lists), std::end(lists));
+    for (const Row& row : all) {
         SCOPED_TRACE(row.key);
         Prefs::DeleteKey(row.key);
         EXPECT_EQ(row.read(), row.missing) << "absent";
