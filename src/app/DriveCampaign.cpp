@@ -47,8 +47,8 @@ json Campaign() {
         {"multies", multies},
         {"openedTiles", PuzzleScript::LoadPuzzles()},
         // While the meta screen shows, its own count; otherwise what is stored for the next visit.
-        {"rollsLeft", showing ? dice->attempts : engine::Prefs::GetInt("AttemptsLeft", 0)},
-        {"adsTries", showing && freeRoll ? freeRoll->tries : engine::Prefs::GetInt("AdsTries", 0)},
+        {"rollsLeft", showing ? dice->attempts : DiceRoll::StoredAttempts()},
+        {"adsTries", showing && freeRoll ? freeRoll->tries : FreeRoll::StoredTries()},
         {"metaScreen", showing},
         {"rolling", showing && dice->IsRolling()},
     };

@@ -9,6 +9,7 @@
 #include "services/LocalAnalyticsClient.h"
 #include "services/LocalPushClient.h"
 #include "services/PushNotification.h"
+#include "ui/SettingsScreen.h"
 
 namespace tessel::app {
 
@@ -31,7 +32,7 @@ json Switches() {
             {"music", p->IsMusicEnabled()},
             {"vibration", p->IsVibrationEnabled()},
             {"notifications", p->IsNotificationEnabled()},
-            {"consentRequired", engine::Prefs::GetInt(Tessel::ProfileManager::Keys::consentRequired, 0)}};
+            {"consentRequired", Tessel::SettingsScreen::StoredConsentRequired()}};
 }
 
 json Sandbox() { return {{"holes", static_cast<int>(SandboxScript::holes)}, {"asBlock", static_cast<bool>(SandboxScript::asBlock)}}; }

@@ -38,8 +38,8 @@ json ClockState() {
 
 json SessionsState() {
     const DateTime now = Clock::Now();
-    json j = {{"count", Prefs::GetInt(Keys::currentSessionCount, 0)},
-              {"today", Prefs::GetInt(Tessel::SessionManager::SessionOfDayKey(now), 0)},
+    json j = {{"count", Tessel::SessionManager::StoredSessionCount()},
+              {"today", Tessel::SessionManager::StoredSessionsOn(now)},
               {"firstOpen", Moment(Keys::firstOpenDate)},
               {"lastAccess", Moment(Keys::lastAccessedDate)},
               {"lastPause", Moment(Keys::lastPauseTime)}};
@@ -94,7 +94,7 @@ json DailyState() {
     return {{"shown", screen && screen->activeSelf()},
             {"queued", Queued(ui, "DailyRewardScreen")},
             {"currentRewardDay", m ? json(m->currentRewardDay) : json(nullptr)},
-            {"streakDay", Prefs::GetInt(Keys::lastRewardDay, 0)},
+            {"streakDay", Tessel::DailyRewardManager::StoredRewardDay()},
             {"lastCollection", Moment(Keys::lastRewardCollectionDate)},
             {"strip", std::move(strip)}};
 }

@@ -9,6 +9,7 @@
 #include "profile/AudioController.h"
 #include "profile/CurrencyManager.h"
 #include "profile/LocalizationExtentions.h"
+#include "profile/ProfileManager.h"
 #include "profile/ThemeManager.h"
 #include "profile/ThemeManagerExtentions.h"
 #include "shapes/BlockShapesController.h"
@@ -72,7 +73,8 @@ std::vector<int> BonusesScript::StoredCounts() {
     // A value that does not read as three counts counts as a first launch; it stays in the
     // store as it is until the next buy or use writes the counts over it.
     std::vector<int> counts(NumberOfBonuses, 1);
-    if (Prefs::HasKey(kPrefsKey)) ParseBonuses(Prefs::GetString(kPrefsKey), counts);
+    if (Prefs::HasKey(kPrefsKey) && !ParseBonuses(Prefs::GetString(kPrefsKey), counts))
+        Tessel::ProfileManager::ReportUnreadable(kPrefsKey, "three whole numbers joined by \"|\"");
     return counts;
 }
 

@@ -10,6 +10,7 @@
 #include "profile/LocalizationExtentions.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
+#include "rules/Board.h"
 #include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
@@ -18,9 +19,13 @@ using namespace engine;
 using Tessel::Localization::LocalizationExtentions;
 
 namespace {
-constexpr const char* kAttemptsKey = "AttemptsLeft";
+using Keys = Tessel::ProfileManager::Keys;
 constexpr double kShowResultSeconds = 2.0;
+// A stage grants a roll per multiplier step reached, and an advert one roll once none are left.
+constexpr Tessel::ProfileManager::StoredRange kAttemptsRange{0, tessel::rules::kMaxMultiplier};
 }  // namespace
+
+int DiceRoll::StoredAttempts() { return Tessel::ProfileManager::ReadStoredInt(Keys::attemptsLeft, kAttemptsRange).value_or(0); }
 
 void DiceRoll::OnEnable() {
     if (cubeImg) cubeImg->SetActive(true);
@@ -37,7 +42,7 @@ void DiceRoll::OnEnable() {
         attempts = multies[static_cast<size_t>(level)];
         StoreAttempts();
     } else {
-        attempts = Prefs::GetInt(kAttemptsKey, 0);
+        attempts = StoredAttempts();
     }
     stageJustCompleted = false;
     rolling_ = {};
@@ -47,7 +52,7 @@ void DiceRoll::OnEnable() {
 
 void DiceRoll::OnDisable() { rolling_ = {}; }
 
-void DiceRoll::StoreAttempts() { Prefs::SetInt(kAttemptsKey, attempts); }
+void DiceRoll::StoreAttempts() { Prefs::SetInt(Keys::attemptsLeft, attempts); }
 
 bool DiceRoll::PictureComplete() const {
     if (puzzle) return puzzle->IsComplete();
@@ -66,7 +71,7 @@ void DiceRoll::CheckIfPuzzleCompleted() {
 }
 
 void DiceRoll::CheckCanAds() {
-    const bool offer = !PictureComplete() && freeRoll && freeRoll->tries <= 1 && attempts <= 0;
+    const bool offer = !PictureComplete() && freeRoll && freeRoll->tries < FreeRoll::kMostTries && attempts <= 0;
     if (freeRoll && freeRoll->button) freeRoll->button->SetActive(offer);
     if (hintText && hintText->gameObject()->parent()) hintText->gameObject()->parent()->SetActive(!offer);
 }

@@ -50,6 +50,9 @@ public:
     bool IsRolling() const { return static_cast<bool>(rolling_); }
     /// Whether the current picture is complete.
     bool PictureComplete() const;
+    /// The rolls left for the next visit of the meta screen (0 when none, or when the stored
+    /// count is more than a stage ever grants).
+    static int StoredAttempts();
 
 private:
     void CheckIfPuzzleCompleted();

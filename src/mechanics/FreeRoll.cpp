@@ -2,15 +2,18 @@
 
 #include "engine/Prefs.h"
 #include "engine/Scene.h"
+#include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "services/AdsManager.h"
 #include "shapes/InputManager.h"
 
 namespace {
-constexpr const char* kTriesKey = "AdsTries";
+constexpr const char* kTriesKey = Tessel::ProfileManager::Keys::adsTries;
 }
 
-void FreeRoll::OnEnable() { tries = engine::Prefs::GetInt(kTriesKey, 0); }
+int FreeRoll::StoredTries() { return Tessel::ProfileManager::ReadStoredInt(kTriesKey, {0, kMostTries}).value_or(0); }
+
+void FreeRoll::OnEnable() { tries = StoredTries(); }
 
 void FreeRoll::OnDisable() { engine::Prefs::SetInt(kTriesKey, tries); }
 

@@ -6,8 +6,12 @@ class FreeRoll : public engine::Component {
 public:
     /// The advert button.
     engine::Ref<engine::GameObject> button;
+    /// Adverts a completed level offers: the button shows while fewer have been opened.
+    static constexpr int kMostTries = 2;
     /// Adverts opened since the last completed level.
     int tries = 0;
+    /// The stored tries (0 when none, or when more than a level offers are stored).
+    static int StoredTries();
 
     /// Reads the stored tries.
     void OnEnable() override;

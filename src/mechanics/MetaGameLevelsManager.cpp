@@ -1,5 +1,6 @@
 #include "mechanics/MetaGameLevelsManager.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -61,6 +62,20 @@ std::vector<int> MetaGameLevelsManager::ParseList(const std::string& text, char 
     return out;
 }
 
+std::vector<int> MetaGameLevelsManager::ReadStoredList(const std::string& key, char sep, size_t count, int highest) {
+    if (!Prefs::HasKey(key)) return std::vector<int>(count, 0);
+    std::vector<int> values = ParseList(Prefs::GetString(key, ""), sep, 0);
+    // A list that reads has at least one entry; an entry over the top is none the game wrote.
+    const bool fits = std::all_of(values.begin(), values.end(), [highest](int v) { return v <= highest; });
+    if (values.empty() || !fits) {
+        Tessel::ProfileManager::ReportUnreadable(
+            key, std::string("whole numbers from 0 to ") + std::to_string(highest) + " joined by \"" + sep + "\"");
+        values.clear();
+    }
+    if (values.size() < count) values.resize(count, 0);
+    return values;
+}
+
 std::string MetaGameLevelsManager::JoinList(const std::vector<int>& values, char sep) {
     std::string out;
     for (size_t i = 0; i < values.size(); ++i) {
@@ -72,12 +87,7 @@ std::string MetaGameLevelsManager::JoinList(const std::vector<int>& values, char
 
 void MetaGameLevelsManager::LoadMetaLevelsData() {
     EnsureLoaded();
-    const std::string stored = Prefs::GetString(kPassedKey, "");
-    if (!Prefs::HasKey(kPassedKey)) {
-        passedStages.assign(allLevels.size(), 0);
-        return;
-    }
-    passedStages = ParseList(stored, '|', allLevels.size());
+    passedStages = ReadStoredList(kPassedKey, '|', allLevels.size());
 }
 
 void MetaGameLevelsManager::SaveMetaLevelData() { Prefs::SetString(kPassedKey, JoinList(passedStages, '|')); }

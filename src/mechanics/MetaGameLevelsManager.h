@@ -5,6 +5,7 @@
 // an index belongs to, keeps the passed stages of every meta level, and fills the
 // level-select list with one panel per meta level.
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,11 @@ public:
     /// list (stray characters, empty parts, negative or out-of-range numbers) reads as the
     /// default: `count` zeros. A shorter list is padded with zeros to `count` entries.
     static std::vector<int> ParseList(const std::string& text, char sep, size_t count);
+    /// The stored list at `key`, parsed as ParseList does. A value that is no such list, or
+    /// holds an entry above `highest`, reads as missing (`count` zeros) and is named once on
+    /// standard error; it stays in the store until the game next writes the key.
+    static std::vector<int> ReadStoredList(const std::string& key, char sep, size_t count,
+                                           int highest = std::numeric_limits<int>::max());
     /// Joins numbers with `sep`, no separator before the first or after the last.
     static std::string JoinList(const std::vector<int>& values, char sep);
 

@@ -21,8 +21,7 @@ size_t LevelCount() {
 }  // namespace
 
 std::vector<int> PuzzleScript::LoadPuzzles() {
-    if (!Prefs::HasKey(kOpenedKey)) return std::vector<int>(LevelCount(), 0);
-    return MetaGameLevelsManager::ParseList(Prefs::GetString(kOpenedKey, ""), ';', LevelCount());
+    return MetaGameLevelsManager::ReadStoredList(kOpenedKey, ';', LevelCount());
 }
 
 void PuzzleScript::OnEnable() {

@@ -11,6 +11,7 @@
 #include "mechanics/MetaGameLevelsManager.h"
 #include "profile/ImageColorTag.h"
 #include "profile/ProfileManager.h"
+#include "rules/Board.h"
 
 using namespace engine;
 
@@ -19,7 +20,9 @@ constexpr const char* kMultiesKey = "Multies";
 }
 
 void StageScript::LoadData() {
-    if (Prefs::HasKey(kMultiesKey)) allMulties = MetaGameLevelsManager::ParseList(Prefs::GetString(kMultiesKey, ""), ';', 0);
+    // Each entry becomes that many dice rolls: more than a cell's top multiplier is none we wrote.
+    if (Prefs::HasKey(kMultiesKey))
+        allMulties = MetaGameLevelsManager::ReadStoredList(kMultiesKey, ';', 0, tessel::rules::kMaxMultiplier);
 }
 
 void StageScript::OnLevelCompleted() {

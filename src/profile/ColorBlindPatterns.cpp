@@ -24,7 +24,9 @@ constexpr TagPattern kPatterns[] = {
 
 }  // namespace
 
-bool ColorBlindPatterns::IsEnabled() { return engine::Prefs::GetInt(ProfileManager::Keys::colorBlindPatterns, 0) == 1; }
+bool ColorBlindPatterns::IsEnabled() {
+    return ProfileManager::ReadStoredInt(ProfileManager::Keys::colorBlindPatterns, ProfileManager::kFlag).value_or(0) == 1;
+}
 
 void ColorBlindPatterns::SetEnabled(bool on) {
     const bool was = IsEnabled();

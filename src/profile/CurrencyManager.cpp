@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 #include "engine/Prefs.h"
 #include "profile/AudioController.h"
@@ -12,15 +13,17 @@ namespace Tessel {
 
 using engine::Prefs;
 
+namespace {
+// The balance never goes below zero and stops at the top of the range.
+constexpr ProfileManager::StoredRange kBalanceRange{0, std::numeric_limits<int32_t>::max()};
+}  // namespace
+
 void CurrencyManager::Initialise() {
-    const char* key = ProfileManager::Keys::currentBalance;
-    int stored = 0;
-    if (Prefs::Store().GetInt(key, stored) && stored >= 0) {
-        currentBalance = stored;
+    // A text, or a balance below zero, is no balance: the player starts from the default
+    // rather than from nothing.
+    if (const std::optional<int> stored = ProfileManager::ReadStoredInt(ProfileManager::Keys::currentBalance, kBalanceRange)) {
+        currentBalance = *stored;
     } else {
-        // A text, or a balance below zero, is no balance: the player starts from the default
-        // rather than from nothing.
-        if (Prefs::HasKey(key)) ProfileManager::ReportUnreadable(key, "a number of gems (0 or more)");
         ProfileManager* profile = ProfileManager::Instance();
         auto settings = profile ? profile->GetAppSettings() : nullptr;
         currentBalance = settings ? settings->defaultGemsAmount : AppSettings{}.defaultGemsAmount;

@@ -64,7 +64,7 @@ void DailyRewardManager::CheckDailyReward() {
         Prefs::DeleteKey(Keys::lastRewardDay);
         currentRewardDay = 0;
     } else if (days == 1) {
-        currentRewardDay = Prefs::GetInt(Keys::lastRewardDay, 0) + 1;
+        currentRewardDay = StoredRewardDay() + 1;
         Offer();
     } else if (days > 1) {
         Prefs::DeleteKey(Keys::lastRewardDay);
@@ -101,6 +101,10 @@ std::optional<DateTime> DailyRewardManager::LastCollection(DateTime now) {
         return std::nullopt;
     }
     return last;
+}
+
+int DailyRewardManager::StoredRewardDay() {
+    return ProfileManager::ReadStoredInt(Keys::lastRewardDay, {0, kLongestStreak}).value_or(0);
 }
 
 int DailyRewardManager::CalendarDaysBetween(DateTime last, DateTime now) {

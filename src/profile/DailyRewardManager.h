@@ -50,6 +50,10 @@ public:
     /// Days a collection may lie ahead of now and still be a clock set back: beyond it the date
     /// cannot be right, and trusting it would keep daily rewards away for years.
     static constexpr int kLongestClockSetBackDays = 366;
+    /// A streak gains one day per calendar day, so none is longer than the calendar has days.
+    static constexpr int kLongestStreak = static_cast<int>(engine::DateTime::kMaxTicks / engine::DateTime::kTicksPerDay) + 1;
+    /// The streak day last collected (0 when none, or when the stored day cannot be right).
+    static int StoredRewardDay();
 
 private:
     /// The last collection, or none when there is none or it cannot be right (reported).

@@ -7,6 +7,7 @@
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
+#include "profile/ProfileManager.h"
 
 namespace Tessel::Localization {
 
@@ -131,8 +132,7 @@ const LocalizedLanguage* LocalizationManager::StoredLanguage() const {
         if (l.languageCode == code) return &l;
     // A stored language this build no longer ships (or a damaged value): the default language,
     // rather than a game whose every text is blank.
-    std::fprintf(stderr, "tessel: the stored language \"%s\" is not shipped; using %s\n", code.c_str(),
-                 def->languageCode.c_str());
+    ProfileManager::ReportUnreadable(kCurrentLangKey, "a language this game ships");
     return def;
 }
 

@@ -53,7 +53,7 @@ void ProfileManager::InitProfileStatus() {
     isSoundEnabled = ReadSwitch(Keys::isSoundEnabled);
 }
 
-bool ProfileManager::ReadSwitch(const char* key) { return Prefs::GetInt(key, 0) == 0; }
+bool ProfileManager::ReadSwitch(const char* key) { return ReadStoredInt(key, kAnyNumber).value_or(0) == 0; }
 
 void ProfileManager::StoreSwitch(const char* key, bool on) { Prefs::SetInt(key, on ? 0 : 1); }
 
@@ -89,9 +89,14 @@ void ProfileManager::SetVibrationStatus(bool status) {
     Announce(OnVibrationStatusChangedEvent, status);
 }
 
-int ProfileManager::GetBestScore(GameMode gameMode) const { return Prefs::GetInt(BestScoreKey(gameMode), 0); }
+int ProfileManager::GetBestScore(GameMode gameMode) const {
+    return ReadStoredInt(BestScoreKey(gameMode), kBestScoreRange).value_or(0);
+}
 void ProfileManager::SetBestScore(int score, GameMode gameMode) { Prefs::SetInt(BestScoreKey(gameMode), score); }
-int ProfileManager::GetCurrentLevel(GameMode gameMode) const { return Prefs::GetInt(CurrentLevelKey(gameMode), 0); }
+int ProfileManager::GetCurrentLevel(GameMode gameMode) const {
+    // Below zero the first target would be negative and the level won before a move.
+    return ReadStoredInt(CurrentLevelKey(gameMode), kCurrentLevelRange).value_or(0);
+}
 void ProfileManager::SetCurrentLevel(int level, GameMode gameMode) { Prefs::SetInt(CurrentLevelKey(gameMode), level); }
 
 std::vector<int> ProfileManager::ParseSessionList(const std::string& text, const char* what) {
@@ -114,6 +119,20 @@ std::vector<int> ProfileManager::ParseSessionList(const std::string& text, const
         start = comma + 1;
     }
     return out;
+}
+
+std::optional<int> ProfileManager::ReadStoredInt(const std::string& key, StoredRange range) {
+    int stored = 0;
+    if (Prefs::Store().GetInt(key, stored) && stored >= range.lowest && stored <= range.highest) return stored;
+    if (!Prefs::HasKey(key)) return std::nullopt;
+    std::string what = "a whole number";
+    if (range.highest == std::numeric_limits<int>::max()) {
+        if (range.lowest != std::numeric_limits<int>::min()) what += " of " + std::to_string(range.lowest) + " or more";
+    } else {
+        what += " from " + std::to_string(range.lowest) + " to " + std::to_string(range.highest);
+    }
+    ReportUnreadable(key, what);
+    return std::nullopt;
 }
 
 void ProfileManager::ReportUnreadable(const std::string& key, const std::string& what) {

@@ -6,13 +6,16 @@
 //
 // Stored form of a switch: the inverse of the key's wording. 0 (or no value) means ON and
 // anything else means OFF, so a fresh install starts with everything on.
+#include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/GameMode.h"
 #include "engine/Event.h"
 #include "profile/AppSettings.h"
+#include "rules/Levels.h"
 #include "utils/Singleton.h"
 
 namespace Tessel {
@@ -66,6 +69,24 @@ public:
         return std::string(Keys::currentSessionOfDayPrefix) + std::to_string(year) + "_" + std::to_string(dayOfYear);
     }
 
+    /// The whole numbers the game can ever write under one key (both ends included).
+    struct StoredRange {
+        int lowest = 0;
+        int highest = std::numeric_limits<int>::max();
+    };
+    /// Any number at all (a switch: 0 is on, anything else off).
+    static constexpr StoredRange kAnyNumber{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    /// A count the game adds one to each time: one at the top of the range could not take the next.
+    static constexpr StoredRange kCount{0, std::numeric_limits<int>::max() - 1};
+    /// A flag written as 1 (absent and 0 read the same).
+    static constexpr StoredRange kFlag{0, 1};
+
+    /// The number stored at `key`; none when the key is missing, and none too when it holds a
+    /// text or a number outside `range`, which no version of the game writes there. Those are
+    /// named once on standard error and stay in the store until the game next writes the key.
+    /// Every reader of a stored number goes through here.
+    static std::optional<int> ReadStoredInt(const std::string& key, StoredRange range);
+
     /// Says on standard error that the stored value at `key` is not `what` and reads as missing.
     /// The value stays in the store until the game next writes the key (nothing is lost); each
     /// value is reported once a run, however often it is read.
@@ -118,10 +139,14 @@ public:
     /// Sets the vibration switch, stores it and announces it.
     void SetVibrationStatus(bool status);
 
+    /// A best score can be any score a game reaches.
+    static constexpr StoredRange kBestScoreRange{0, std::numeric_limits<int>::max()};
     /// The best score stored for a mode (0 when none).
     int GetBestScore(GameMode gameMode) const;
     /// Stores a mode's best score unconditionally; the caller decides whether it is a record.
     void SetBestScore(int score, GameMode gameMode);
+    /// A level index: from the first level to the last one whose target a score can reach.
+    static constexpr StoredRange kCurrentLevelRange{0, tessel::rules::kLastLevel};
     /// The current level stored for a mode (0 when none).
     int GetCurrentLevel(GameMode gameMode) const;
     /// Stores a mode's current level.
@@ -130,7 +155,7 @@ public:
     /// Splits a comma-separated list of decimal numbers; pieces that are not numbers are skipped
     /// with one message naming `what`.
     static std::vector<int> ParseSessionList(const std::string& text, const char* what);
-    /// A stored switch: on when the key is absent or holds 0 (a string value counts as absent).
+    /// A stored switch: on when the key is absent or holds 0 (a text reads as absent, and is named).
     static bool ReadSwitch(const char* key);
 
 private:

@@ -31,9 +31,8 @@ void SelectTheme::BuildButtons() {
         if (RectTransform* rt = go->rectTransform()) rt->SetAnchoredPosition3D({0, 0, 0});
         go->SetAsLastSibling();
         go->SetActive(true);
-        const std::string key = ProfileManager::ThemeUnlockStatusKey(entry.themeName);
-        if (entry.defaultStatus == 1) Prefs::SetInt(key, 1);
-        const bool unlocked = Prefs::GetInt(key, 0) == 1;
+        if (entry.defaultStatus == 1) Prefs::SetInt(ProfileManager::ThemeUnlockStatusKey(entry.themeName), 1);
+        const bool unlocked = ThemeButton::IsUnlocked(entry.themeName);
         if (ThemeButton* button = go->GetComponent<ThemeButton>()) {
             button->SetTheme(entry, unlocked, entry.themeName == current);
             themeButtons.emplace_back(button);

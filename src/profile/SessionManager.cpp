@@ -49,12 +49,12 @@ void SessionManager::OnApplicationQuit() { WriteDateTime(Keys::lastAccessedDate,
 
 void SessionManager::CountSession() {
     const DateTime now = Clock::Now();
-    const int count = Prefs::HasKey(Keys::currentSessionCount) ? Prefs::GetInt(Keys::currentSessionCount) + 1 : 1;
+    const int count = StoredSessionCount() + 1;
     Prefs::SetInt(Keys::currentSessionCount, count);
     Prefs::DeleteKey(Keys::lastPauseTime);
 
     const std::string dayKey = SessionOfDayKey(now);
-    const int ofDay = Prefs::GetInt(dayKey, 0) + 1;
+    const int ofDay = StoredSessionsOn(now) + 1;
     Prefs::SetInt(dayKey, ofDay);
 
     const DateTime lastAccess = ReadDateTime(Keys::lastAccessedDate).value_or(now);
@@ -101,6 +101,14 @@ void SessionManager::WriteDateTime(const std::string& key, DateTime moment) {
 
 std::string SessionManager::SessionOfDayKey(DateTime day) {
     return ProfileManager::SessionOfDayKey(day.Year(), day.DayOfYear());
+}
+
+int SessionManager::StoredSessionCount() {
+    return ProfileManager::ReadStoredInt(Keys::currentSessionCount, ProfileManager::kCount).value_or(0);
+}
+
+int SessionManager::StoredSessionsOn(DateTime day) {
+    return ProfileManager::ReadStoredInt(SessionOfDayKey(day), ProfileManager::kCount).value_or(0);
 }
 
 }  // namespace Tessel

@@ -57,6 +57,10 @@ public:
     static void WriteDateTime(const std::string& key, engine::DateTime moment);
     /// The per-day session key of a local date ("currentSessionOfDay_" + year + "_" + day of year).
     static std::string SessionOfDayKey(engine::DateTime day);
+    /// Sessions counted so far (0 when none, or when the stored count cannot be right).
+    static int StoredSessionCount();
+    /// Sessions counted on the calendar day of `day` (0 likewise).
+    static int StoredSessionsOn(engine::DateTime day);
 
 private:
     engine::Connection pause_;

@@ -86,8 +86,8 @@ void ThemeButton::OnThemeButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.25f);
     if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    const std::string key = ProfileManager::ThemeUnlockStatusKey(currentSelectedTheme.themeName);
-    if (Prefs::HasKey(key)) {
+    // The same test as the list's lock: a theme shown locked is never applied unpaid.
+    if (IsUnlocked(currentSelectedTheme.themeName)) {
         if (ThemeManager* themes = ThemeManager::Instance()) themes->SetTheme(currentSelectedTheme);
         return;
     }
@@ -95,9 +95,13 @@ void ThemeButton::OnThemeButtonPressed() {
     if (!gems || !gems->DeductGems(currentSelectedTheme.unlockCost)) return;
     if (UIController* ui = UIController::Instance(); ui && gemsIcon)
         ui->PlayDeductGemsAnimation(gemsIcon->transform()->position(), 0.1f);
-    Prefs::SetInt(key, 1);
+    Prefs::SetInt(ProfileManager::ThemeUnlockStatusKey(currentSelectedTheme.themeName), 1);
     isUnlockedTheme = true;
     Invoke("ShowUnlocked", kUnlockShowDelay, [this] { ShowUnlocked(); });
+}
+
+bool ThemeButton::IsUnlocked(const std::string& themeName) {
+    return ProfileManager::ReadStoredInt(ProfileManager::ThemeUnlockStatusKey(themeName), ProfileManager::kFlag).value_or(0) == 1;
 }
 
 void ThemeButton::ShowUnlocked() {

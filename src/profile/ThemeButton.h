@@ -33,6 +33,8 @@ public:
 
     /// Shows `settings` as unlocked or locked, and as the active theme or not.
     void SetTheme(const ThemeConfig& settings, bool unlockStatus, bool isActive = false);
+    /// Whether the theme of that name has been unlocked (its key holds 1).
+    static bool IsUnlocked(const std::string& themeName);
     /// Applies an unlocked theme, or tries to buy a locked one.
     void OnThemeButtonPressed();
     /// Moves the frame and the active button when the current theme changes.

@@ -4,6 +4,7 @@
 
 #include "engine/Prefs.h"
 #include "engine/Resources.h"
+#include "profile/ProfileManager.h"
 
 namespace Tessel {
 
@@ -31,8 +32,7 @@ void ThemeManager::Initialise() {
         entry = FindEntry(name);
         if (!entry || !entry->uiTheme) {
             // Keep the stored name: it is rewritten only when the player picks a theme.
-            std::fprintf(stderr, "themes: stored theme \"%s\" is not in the catalogue; showing the default theme\n",
-                         name.c_str());
+            ProfileManager::ReportUnreadable(kCurrentThemeKey, "the name of a theme in the catalogue");
             entry = nullptr;
         }
     }

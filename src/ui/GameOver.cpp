@@ -84,8 +84,12 @@ void GameOver::ProgressGameReward() {
     });
 }
 
+int GameOver::StoredGameOverCount() {
+    return ProfileManager::ReadStoredInt(ProfileManager::Keys::gameOverId, ProfileManager::kCount).value_or(0);
+}
+
 void GameOver::CountGameOver() {
-    gameOverId = Prefs::GetInt(ProfileManager::Keys::gameOverId, 0) + 1;
+    gameOverId = StoredGameOverCount() + 1;
     Prefs::SetInt(ProfileManager::Keys::gameOverId, gameOverId);
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;

@@ -44,6 +44,9 @@ public:
     /// Hides the reward flight and the balance.
     void OnDisable() override;
 
+    /// Game overs counted so far (0 when none, or when the stored count cannot be right).
+    static int StoredGameOverCount();
+
 private:
     engine::Coroutine Replay();
     void CountGameOver();

@@ -41,7 +41,11 @@ void SettingsScreen::Start() {
 }
 
 void SettingsScreen::OnEnable() {
-    if (dataSettingsOption) dataSettingsOption->SetActive(engine::Prefs::GetInt(ProfileManager::Keys::consentRequired, 0) != 0);
+    if (dataSettingsOption) dataSettingsOption->SetActive(StoredConsentRequired() != 0);
+}
+
+int SettingsScreen::StoredConsentRequired() {
+    return ProfileManager::ReadStoredInt(ProfileManager::Keys::consentRequired, ProfileManager::kFlag).value_or(0);
 }
 
 void SettingsScreen::OnCloseButtonPressed() {

@@ -40,6 +40,8 @@ public:
     static bool LanguageChoiceAvailable();
     /// "Version : " and the version text.
     static std::string VersionText();
+    /// The stored "ConsentRequired": 1 once the consent screen was made, else 0.
+    static int StoredConsentRequired();
 
 private:
     engine::Coroutine OpenAfterDelay(std::string url);

@@ -320,6 +320,26 @@ TEST_F(ComingBack, AThemeBoughtWithExactlyItsPriceIsAppliedOnlyOnTheNextPress) {
     EXPECT_TRUE(dark.btnSelect->activeSelf());
 }
 
+TEST_F(ComingBack, AThemeShownLockedIsNotAppliedWithoutPaying) {
+    LaunchAndCollectDayOne();
+    constexpr int kOcean = 2200;  // Theme-2's price
+    Tessel::CurrencyManager::Instance()->AddGems(kOcean);
+    const int before = Gems();
+    Prefs::SetInt("ThemeUnlockStatus_Theme-2", 0);  // no version writes a 0: it reads as locked
+    Tessel::UIExtentions::Activate(ui().selectThemeScreen.get());
+    rt.Advance(0.3);
+    auto* select = ui().selectThemeScreen->GetComponent<Tessel::SelectTheme>();
+    Tessel::ThemeButton* ocean = nullptr;
+    for (auto& b : select->themeButtons)
+        if (b->currentSelectedTheme.themeName == "Theme-2") ocean = b.get();
+    ASSERT_TRUE(ocean);
+    EXPECT_TRUE(ocean->btnUnlock->activeSelf());
+    ocean->OnThemeButtonPressed();
+    EXPECT_EQ(Gems(), before - kOcean) << "the press buys it";
+    EXPECT_EQ(Tessel::ThemeManager::Instance()->GetCurrentThemeName(), "Theme-0") << "and does not apply it";
+    EXPECT_EQ(Prefs::GetInt("ThemeUnlockStatus_Theme-2"), 1);
+}
+
 TEST_F(ComingBack, AnUnreadableStoredDateReadsAsMissingAndIsKept) {
     Prefs::SetString(Keys::firstOpenDate, "not a date");
     Prefs::SetString(Keys::lastAccessedDate, "12:30");
