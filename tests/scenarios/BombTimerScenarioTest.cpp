@@ -11,6 +11,7 @@
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
 #include "scenarios/CoreScene.h"
+#include "scenarios/NoPopups.h"
 #include "shapes/BlockShapesController.h"
 #include "ui/TipView.h"
 #include "ui/UIController.h"
@@ -221,6 +222,7 @@ TEST_F(Bombs, TheFirstBombOfAGameShowsTheBombTip) {
 // --- The timer ---------------------------------------------------------------------------------
 
 struct Timer : Bombs {
+    Timer() { scenario_test::DismissStartUpPopups(rt); }
     Tessel::TimeModeProgresssBar& bar() { return *ui().timeModeProgresssBar; }
 };
 
@@ -272,11 +274,13 @@ TEST_F(Timer, TimeOverEndsTheGameUnlessAnEndScreenIsShowing) {
     EXPECT_TRUE(overs.empty()) << "the rescue is offered";
     ui().OnRescueSuccessful();
     EXPECT_EQ(bar().remainingTime, 15) << "a time-over rescue gives 15 s";
-    ui().ResumeGame();  // the rescue screen closes
+    auto* screens = Tessel::UIController::Instance();
+    Tessel::UIExtentions::Deactivate(screens->rescueGameScreen.get());  // the rescue screen closes
+    rt.Advance(0.35);
+    ui().ResumeGame();
     EXPECT_TRUE(bar().IsRunning());
 
     // With the game-over screen up, running out raises nothing more.
-    auto* screens = Tessel::UIController::Instance();
     engine::GameObject* gameOver = engine::GameObject::CreateUI("GameOver", ui().gameObject()->parent());
     screens->gameOverScreen = gameOver;
     ui().currentGameOverReason = Tessel::GRID_FILLED;
