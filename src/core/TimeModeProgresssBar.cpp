@@ -12,8 +12,16 @@ using namespace engine;
 
 namespace {
 constexpr double kTickSeconds = 1.0;
+/// Frame times summed in floats fall a hair short of a whole second; that is not a frame more.
+constexpr double kFrameSlack = 1e-6;
 
 bool Showing(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
+
+/// The player can play only while nothing covers the board, so only that time is counted.
+bool GameCovered() {
+    const UIController* screens = UIController::Existing();
+    return screens && screens->IsGameCovered();
+}
 }  // namespace
 
 void TimeModeProgresssBar::OnEnable() {
@@ -61,7 +69,14 @@ void TimeModeProgresssBar::ResumeTimer() { StartTimer(); }
 
 Coroutine TimeModeProgresssBar::Ticking() {
     while (running_) {
-        co_await Seconds(kTickSeconds);
+        // A second counts only the frames the game was in front: under a pop-up, a dialogue or
+        // an advert the clock stands still (and so cannot run out), and when the cover goes it
+        // goes on with the part of the second it had, neither a second lost nor one given.
+        double counted = 0;
+        while (counted < kTickSeconds - kFrameSlack) {
+            co_await NextFrame();
+            if (!GameCovered()) counted += Time::deltaTime;
+        }
         if (running_) Tick();
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The timer of the timed variant, a bar on the game screen: whole seconds counted down once a
 // second while it runs, time added for cleared lines, never below 0 nor above its bound; at 0
-// the game ends with TIME_OVER unless the rescue or game-over screen is already showing.
+// the game ends with TIME_OVER unless the rescue or game-over screen is already showing. Only
+// the time the game is in front counts: while anything covers it, the clock stands still.
 #include "core/GameMode.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
@@ -36,7 +37,7 @@ public:
     void AddTime(float seconds);
     /// Whole seconds left.
     int GetRemainingTimer() const { return static_cast<int>(remainingTime); }
-    /// Whether the tick runs.
+    /// Whether the tick runs (it still stands still while the game is covered).
     bool IsRunning() const { return running_; }
 
 private:

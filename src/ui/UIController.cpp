@@ -84,6 +84,15 @@ void UIController::Pop(const std::string& screenName) {
 
 bool UIController::IsGamePlay() const { return Peek() == "GamePlay"; }
 
+// Whatever opens over the game goes on the stack, so the stack's top says it for every screen,
+// those to come included; the advert card alone plays over the stack without joining it.
+bool UIController::IsGameCovered() const { return !IsGamePlay() || AdvertShowing(); }
+
+bool UIController::AdvertShowing() {
+    AdsManager* ads = AdsManager::Existing();
+    return ads && ads->IsShowing();
+}
+
 void UIController::ShowConsentDialogue() {
     orderedPopupStack.push_back("ConsentSetting");
     ShowDailogFromStack();
@@ -186,7 +195,7 @@ void UIController::ClearCache() {
 
 void UIController::HandleBackKey() {
     // A showing advert covers the screens and has its own close button: the back key does nothing.
-    if (AdsManager* ads = AdsManager::Existing(); ads && ads->IsShowing()) return;
+    if (AdvertShowing()) return;
     const std::string top = Peek();
     auto close = [](const Ref<GameObject>& screen) { UIExtentions::Deactivate(screen.get()); };
     if (top == "HomeScreen") {

@@ -64,6 +64,10 @@ public:
     std::string Peek() const { return screenStack.empty() ? std::string() : screenStack.back(); }
     /// True when the game screen is on top.
     bool IsGamePlay() const;
+    /// True while anything covers the game screen: any screen opened over it (a pop-up, a
+    /// dialogue, a menu, the end of a game) or an advert playing over everything. The timed
+    /// game's clock stands still meanwhile.
+    bool IsGameCovered() const;
     /// Queues the consent screen and shows the queue's head.
     void ShowConsentDialogue();
     /// Queues the daily reward screen and shows the queue's head.
@@ -124,6 +128,7 @@ public:
 private:
     engine::Connection sessionUpdated_;
     engine::GameObject* PopupScreen(const std::string& name) const;
+    static bool AdvertShowing();
     bool TutorialComesFirst() const;
     void ShowTimeModeTip2();
     TipView* FindTipView();

@@ -2,6 +2,7 @@
 // countdown and explosion, what clears them; the timer's ticks, bound, pause and time over.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "core/Bomb.h"
@@ -10,12 +11,18 @@
 #include "engine/NullVibrator.h"
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
+#include "services/AdsManager.h"
+#include "services/LocalAdvertCard.h"
 #include "scenarios/CoreScene.h"
+#include "scenarios/NoPopups.h"
 #include "shapes/BlockShapesController.h"
 #include "ui/TipView.h"
 #include "ui/UIController.h"
+#include "ui/UIExtentions.h"
 
 using Tessel::GamePlayUI;
+using Tessel::UIController;
+using Tessel::UIExtentions;
 using Tessel::XYstruct;
 
 namespace {
@@ -221,6 +228,7 @@ TEST_F(Bombs, TheFirstBombOfAGameShowsTheBombTip) {
 // --- The timer ---------------------------------------------------------------------------------
 
 struct Timer : Bombs {
+    Timer() { scenario_test::DismissStartUpPopups(rt); }
     Tessel::TimeModeProgresssBar& bar() { return *ui().timeModeProgresssBar; }
 };
 
@@ -272,11 +280,13 @@ TEST_F(Timer, TimeOverEndsTheGameUnlessAnEndScreenIsShowing) {
     EXPECT_TRUE(overs.empty()) << "the rescue is offered";
     ui().OnRescueSuccessful();
     EXPECT_EQ(bar().remainingTime, 15) << "a time-over rescue gives 15 s";
-    ui().ResumeGame();  // the rescue screen closes
+    auto* screens = Tessel::UIController::Instance();
+    Tessel::UIExtentions::Deactivate(screens->rescueGameScreen.get());  // the rescue screen closes
+    rt.Advance(0.35);
+    ui().ResumeGame();
     EXPECT_TRUE(bar().IsRunning());
 
     // With the game-over screen up, running out raises nothing more.
-    auto* screens = Tessel::UIController::Instance();
     engine::GameObject* gameOver = engine::GameObject::CreateUI("GameOver", ui().gameObject()->parent());
     screens->gameOverScreen = gameOver;
     ui().currentGameOverReason = Tessel::GRID_FILLED;
@@ -344,6 +354,67 @@ TEST_F(Timer, TheSecondTimeTipComesOnTimeWhateverIsOnTheScreen) {
     rt.Advance(8.0);
     Start(Mode_8X8);
     EXPECT_FALSE(tip->gameObject()->activeSelf()) << "the next timed game tells nothing again";
+}
+
+// Whatever opens over a timed game holds its clock: the player cannot play under it, so the
+// time cannot run out under it either; when it closes, the clock goes on from where it stood.
+TEST(CoveredGame, TheClockStandsStillUnderEveryCoverAndGoesOnWhenItCloses) {
+    using Screen = engine::Ref<engine::GameObject> UIController::*;
+    auto opening = [](Screen screen) {
+        return [screen](UIController& ui, engine::Runtime&) { UIExtentions::Activate((ui.*screen).get()); };
+    };
+    auto closing = [](Screen screen) {
+        return [screen](UIController& ui, engine::Runtime&) { UIExtentions::Deactivate((ui.*screen).get()); };
+    };
+    auto advertCard = [](engine::Runtime& rt) { return rt.scene().FindObjectOfType<LocalAdvertCard>(true); };
+    struct Case {
+        const char* name;
+        std::function<void(UIController&, engine::Runtime&)> open, close;
+    };
+    const Case cases[] = {
+        {"daily reward", [](UIController& ui, engine::Runtime&) { ui.ShowDailyRewardsPopup(); },
+         closing(&UIController::dailyRewardScreen)},
+        {"review prompt", [](UIController& ui, engine::Runtime&) { ui.ShowReviewPopup(); },
+         closing(&UIController::reviewScreen)},
+        {"consent", [](UIController& ui, engine::Runtime&) { ui.ShowConsentDialogue(); },
+         closing(&UIController::consentScreen)},
+        {"message", [](UIController& ui, engine::Runtime&) { ui.ShowMessage("Store", "Closed for a moment"); },
+         closing(&UIController::commonMessageScreen)},
+        {"settings", opening(&UIController::settingScreen), closing(&UIController::settingScreen)},
+        {"themes", opening(&UIController::selectThemeScreen), closing(&UIController::selectThemeScreen)},
+        {"pause", opening(&UIController::pauseGameScreen), closing(&UIController::pauseGameScreen)},
+        {"advert", [](UIController&, engine::Runtime&) { AdsManager::Instance()->ShowRewarded(AdsManager::coins); },
+         [advertCard](UIController&, engine::Runtime& rt) { advertCard(rt)->CloseEarly(); }},
+        // A screen the game does not know yet, opened as every screen is.
+        {"any new screen",
+         [](UIController& ui, engine::Runtime&) {
+             engine::GameObject* notice = engine::GameObject::CreateUI("StoreNotice", ui.gameScreen->parent());
+             UIExtentions::Activate(notice);
+         },
+         [](UIController&, engine::Runtime& rt) { UIExtentions::Deactivate(rt.scene().Find("StoreNotice")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        core_test::CoreScene s;
+        scenario_test::DismissStartUpPopups(s.rt);
+        s.Start(Mode_8X8);
+        UIController& ui = *UIController::Existing();
+        Tessel::TimeModeProgresssBar& bar = *s.ui().timeModeProgresssBar;
+        bar.SetTimer(2);
+        s.rt.Advance(1.5);  // one tick, and half of the next second
+        ASSERT_EQ(bar.remainingTime, 1);
+        c.open(ui, s.rt);
+        ASSERT_TRUE(ui.IsGameCovered());
+        s.rt.Advance(5.0);
+        EXPECT_EQ(bar.remainingTime, 1) << "no second goes under the cover";
+        EXPECT_NE(s.ui().currentGameOverReason, Tessel::TIME_OVER) << "nor does the time run out";
+        c.close(ui, s.rt);
+        s.rt.Advance(0.35);  // a closing animation runs its course
+        EXPECT_FALSE(ui.IsGameCovered());
+        s.rt.Advance(1.0);
+        EXPECT_EQ(bar.remainingTime, 0) << "the clock goes on once the cover is gone";
+        EXPECT_EQ(s.ui().currentGameOverReason, Tessel::TIME_OVER);
+    }
 }
 
 }  // namespace

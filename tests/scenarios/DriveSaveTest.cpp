@@ -3,6 +3,7 @@
 
 #include "app/Drive.h"
 #include "scenarios/CoreScene.h"
+#include "scenarios/NoPopups.h"
 
 using nlohmann::json;
 
@@ -10,6 +11,7 @@ namespace {
 
 struct DriveSave : core_test::CoreScene, ::testing::Test {
     tessel::app::Drive drive{rt};
+    DriveSave() { scenario_test::DismissStartUpPopups(rt); }  // the timer counts only the game in front
     json Send(const std::string& line) { return json::parse(drive.HandleLine(line)); }
     json State() { return Send(R"({"cmd":"state"})")["state"]; }
 };

@@ -21,4 +21,11 @@ inline void CloseEveryPopup(engine::Runtime& rt) {
     }
 }
 
+/// Waits until the start-up's session is counted (its pop-ups come with it) and closes them:
+/// a timed game's clock stands still under them, so a test of the clock plays after them.
+inline void DismissStartUpPopups(engine::Runtime& rt) {
+    rt.Advance(0.6);
+    CloseEveryPopup(rt);
+}
+
 }  // namespace scenario_test

@@ -16,6 +16,7 @@
 #include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
 #include "scenarios/GameProcess.h"
+#include "scenarios/NoPopups.h"
 #include "scenarios/SavedGameScene.h"
 #include "ui/UIController.h"
 
@@ -155,6 +156,7 @@ TEST(RescueOfferKill, TheClockAndTheBombAtZeroComeBackToTheirOffer) {
     for (const auto& c : cases) {
         SCOPED_TRACE(GameModeName(c.mode));
         save_test::SavedGameScene s;
+        scenario_test::DismissStartUpPopups(s.rt());  // the clock counts only the game in front
         s.Start(c.mode);
         if (c.reason == Tessel::TIME_OVER) {
             s.ui().timeModeProgresssBar->SetTimer(1);
@@ -173,6 +175,7 @@ TEST(RescueOfferKill, TheClockAndTheBombAtZeroComeBackToTheirOffer) {
         s.Close();  // as a kill: no save waits at the offer
 
         s.Reopen();
+        scenario_test::DismissStartUpPopups(s.rt());
         s.Start(c.mode);
         EXPECT_FALSE(offered());
         s.rt().Advance(3.0);

@@ -10,6 +10,7 @@
 
 #include "core/Bomb.h"
 #include "core/TimeModeProgresssBar.h"
+#include "scenarios/NoPopups.h"
 #include "scenarios/SavedGameScene.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
@@ -66,6 +67,7 @@ class EveryMode : public save_test::SavedGameScene, public ::testing::TestWithPa
 
 TEST_P(EveryMode, ClosingInTheMiddleOfAGameResumesExactlyThatGame) {
     const GameMode mode = GetParam();
+    scenario_test::DismissStartUpPopups(rt());  // a timed game's clock counts only the game in front
     Start(mode);
     PlaySomeMoves(*this);
     // Closed 0.1 s after the last move: its save was still waiting and is written on the way out.
