@@ -65,6 +65,7 @@ int RunDriveMode(const CommandLine& cli) {
     o.dataDir = cli.dataDir;
     GAManager::dataDirectory = o.dataDir;
     o.firstScene = "Main";  // replies refer to Main from the first command on
+    o.mustOwnData = true;   // a replay from a copy would report progress it never keeps
     Host host(o);
     if (!host.ok()) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
@@ -143,7 +144,9 @@ int RunSimulation(const CommandLine& cli) {
 }
 
 int RunHeadless(const CommandLine& cli) {
-    Host host(BaseOptions(cli, 0));
+    HostOptions o = BaseOptions(cli, 0);
+    o.mustOwnData = true;  // nobody would see that it plays from a copy
+    Host host(o);
     if (!host.ok()) {
         std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
         return 1;

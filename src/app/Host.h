@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Backends.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Prefs.h"
 #include "engine/Runtime.h"
 
@@ -29,6 +30,10 @@ struct HostOptions {
     /// Marks the tutorial as seen in the store before the scene starts, so that a first game
     /// goes straight to its mode (fixtures, the simulator). A real first start leaves it off.
     bool tutorialShown = false;
+    /// The run must own its data folder: while another copy of the game holds it, start-up
+    /// fails with a message (the drive and headless runs). Otherwise the run plays from a copy
+    /// of the store that it never writes, and the player is told so.
+    bool mustOwnData = false;
 };
 
 class Host {
@@ -48,7 +53,13 @@ public:
     static bool PrepareAssets(std::string& error);
 
 private:
+    /// The run's store: the data folder's own when this run owns the folder, a copy when
+    /// another copy of the game does; null (with error_) when it must own the folder and cannot.
+    std::shared_ptr<engine::IPrefsStore> OpenStore();
+
     HostOptions options_;
+    // Held for the run's life: while it is, no other copy of the game writes this folder.
+    engine::DataFolderLock dataLock_;
     std::unique_ptr<engine::Runtime> runtime_;
     std::string error_;
 };

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "engine/PrefsHealth.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -80,10 +82,31 @@ bool MakeParentFolder(const std::string& path, std::string& error) {
     return true;
 }
 
-std::shared_ptr<IPrefsStore> FallBack(const std::string& path, const std::string& error) {
+// `seeded`: the file is sound but cannot be written (a read-only folder), so its values are
+// read into the memory store and the player's progress still shows.
+std::shared_ptr<IPrefsStore> FallBack(const std::string& path, const std::string& error, bool seeded = false) {
     std::fprintf(stderr, "prefs: cannot use %s (%s); settings live in memory for this run and progress will not be kept\n",
                  path.c_str(), error.c_str());
+    PrefsHealth::Report(PrefsTrouble::NotKept);
+    std::string ignored;
+    if (seeded)
+        if (auto copy = PrefsSqlite::ReadCopy(path, ignored)) return copy;
     return MakeMemoryPrefs();
+}
+
+// `path` as the path of a file: URI, with the characters that mean something there escaped.
+std::string UriPath(const std::string& path) {
+    std::string out;
+    for (unsigned char c : path) {
+        if (c == '%' || c == '?' || c == '#' || c < 0x20) {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
 }
 
 std::string ColumnText(sqlite3_stmt* s, int column) {
@@ -370,6 +393,7 @@ void PrefsSqlite::SyncFolder() {
 void PrefsSqlite::ReportFailure(const std::string& what) {
     if (failing_) return;
     failing_ = true;
+    PrefsHealth::Report(PrefsTrouble::WriteFailed);
     std::fprintf(stderr, "prefs: cannot write to %s (%s); values are kept for this run and written once that works again\n",
                  path_.c_str(), what.c_str());
 }
@@ -380,6 +404,28 @@ void PrefsSqlite::ReportRecovery() {
     std::fprintf(stderr, "prefs: writing to %s works again; every held value is saved\n", path_.c_str());
 }
 
+std::shared_ptr<PrefsMemory> PrefsSqlite::ReadCopy(const std::string& path, std::string& error) {
+    if (path.empty() || !Exists(path)) {
+        error = "there is no store";
+        return nullptr;
+    }
+    auto read = [&path, &error](bool immutable) -> std::shared_ptr<PrefsMemory> {
+        PrefsSqlite file(path);
+        // Read-only, and no check or set-up that could write: the file is another's, or cannot be written.
+        const std::string name = immutable ? "file:" + UriPath(path) + "?immutable=1" : path;
+        const int rc = sqlite3_open_v2(name.c_str(), &file.db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        bool isEmpty = false;
+        OpenResult result = rc == SQLITE_OK ? file.CheckSchema(isEmpty, error) : file.Classify(rc, "opening it failed", error);
+        if (result == OpenResult::Ok && !isEmpty) result = file.LoadCache(error);
+        file.CloseUntouched();
+        return result == OpenResult::Ok ? std::make_shared<PrefsMemory>(std::move(file.cache_)) : nullptr;
+    };
+    if (auto copy = read(false)) return copy;
+    // In a folder that cannot be written SQLite cannot make the log's index beside the file;
+    // read as a file nobody changes, it needs none (a log left there by a crash goes unread).
+    return read(true);
+}
+
 std::shared_ptr<IPrefsStore> OpenSqlitePrefs(const std::string& path) {
     std::string error;
     // SQLite would read "" as a throwaway temporary file and silently keep nothing.
@@ -388,13 +434,14 @@ std::shared_ptr<IPrefsStore> OpenSqlitePrefs(const std::string& path) {
     auto store = std::make_shared<PrefsSqlite>(path);
     const PrefsSqlite::OpenResult result = store->Open(error);
     if (result == PrefsSqlite::OpenResult::Ok) return store;
-    if (result == PrefsSqlite::OpenResult::CannotOpen) return FallBack(path, error);
+    if (result == PrefsSqlite::OpenResult::CannotOpen) return FallBack(path, error, true);
 
     store->CloseUntouched();
     std::string aside, moveError;
     if (!MoveAside(path, aside, moveError)) return FallBack(path, "it is not a readable store (" + error + ") and " + moveError);
     std::fprintf(stderr, "prefs: %s was not a readable store (%s); moved it to %s and started a fresh one\n", path.c_str(),
                  error.c_str(), aside.c_str());
+    PrefsHealth::Report(PrefsTrouble::Reset);
     store = std::make_shared<PrefsSqlite>(path);
     if (store->Open(error) == PrefsSqlite::OpenResult::Ok) return store;
     return FallBack(path, error);

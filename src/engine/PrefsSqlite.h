@@ -32,6 +32,10 @@ public:
     OpenResult Open(std::string& error);
     /// Closes the file without touching its contents (used before moving a bad file aside).
     void CloseUntouched();
+    /// A store in memory holding what the file at `path` holds, read without writing a byte to
+    /// it (its owner may be another process, or it cannot be written); null with `error` when
+    /// there is no readable store there.
+    static std::shared_ptr<PrefsMemory> ReadCopy(const std::string& path, std::string& error);
 
     /// The int at `key`, from the cache.
     bool GetInt(const std::string& key, int& out) override { return cache_.GetInt(key, out); }

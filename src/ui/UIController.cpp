@@ -75,6 +75,7 @@ void UIController::Pop(const std::string& screenName) {
     auto it = std::find(screenStack.begin(), screenStack.end(), screenName);
     if (it == screenStack.end()) return;
     screenStack.erase(it);
+    if (!StoreNoticeClosed(screenName)) return;
     // Closing a queued pop-up makes way for the next one; other screens leave the queue alone.
     auto queued = std::find(orderedPopupStack.begin(), orderedPopupStack.end(), screenName);
     if (queued == orderedPopupStack.end()) return;
@@ -112,6 +113,7 @@ GameObject* UIController::PopupScreen(const std::string& name) const {
     if (name == "ConsentSetting") return consentScreen.get();
     if (name == "DailyRewardScreen") return dailyRewardScreen.get();
     if (name == "ReviewAppScreen") return reviewScreen.get();
+    if (name == "CommonMessageScreen") return commonMessageScreen.get();
     return nullptr;
 }
 
@@ -126,7 +128,10 @@ void UIController::ShowDailogFromStack() {
     // closes; a head this controller does not know holds the queue.
     if (orderedPopupStack.empty()) return;
     GameObject* screen = PopupScreen(orderedPopupStack.front());
-    if (screen && !screen->activeSelf()) UIExtentions::Activate(screen);
+    if (!screen || screen->activeSelf()) return;
+    // The shared message screen has no words of its own: a queued one is a store notice.
+    if (screen == commonMessageScreen.get()) ShowFirstStoreNotice();
+    else UIExtentions::Activate(screen);
 }
 
 // --- flows -------------------------------------------------------------------------------------
@@ -245,6 +250,7 @@ void UIController::OnEnable() {
 void UIController::OnDisable() { sessionUpdated_.Disconnect(); }
 
 void UIController::Update() {
+    ShowStoreNotices();
     if (!Input::backKeyDown()) return;
     if (!InputManager::canInput(0.25f, true)) return;
     if (screenStack.empty()) return;

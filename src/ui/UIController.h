@@ -4,11 +4,13 @@
 // the very first one), the two ways back to the home screen, the shared message screen, the
 // quit confirmation, tips, and the gem balance button with its flights.
 #include <algorithm>
+#include <deque>
 #include <string>
 #include <vector>
 
 #include "core/GameMode.h"
 #include "engine/Engine.h"
+#include "engine/PrefsHealth.h"
 #include "utils/Singleton.h"
 
 namespace Tessel {
@@ -76,6 +78,12 @@ public:
     void ShowReviewPopup();
     /// Shows the pop-up at the head of the queue unless it is already open.
     void ShowDailogFromStack();
+    /// Queues a message on the shared message screen for every trouble with the store the
+    /// engine reported and the player was not yet told of (each once a run); they show in
+    /// turn with the other pop-ups once the language is loaded.
+    void ShowStoreNotices();
+    /// The language tags of the title and the message that tell the player of `trouble`.
+    static std::pair<const char*, const char*> StoreNoticeTags(engine::PrefsTrouble trouble);
 
     // --- flows ---
     /// Starts a game of `gameMode` (the tutorial first when it was never shown and is enabled).
@@ -126,9 +134,16 @@ public:
     void Update() override;
 
 private:
+    /// Store troubles waiting on the queue (as "CommonMessageScreen"), the first one shown first.
+    std::deque<engine::PrefsTrouble> storeNotices_;
+    /// The message screen now shows the first of storeNotices_ (not a dialogue of its own).
+    bool storeNoticeShowing_ = false;
+
     engine::Connection sessionUpdated_;
     engine::GameObject* PopupScreen(const std::string& name) const;
     static bool AdvertShowing();
+    void ShowFirstStoreNotice();
+    bool StoreNoticeClosed(const std::string& screenName);
     bool TutorialComesFirst() const;
     void ShowTimeModeTip2();
     TipView* FindTipView();

@@ -1,6 +1,7 @@
 // The preferences store: values of both kinds in both backends, the static facade and its
-// floats, damaged files moved aside, unusable paths, failed writes, and a writer killed at
-// random moments.
+// floats, damaged files moved aside, unusable paths, failed writes, a writer killed at
+// random moments, the data folder's one owner, a copy that only reads, and the troubles the
+// player is told of.
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
@@ -24,9 +25,14 @@
 #include <random>
 #include <regex>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/DataFolderLock.h"
 #include "engine/Prefs.h"
+#include "engine/PrefsHealth.h"
+#include "engine/PrefsSqlite.h"
+#include "support/FileSizeCap.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -388,26 +394,6 @@ TEST(PrefsSqliteTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     EXPECT_TRUE(fs::is_empty(dir / "a-folder"));
 }
 
-// Caps the size any file of this process may grow to, as a full disk would.
-class FileSizeCap {
-public:
-    explicit FileSizeCap(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = saved_;
-        capped.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeCap() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 TEST(PrefsSqliteTest, FailedWritesAreKeptReportedOnceAndWrittenLater) {
     TempDir dir;
     const std::string path = dir / "prefs.sqlite3";
@@ -524,3 +510,152 @@ TEST(PrefsSqliteTest, KilledWriterLeavesEveryKeyWholeAndNoCommitLost) {
 }
 
 }  // namespace
+
+// ------------------------------------------------------------------ one owner, and copies
+
+TEST(DataFolderLockTest, OneOwnerAtATimeAndAKilledOwnerNeverBlocksTheNext) {
+    TempDir dir;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        DataFolderLock owner = DataFolderLock::Claim(dir.path(), 0);
+        const char state = owner.owned() ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t sent = write(ready[1], &state, 1);
+        for (;;) pause();
+    }
+    char state = 0;
+    ASSERT_EQ(read(ready[0], &state, 1), 1);
+    ASSERT_EQ(state, 'y');
+    DataFolderLock second = DataFolderLock::Claim(dir.path(), 0);
+    EXPECT_EQ(second.state(), DataFolderLock::State::HeldElsewhere);
+    EXPECT_EQ(second.holder(), child) << "the owner is named";
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    DataFolderLock next = DataFolderLock::Claim(dir.path(), 0);
+    EXPECT_TRUE(next.owned()) << "the kernel let go of the killed owner's lock";
+    // Another claim in this very process is refused too: the lock belongs to the open file.
+    EXPECT_EQ(DataFolderLock::Claim(dir.path(), 0).state(), DataFolderLock::State::HeldElsewhere);
+    close(ready[0]);
+    close(ready[1]);
+}
+
+TEST(DataFolderLockTest, AClaimWaitsForAnOwnerThatIsLettingGoAndNamesAFolderItCannotUse) {
+    TempDir dir;
+    auto owner = std::make_unique<DataFolderLock>(DataFolderLock::Claim(dir.path(), 0));
+    ASSERT_TRUE(owner->owned());
+    std::thread closing([&owner] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        owner.reset();
+    });
+    EXPECT_TRUE(DataFolderLock::Claim(dir.path(), 10).owned());
+    closing.join();
+
+    WriteFile(dir / "plain-file", "not a folder");
+    DataFolderLock none = DataFolderLock::Claim(dir / "plain-file", 0);
+    EXPECT_EQ(none.state(), DataFolderLock::State::Unavailable);
+    EXPECT_NE(none.error().find(dir / "plain-file"), std::string::npos) << none.error();
+    EXPECT_EQ(ReadFile(dir / "plain-file"), "not a folder");
+}
+
+TEST(PrefsSqliteTest, ACopyReadsTheStoreWhileItsOwnerHasItOpenAndNeverWritesIt) {
+    TempDir dir;
+    const std::string path = dir / "prefs.sqlite3";
+    auto owner = OpenSqlitePrefs(path);
+    owner->SetInt("currentBalance", 600);
+    owner->SetString("currentThemeName", "Ocean");
+    const std::string file = ReadFile(path), log = ReadFile(path + "-wal");
+
+    std::string error;
+    auto copy = PrefsSqlite::ReadCopy(path, error);
+    ASSERT_TRUE(copy) << error;
+    EXPECT_EQ(copy->Keys(), (std::vector<std::string>{"currentBalance", "currentThemeName"}));
+    int balance = 0;
+    EXPECT_TRUE(copy->GetInt("currentBalance", balance));
+    EXPECT_EQ(balance, 600);
+    copy->SetInt("currentBalance", 507);
+    copy->DeleteKey("currentThemeName");
+    copy->Save();
+    copy.reset();
+
+    EXPECT_EQ(ReadFile(path), file);
+    EXPECT_EQ(ReadFile(path + "-wal"), log);
+    owner.reset();
+    owner = OpenSqlitePrefs(path);
+    EXPECT_TRUE(owner->GetInt("currentBalance", balance));
+    EXPECT_EQ(balance, 600);
+
+    for (const std::string& bad : {dir / "missing.sqlite3", dir.path()}) {
+        error.clear();
+        EXPECT_FALSE(PrefsSqlite::ReadCopy(bad, error)) << bad;
+        EXPECT_FALSE(error.empty()) << bad;
+    }
+}
+
+TEST(PrefsSqliteTest, AStoreInAFolderThatCannotBeWrittenIsReadIntoMemory) {
+    TempDir dir;
+    const std::string folder = dir / "kept";
+    const std::string path = folder + "/prefs.sqlite3";
+    OpenSqlitePrefs(path)->SetInt("currentBalance", 600);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    struct Restore {
+        std::string folder;
+        ~Restore() { fs::permissions(folder, fs::perms::owner_all); }
+    } restore{folder};
+    if (access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "this user writes into read-only folders (root)";
+    const std::string file = ReadFile(path);
+
+    std::string messages;
+    auto store = OpenQuietly(path, messages);
+    EXPECT_EQ(CountLines(messages), 1) << messages;
+    EXPECT_NE(messages.find("progress will not be kept"), std::string::npos) << messages;
+    int balance = 0;
+    EXPECT_TRUE(store->GetInt("currentBalance", balance)) << "the player's progress still shows";
+    EXPECT_EQ(balance, 600);
+    store->SetInt("currentBalance", 607);
+    store.reset();
+    EXPECT_EQ(ReadFile(path), file);
+}
+
+// ------------------------------------------------------------------ what the player is told
+
+TEST(PrefsHealthTest, EachTroubleOfTheStoreIsReportedOnceAndHandedOutOnce) {
+    const struct {
+        const char* what;
+        void (*run)(const TempDir&);
+        std::vector<PrefsTrouble> expected;
+    } cases[] = {
+        {"a sound store", [](const TempDir& dir) { OpenSqlitePrefs(dir / "prefs.sqlite3")->SetInt("k", 1); }, {}},
+        {"a damaged store", [](const TempDir& dir) {
+             WriteFile(dir / "prefs.sqlite3", std::string(5000, 'x'));
+             OpenSqlitePrefs(dir / "prefs.sqlite3")->SetInt("k", 1);
+         }, {PrefsTrouble::Reset}},
+        {"a data path that is a file", [](const TempDir& dir) {
+             WriteFile(dir / "plain-file", "not a folder");
+             OpenSqlitePrefs(dir / "plain-file/prefs.sqlite3")->SetInt("k", 1);
+         }, {PrefsTrouble::NotKept}},
+        {"a disk that fills up, twice", [](const TempDir& dir) {
+             auto store = OpenSqlitePrefs(dir / "prefs.sqlite3");
+             for (int round = 0; round < 2; ++round) {
+                 {
+                     FileSizeCap cap(64 * 1024);
+                     for (int i = 0; i < 3; ++i) store->SetString("big" + std::to_string(i), std::string(100 * 1024, 'a'));
+                 }
+                 store->DeleteAll();  // room again: the held values are written, and the next fill fails anew
+             }
+         }, {PrefsTrouble::WriteFailed}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        PrefsHealth::Clear();
+        testing::internal::CaptureStderr();
+        c.run(dir);
+        testing::internal::GetCapturedStderr();
+        EXPECT_EQ(PrefsHealth::Reported(), c.expected);
+        EXPECT_EQ(PrefsHealth::TakeUnshown(), c.expected);
+        EXPECT_TRUE(PrefsHealth::TakeUnshown().empty()) << "each is handed out once";
+    }
+    PrefsHealth::Clear();
+}

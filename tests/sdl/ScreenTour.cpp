@@ -7,6 +7,7 @@
 #include "mechanics/ProgressBar.h"
 #include "engine/ui/Layout.h"
 #include "engine/Prefs.h"
+#include "engine/PrefsHealth.h"
 #include "engine/ui/Animator.h"
 #include "mechanics/BonusesScript.h"
 #include "mechanics/MetaGameLevelsManager.h"
@@ -168,6 +169,10 @@ public:
         Opened(Screens().selectThemeScreen.get(), "SelectTheme");
         Opened(host.runtime().scene().FindIncludingInactive("BoardSizeWindow"), "BoardSizeWindow");
         Popup([] { Screens().QuitGamePopup(); }, Screens().commonMessageScreen.get(), "CommonMessageScreen");
+        for (PrefsTrouble trouble :
+             {PrefsTrouble::OpenElsewhere, PrefsTrouble::NotKept, PrefsTrouble::Reset, PrefsTrouble::WriteFailed})
+            Popup([trouble] { PrefsHealth::Report(trouble); Screens().ShowStoreNotices(); }, Screens().commonMessageScreen.get(),
+                  std::string("StoreNotice-") + PrefsHealth::Name(trouble));
         Popup([] { Screens().ShowConsentDialogue(); }, Screens().consentScreen.get(), "ConsentSetting");
         Popup([] { Screens().ShowReviewPopup(); }, Screens().reviewScreen.get(), "ReviewAppScreen");
         auto* meta = MetaGameLevelsManager::Existing();
