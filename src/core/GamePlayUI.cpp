@@ -73,10 +73,9 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
             progressData.reset();
         }
     }
-    // A resumed game keeps its rescue used: quitting at the offer and coming back must not
-    // give a second one.
-    if (progressData) rescueDone = progressData->rescueDone;
-    rescuePaid = progressData && progressData->rescuePaid && !rescueDone;
+    // A resumed game has its rescue again (it starts from a new game's counters); only a
+    // rescue paid for and not yet given comes back, so it is not billed twice.
+    rescuePaid = progressData && progressData->rescuePaid && !progressData->rescueDone;
     if (scoreManager) scoreManager->level = progressData ? progressData->level : 0;
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);

@@ -188,6 +188,21 @@ TEST_F(Saving, TheOfferKeepsTheGameAndARescueIsSavedAtOnceAndTwoSecondsLater) {
     EXPECT_NE(Stored(Mode_6X6).gridData[5].find("False-BlockGreen"), std::string::npos);
 }
 
+TEST_F(Saving, AResumedGameHasItsRescueAgain) {
+    Start(Mode_6X6);
+    Place({{0, 0}});
+    ui().TryRescueGame(Tessel::GRID_FILLED);
+    rt().Advance(1.6);
+    ui().OnRescueSuccessful();
+    ASSERT_TRUE(Stored(Mode_6X6).rescueDone);
+    Close();
+    Open();
+    Start(Mode_6X6);
+    EXPECT_FALSE(Cell(0, 0).isAvailable) << "the rescued game is resumed";
+    EXPECT_FALSE(ui().rescueDone);
+    EXPECT_TRUE(ui().CanRescueGame());
+}
+
 TEST_F(Saving, AnEmptyRowOfASixBoardReadsAsTheGameWritesIt) {
     Start(Mode_6X6);
     Place({{3, 0}});
