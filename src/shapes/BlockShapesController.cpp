@@ -431,12 +431,11 @@ Coroutine BlockShapesController::EndLevel(int level) {
     nextLevelPressed = false;
     PuzzleScript::openedPuzzles = PuzzleScript::LoadPuzzles();
     if (ProfileManager* profile = ProfileManager::Instance()) {
-        // The campaign moves on from its own level, whichever mode passed the stage; beyond
-        // the last meta level it simply goes on level by level.
-        const int id = meta ? meta->GetCampaignMetaLevelId() : -1;
-        const int campaignLevel = profile->GetCurrentLevel(MetaGame);
+        // Both counters go on from the completed level while the meta level owning it has
+        // stages to pass; beyond the last meta level the campaign goes on level by level.
+        const int id = meta ? meta->OwnerOf(level) : -1;
         if (meta && (id < 0 || meta->PassedOf(id) < meta->allLevels[static_cast<size_t>(id)].stageAmount))
-            profile->SetCurrentLevel(campaignLevel + 1, MetaGame);
+            profile->SetCurrentLevel(level + 1, MetaGame);
         if (mode != MetaGame) profile->SetCurrentLevel(level + 1, mode);
     }
     GAManager::NewProgressionEvent(GAProgressionStatus::Complete, "Level " + std::to_string(level));

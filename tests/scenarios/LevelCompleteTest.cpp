@@ -11,6 +11,7 @@
 #include "core/GamePlayUI.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
+#include "mechanics/MetaGameLevelsManager.h"
 #include "profile/ProfileManager.h"
 #include "ui/UIExtentions.h"
 
@@ -67,6 +68,39 @@ TEST(LevelComplete, MetaScreenOpensAndNextLevelStartsFresh) {
     EXPECT_EQ(state["score"], 0);
     for (const auto& row : state["board"])
         for (const auto& cell : row) EXPECT_FALSE(cell["isFilled"].get<bool>());
+}
+
+/// A board's completed level moves both counters on from it: the board's own, and the
+/// campaign's while the meta level owning the completed level has stages to pass (the shipped
+/// campaign: meta level 0 owns levels 0 to 2, meta level 1 levels 3 to 5).
+TEST(LevelComplete, TheCompletedLevelMovesTheCampaignOnFromItself) {
+    const struct {
+        const char* what;
+        int campaignLevel;
+        const char* passed;
+        int campaignAfter;
+        const char* passedAfter;
+    } cases[] = {
+        {"its meta level has stages left: the campaign follows the board", 1, "1|0|0", 1, "2|0|0"},
+        {"its meta level is passed: the campaign stays where it is", 4, "3|1|0", 4, "3|2|0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        tessel::app::Host host(tessel::app::HostOptions{.dataDir = "", .seed = 4});
+        ASSERT_TRUE(host.ok()) << host.error();
+        tessel::app::Drive drive(host.runtime());
+        Tessel::ProfileManager& profile = *Tessel::ProfileManager::Instance();
+        profile.SetCurrentLevel(c.campaignLevel, MetaGame);
+        engine::Prefs::SetString("PassedMetaLevels", c.passed);
+        MetaGameLevelsManager::Instance()->LoadMetaLevelsData();
+        ReachTheTarget(host, drive);  // the 6 × 6 board's level 0
+        ASSERT_TRUE(Call(drive, {{"cmd", "tap"}, {"object", "LevelButton"}})["ok"]);
+        Call(drive, {{"cmd", "advance"}, {"seconds", 0.5}});
+        EXPECT_EQ(engine::Prefs::GetString("PassedMetaLevels").rfind(c.passedAfter, 0), 0u)
+            << engine::Prefs::GetString("PassedMetaLevels");
+        EXPECT_EQ(profile.GetCurrentLevel(Mode_6X6), 1);
+        EXPECT_EQ(profile.GetCurrentLevel(MetaGame), c.campaignAfter);
+    }
 }
 
 /// "Tap to continue" answers a tap anywhere on the screen, not only on the progress bar.
