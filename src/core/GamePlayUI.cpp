@@ -73,10 +73,9 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
             progressData.reset();
         }
     }
-    // A resumed game keeps its rescue used: quitting at the offer and coming back must not
-    // give a second one.
-    if (progressData) rescueDone = progressData->rescueDone;
-    rescuePaid = progressData && progressData->rescuePaid && !rescueDone;
+    // A resumed game has its rescue again (it starts from a new game's counters); only a
+    // rescue paid for and not yet given comes back, so it is not billed twice.
+    rescuePaid = progressData && progressData->rescuePaid && !progressData->rescueDone;
     if (scoreManager) scoreManager->level = progressData ? progressData->level : 0;
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);
@@ -87,10 +86,15 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
         // after any move that empties it, or the player would have nothing to place.
         const bool trayEmpty = std::none_of(shapes.allShapeContainers.begin(), shapes.allShapeContainers.end(),
                                             [](const Ref<ShapeContainer>& c) { return c && c->blockShape; });
-        if (progressData && trayEmpty) shapes.UpdateShapeContainers();
+        if (progressData && trayEmpty && !progressData->levelEnd) shapes.UpdateShapeContainers();
     }
     PrepareTimer();
     OnGameStartedEvent.Raise(currentGameMode);
+    // Saved after its level reached the target: that end goes on, it is not played again.
+    if (progressData && progressData->levelEnd && gamePlay && gamePlay->blockShapeController) {
+        gamePlay->blockShapeController->ResumeLevelEnd(*progressData->levelEnd);
+        return;
+    }
     // A game saved at its rescue offer after a bomb went off ends again the same way.
     if (progressData && gamePlay) {
         const std::vector<BombInfo> bombs = gamePlay->GetAllBombInfo();

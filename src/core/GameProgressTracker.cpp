@@ -151,6 +151,13 @@ void GameProgressTracker::SaveNow() {
     if (SavingEnabled() && currentProgressData) SaveProgress();
 }
 
+void GameProgressTracker::MarkLevelEnd(const LevelEnd& end) {
+    if (!SavingEnabled()) return;
+    if (!currentProgressData) currentProgressData = std::make_shared<ProgressData>();
+    currentProgressData->levelEnd = end;
+    SaveProgress();
+}
+
 void GameProgressTracker::SavePendingNow() {
     if (!IsInvoking(kSaveProgress)) return;
     CancelInvoke(kSaveProgress);

@@ -45,6 +45,10 @@ public:
     /// Writes the game as it stands at once (saving modes, while a record is held); a save
     /// already waiting still runs.
     void SaveNow();
+    /// The level reached its target: the game is written at once marked with its end (saving
+    /// modes), before anything counts it, and every later save keeps the mark. A game reopened
+    /// on it then finishes that end instead of playing the level again.
+    void MarkLevelEnd(const LevelEnd& end);
     /// Writes a waiting save at once, with the move it belongs to carried through first (lines
     /// still being cleared, the tray refill); nothing when no save waits. Used on the way out.
     void SavePendingNow();

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rules/Board.h"
+
 namespace Tessel {
 
 namespace {
@@ -107,6 +109,35 @@ public:
         });
     }
 
+    void Read(const char* name, std::optional<LevelEnd>& out) {
+        const json* v = Find(name);
+        if (!v) return;
+        const std::string at = path_ + name;
+        if (!v->is_object()) {
+            error_ = at + " is not an object";
+            return;
+        }
+        LevelEnd end;
+        MemberReader member(*v, at + ".", error_);
+        member.Read("level", end.level);
+        member.Read("metaLevel", end.metaLevel);
+        member.Read("passedStages", end.passedStages);
+        member.Read("maxMulti", end.maxMulti);
+        if (!ok()) return;
+        // Read back, these are counted into the campaign: a value the game never writes
+        // would count a level that was never played.
+        if (end.level < 0 || end.level == std::numeric_limits<int32_t>::max())  // the next level must exist too
+            error_ = at + ".level is not a level index (0 to 2147483646)";
+        else if (end.metaLevel < -1)
+            error_ = at + ".metaLevel is not a meta level index (-1 or more)";
+        else if (end.passedStages < 0)
+            error_ = at + ".passedStages is not a count (0 or more)";
+        else if (end.maxMulti < 1 || end.maxMulti > tessel::rules::kMaxMultiplier)
+            error_ = at + ".maxMulti is not a multiplier from 1 to " + std::to_string(tessel::rules::kMaxMultiplier);
+        else
+            out = end;
+    }
+
 private:
     static bool ReadInt(const json& v, int32_t& out) {
         if (v.is_number_unsigned()) {
@@ -187,6 +218,14 @@ std::string ProgressData::ToJson() const {
     o["remainingTimer"] = remainingTimer;
     o["totalShapesPlaced"] = totalShapesPlaced;
     if (rescuePaid) o["rescuePaid"] = true;
+    if (levelEnd) {
+        ordered_json end = ordered_json::object();
+        end["level"] = levelEnd->level;
+        end["metaLevel"] = levelEnd->metaLevel;
+        end["passedStages"] = levelEnd->passedStages;
+        end["maxMulti"] = levelEnd->maxMulti;
+        o["levelEnd"] = std::move(end);
+    }
     // Tags and names are plain text of our own; a stray byte must not stop the save.
     return o.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
 }
@@ -217,6 +256,7 @@ bool ProgressData::FromJson(const std::string& text, ProgressData& out, std::str
     r.Read("remainingTimer", data.remainingTimer);
     r.Read("totalShapesPlaced", data.totalShapesPlaced);
     r.Read("rescuePaid", data.rescuePaid);
+    r.Read("levelEnd", data.levelEnd);
     if (!r.ok()) return false;
     out = std::move(data);
     return true;

@@ -4,6 +4,7 @@
 // object with exactly these members in this order; the game reads back what it wrote in
 // every build, and turns away text it did not write rather than build half a game from it.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,21 @@
 #include "core/ShapeInfo.h"
 
 namespace Tessel {
+
+/// A level that reached its target, as its end counted it: what a game reopened on it needs
+/// to count it again to the same result (never twice) and go on as the next-level button does.
+struct LevelEnd {
+    /// The completed level index of the mode played.
+    int32_t level = 0;
+    /// The campaign's meta level whose stage it passed; -1 for none (beyond the last one).
+    int32_t metaLevel = -1;
+    /// That meta level's passed stages with this one counted.
+    int32_t passedStages = 0;
+    /// The highest cell multiplier reached: the stage's recorded multiplier and its rolls.
+    int32_t maxMulti = 1;
+
+    bool operator==(const LevelEnd&) const = default;
+};
 
 struct ProgressData {
     /// One string per row: each cell's multiplier followed by ";" ("1;1;2;1;1;6;").
@@ -35,6 +51,9 @@ struct ProgressData {
     /// Whole seconds left in timed modes, else 0.
     int32_t remainingTimer = 0;
     int32_t totalShapesPlaced = 0;
+    /// Set once the level reached its target and its end began: the board is finished and the
+    /// level counted. Written only when set, like rescuePaid.
+    std::optional<LevelEnd> levelEnd;
 
     /// The stored text: one JSON object with the eleven members in order.
     std::string ToJson() const;

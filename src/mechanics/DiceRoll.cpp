@@ -31,20 +31,18 @@ void DiceRoll::OnEnable() {
     if (cubeImg) cubeImg->SetActive(true);
     if (playImg) playImg->SetActive(false);
     StageScript::LoadData();
-    Tessel::ProfileManager* profile = Tessel::ProfileManager::Instance();
-    Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
-    const GameMode mode = ui ? ui->currentGameMode : MetaGame;
-    const int level = profile ? profile->GetCurrentLevel(mode) : 0;
+    const int level = completedLevel;
     const std::vector<int>& multies = StageScript::allMulties;
-    // Only the level end hands out a stage's rolls; opening the screen again (from the level
-    // list, or after a restart) shows the rolls that were left.
-    if (stageJustCompleted && level >= 0 && static_cast<size_t>(level) < multies.size()) {
+    // Only the level end hands out a stage's rolls, those of the level it completed (a level
+    // end resumed after a restart comes here with the counters already moved on); opening
+    // the screen again (from the level list, or after a restart) shows the rolls that were left.
+    if (level >= 0 && static_cast<size_t>(level) < multies.size()) {
         attempts = multies[static_cast<size_t>(level)];
         StoreAttempts();
     } else {
         attempts = StoredAttempts();
     }
-    stageJustCompleted = false;
+    completedLevel = -1;
     rolling_ = {};
     CheckIfPuzzleCompleted();
     CheckAttempts();

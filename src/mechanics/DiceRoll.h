@@ -29,8 +29,9 @@ public:
     engine::Ref<engine::GameObject> playImg;
     /// Rolls left.
     int attempts = 0;
-    /// Set by the level end: the next activation takes its rolls from the stage record.
-    static inline engine::Static<bool> stageJustCompleted{false};
+    /// Set by the level end to the level index just completed: the next activation takes its
+    /// rolls from that level's record. -1 otherwise.
+    static inline engine::Static<int> completedLevel{-1};
 
     /// Takes the rolls (from the level just completed, or those left) and refreshes the screen.
     void OnEnable() override;

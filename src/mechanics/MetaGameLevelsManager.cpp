@@ -178,16 +178,29 @@ bool MetaGameLevelsManager::IsOpen(int id, const std::vector<int>& opened) {
 
 void MetaGameLevelsManager::StagePassed() {
     EnsureLoaded();
-    const MetaLevel* current = GetCurrentMetaLevel();
-    if (!current) {
+    const int id = GetCampaignMetaLevelId();
+    PassStagesUpTo(id, PassedWithOneMore(id));
+}
+
+int MetaGameLevelsManager::PassedWithOneMore(int id) const {
+    if (id < 0 || static_cast<size_t>(id) >= allLevels.size()) return 0;
+    const int stages = allLevels[static_cast<size_t>(id)].stageAmount;
+    const int passed = PassedOf(id);
+    return passed < stages ? passed + 1 : passed;
+}
+
+void MetaGameLevelsManager::PassStagesUpTo(int id, int passed) {
+    EnsureLoaded();
+    if (id < 0 || static_cast<size_t>(id) >= allLevels.size()) {
         UpdateUI();
         return;
     }
-    const std::string name = current->name;
-    for (size_t i = 0; i < allLevels.size(); ++i) {
+    const std::string name = allLevels[static_cast<size_t>(id)].name;
+    for (size_t i = 0; i < allLevels.size() && i < passedStages.size(); ++i) {
         if (allLevels[i].name != name) continue;
-        if (passedStages[i] < allLevels[i].stageAmount) {
-            passedStages[i] += 1;
+        const int reached = std::min(passed, allLevels[i].stageAmount);
+        if (passedStages[i] < reached) {
+            passedStages[i] = reached;
             SaveMetaLevelData();
         }
     }

@@ -67,6 +67,13 @@ public:
     /// The stage just completed is passed: one more passed stage for the meta level owning the
     /// MetaGame mode's current level (never more than its stages), stored; then UpdateUI.
     void StagePassed();
+    /// The passed stages meta level `id` has with one more stage passed: never more than its
+    /// stages (0 for an unknown id).
+    int PassedWithOneMore(int id) const;
+    /// Meta level `id` (and any of the same name) has at least `passed` stages passed, never
+    /// more than its stages; stored when that raises it, then UpdateUI. Counting a stage this
+    /// way twice counts it once.
+    void PassStagesUpTo(int id, int passed);
     /// On the play button of the meta screen: a finished meta level moves the MetaGame mode on
     /// to the first stage of the next one. Then UpdateUI.
     void CanUnclockNextMetaLevel();

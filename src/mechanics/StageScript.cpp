@@ -26,16 +26,23 @@ void StageScript::LoadData() {
 }
 
 void StageScript::OnLevelCompleted() {
-    LoadData();
     Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
     Tessel::ProfileManager* profile = Tessel::ProfileManager::Instance();
     if (!ui || !profile) return;
-    const int level = profile->GetCurrentLevel(ui->currentGameMode);
-    const int maxMulti = ui->scoreManager && ui->scoreManager->cubesPanel ? ui->scoreManager->cubesPanel->GetMaxMulti() : 1;
+    RecordMulti(profile->GetCurrentLevel(ui->currentGameMode), CurrentMaxMulti());
+}
+
+void StageScript::RecordMulti(int level, int maxMulti) {
+    LoadData();
     std::vector<int>& multies = allMulties.get();
     if (level >= 0 && static_cast<size_t>(level) < multies.size()) multies[static_cast<size_t>(level)] = maxMulti;
     else multies.push_back(maxMulti);
     Prefs::SetString(kMultiesKey, MetaGameLevelsManager::JoinList(multies, ';'));
+}
+
+int StageScript::CurrentMaxMulti() {
+    Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
+    return ui && ui->scoreManager && ui->scoreManager->cubesPanel ? ui->scoreManager->cubesPanel->GetMaxMulti() : 1;
 }
 
 void StageScript::OnEnable() {

@@ -34,6 +34,11 @@ public:
     static void LoadData();
     /// Records the highest multiplier of the level just completed and stores "Multies".
     static void OnLevelCompleted();
+    /// Records `maxMulti` as the highest multiplier of level index `level` and stores "Multies"
+    /// (the same record again changes nothing).
+    static void RecordMulti(int level, int maxMulti);
+    /// The highest cell multiplier reached in the game on the board (1 without a cubes panel).
+    static int CurrentMaxMulti();
     /// Horizontal spacing of the circles for a meta level of `stageAmount` stages.
     static float SpacingFor(int stageAmount) { return 350.0f - 50.0f * static_cast<float>(stageAmount); }
 };

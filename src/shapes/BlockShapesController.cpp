@@ -356,7 +356,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
             rateUsPopUp->SetActive(true);
             if (Animator* anim = rateUsPopUp->GetComponent<Animator>()) anim->Play("Open");
         }
-        StartCoroutine(EndLevel(level));
+        StartCoroutine(EndLevel(CountLevelEnd(level), false));
         return;
     }
     if (movable) return;
@@ -404,7 +404,24 @@ Coroutine BlockShapesController::PocketHint(Ref<ShapeContainer> container) {
 
 // --- The end of a level ----------------------------------------------------------------------
 
-Coroutine BlockShapesController::EndLevel(int level) {
+LevelEnd BlockShapesController::CountLevelEnd(int level) {
+    LevelEnd end;
+    end.level = level;
+    if (MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance()) {
+        end.metaLevel = meta->GetCampaignMetaLevelId();
+        end.passedStages = meta->PassedWithOneMore(end.metaLevel);
+    }
+    end.maxMulti = StageScript::CurrentMaxMulti();
+    return end;
+}
+
+void BlockShapesController::ResumeLevelEnd(const LevelEnd& end) {
+    if (levelEnding_) return;
+    levelEnding_ = true;
+    StartCoroutine(EndLevel(end, true));
+}
+
+Coroutine BlockShapesController::EndLevel(LevelEnd end, bool resumed) {
     GamePlayUI* ui = GamePlayUI::Existing();
     const GameMode mode = ui ? ui->currentGameMode : Mode_9X9;
     if (ui && ui->scoreManager) ui->scoreManager->LevelFinished();
@@ -412,13 +429,18 @@ Coroutine BlockShapesController::EndLevel(int level) {
     StopAllHints();
     for (auto& c : allShapeContainers)
         if (c && c->blockShape) engine::Destroy(c->blockShape->gameObject());
+    // The saved game says the level ended before anything counts it, and what it counts
+    // comes from that mark: a game killed at any point of this end and reopened counts it
+    // again to the same values (once), never a second stage.
+    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    if (tracker) tracker->MarkLevelEnd(end);
     // The campaign records the stage, then waits on the meta screen, kept invisible until the
     // player taps the finished level's progress bar.
     MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
-    if (meta) meta->StagePassed();
+    if (meta) meta->PassStagesUpTo(end.metaLevel, end.passedStages);
     FreeRoll::ResetTries();
-    StageScript::OnLevelCompleted();
-    DiceRoll::stageJustCompleted = true;
+    StageScript::RecordMulti(end.level, end.maxMulti);
+    DiceRoll::completedLevel = end.level;
     UIController* screens = UIController::Existing();
     if (screens && screens->panelLevelFailed) screens->panelLevelFailed->SetActive(false);
     if (screens && screens->panelLevelComplete) screens->panelLevelComplete->SetActive(true);
@@ -427,19 +449,19 @@ Coroutine BlockShapesController::EndLevel(int level) {
         metaScreen->transform()->SetLocalScale({0, 0, 0});
         UIExtentions::Activate(metaScreen.get(), false);
     }
-    co_await Until([this] { return nextLevelPressed; });
+    // Reopened after the end had begun, the game goes on as the next-level button would.
+    if (!resumed) co_await Until([this] { return nextLevelPressed; });
     nextLevelPressed = false;
     PuzzleScript::openedPuzzles = PuzzleScript::LoadPuzzles();
     if (ProfileManager* profile = ProfileManager::Instance()) {
-        // The campaign moves on from its own level, whichever mode passed the stage; beyond
-        // the last meta level it simply goes on level by level.
-        const int id = meta ? meta->GetCampaignMetaLevelId() : -1;
-        const int campaignLevel = profile->GetCurrentLevel(MetaGame);
+        // Both counters go on from the completed level while the meta level owning it has
+        // stages to pass; beyond the last meta level the campaign goes on level by level.
+        const int id = meta ? meta->OwnerOf(end.level) : -1;
         if (meta && (id < 0 || meta->PassedOf(id) < meta->allLevels[static_cast<size_t>(id)].stageAmount))
-            profile->SetCurrentLevel(campaignLevel + 1, MetaGame);
-        if (mode != MetaGame) profile->SetCurrentLevel(level + 1, mode);
+            profile->SetCurrentLevel(end.level + 1, MetaGame);
+        if (mode != MetaGame) profile->SetCurrentLevel(end.level + 1, mode);
     }
-    GAManager::NewProgressionEvent(GAProgressionStatus::Complete, "Level " + std::to_string(level));
+    GAManager::NewProgressionEvent(GAProgressionStatus::Complete, "Level " + std::to_string(end.level));
     if (ui) ui->onReplayPressed = false;
     if (screens && screens->panelLevelComplete) screens->panelLevelComplete->SetActive(false);
     if (metaScreen) {
@@ -447,7 +469,7 @@ Coroutine BlockShapesController::EndLevel(int level) {
         metaScreen->SetAsLastSibling();
         screens->Push(metaScreen->name);
     }
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    if (tracker) tracker->ClearProgressData();
     co_await NextFrame();
 }
 

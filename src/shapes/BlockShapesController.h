@@ -95,6 +95,9 @@ public:
     /// A new shape for a saved slot: the catalogue entry its name and catalogue flag pick,
     /// turned to its saved rotation; none for an empty slot or a name no catalogue has.
     BlockShape* RestoreShape(const ShapeInfo& info);
+    /// A saved game reopened on a level that had reached its target: its end is counted again
+    /// from the saved mark (to the same values) and goes on as the next-level button would.
+    void ResumeLevelEnd(const LevelEnd& end);
     /// True while the end-of-level sequence runs.
     bool IsLevelEnding() const { return levelEnding_; }
 
@@ -116,7 +119,10 @@ private:
     bool CheckAndDim(BlockShape* shape);
     void GiveHintPocket(ShapeContainer* container);
     engine::Coroutine PocketHint(engine::Ref<ShapeContainer> container);
-    engine::Coroutine EndLevel(int level);
+    /// What the end of level index `level` counts: the campaign's stage and the highest multiplier.
+    static LevelEnd CountLevelEnd(int level);
+    /// The end of a level; `resumed` when reopened on a saved level end (no wait for the button).
+    engine::Coroutine EndLevel(LevelEnd end, bool resumed);
     static ShapeInfo InfoOf(const BlockShape* shape);
 
     /// The catalogue tag and advanced flag each template's shapes carry.

@@ -60,6 +60,22 @@ TEST(ProgressDataText, ReadsBackWhatItWrote) {
     EXPECT_EQ(back.pocket.shapeName, odd.pocket.shapeName);
 }
 
+TEST(ProgressDataText, AFinishedLevelIsWrittenAfterTheElevenMembersAndReadBack) {
+    ProgressData d = Sample();
+    d.levelEnd = Tessel::LevelEnd{.level = 7, .metaLevel = 2, .passedStages = 3, .maxMulti = 4};
+    const std::string text = d.ToJson();
+    const std::string tail = R"("totalShapesPlaced":31,"levelEnd":{"level":7,"metaLevel":2,"passedStages":3,"maxMulti":4}})";
+    ASSERT_GE(text.size(), tail.size());
+    EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+    ProgressData back;
+    std::string error;
+    ASSERT_TRUE(ProgressData::FromJson(text, back, error)) << error;
+    EXPECT_EQ(back.levelEnd, d.levelEnd);
+    // A save written before levels were marked reads as a game still under way.
+    ASSERT_TRUE(ProgressData::FromJson(Sample().ToJson(), back, error)) << error;
+    EXPECT_FALSE(back.levelEnd.has_value());
+}
+
 TEST(ProgressDataText, MembersAreMatchedByNameAndAbsentOnesReadAsDefaults) {
     ProgressData d;
     std::string error;
@@ -103,6 +119,14 @@ TEST(ProgressDataText, TextItDidNotWriteIsRefusedWithTheFaultNamed) {
         {R"({"pocket":{"isAdvanceShape":"no"}})", "pocket.isAdvanceShape is not true or false"},
         {R"({"allBombInfo":[{"rowId":1,"columnId":2,"remainCounter":"9"}]})", "allBombInfo[0].remainCounter is not"},
         {R"({"allBombInfo":[3]})", "allBombInfo[0] is not an object"},
+        {R"({"levelEnd":true})", "levelEnd is not an object"},
+        {R"({"levelEnd":{"level":"3"}})", "levelEnd.level is not a whole number"},
+        {R"({"levelEnd":{"level":-1}})", "levelEnd.level is not a level index"},
+        {R"({"levelEnd":{"level":2147483647}})", "levelEnd.level is not a level index (0 to 2147483646)"},
+        {R"({"levelEnd":{"metaLevel":-2}})", "levelEnd.metaLevel is not a meta level index"},
+        {R"({"levelEnd":{"passedStages":-1}})", "levelEnd.passedStages is not a count"},
+        {R"({"levelEnd":{"maxMulti":0}})", "levelEnd.maxMulti is not a multiplier from 1 to 6"},
+        {R"({"levelEnd":{"maxMulti":7}})", "levelEnd.maxMulti is not a multiplier from 1 to 6"},
     };
     for (const Case& c : cases) {
         ProgressData d = Sample();

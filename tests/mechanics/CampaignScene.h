@@ -69,7 +69,8 @@ struct CampaignScene {
     /// Opens the meta screen over the game as the level list does (a finished level's rolls
     /// come with `justCompleted`).
     void OpenMetaScreen(bool justCompleted = false) {
-        DiceRoll::stageJustCompleted = justCompleted;
+        Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
+        DiceRoll::completedLevel = justCompleted ? profile().GetCurrentLevel(ui ? ui->currentGameMode : MetaGame) : -1;
         engine::GameObject& screen = metaScreen();
         if (screen.activeSelf()) screen.SetActive(false);
         screen.transform()->SetLocalScale({1, 1, 1});

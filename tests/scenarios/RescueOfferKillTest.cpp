@@ -1,6 +1,6 @@
 // A game is not over while its rescue is offered: the program killed with the offer on the
 // screen comes back to the same game and the same offer; a rescue taken is kept at once, and a
-// game that had its rescue is not offered another.
+// resumed game has its rescue again.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -136,13 +136,15 @@ TEST(RescueOfferKill, AGameKilledAtItsOfferComesBackToItAndARescueTakenIsKept) {
         game.Kill();
     }
 
-    // A game that had its rescue and is stuck again ends: no second offer.
+    // A game saved after its rescue is resumed with its rescue there again: stuck once more,
+    // it is offered one, and stays saved while the offer shows.
     save_test::SavedGameScene again;
     StoreStuckGame(again, true);
     GameProcess game({"--drive", "--data-dir", again.dir, "--seed", "3"}, again.dir + "/stderr.txt");
-    EXPECT_EQ(TopAfterResuming(game), "GameOver");
+    EXPECT_EQ(TopAfterResuming(game), "RescueGame");
     game.Kill();
-    EXPECT_FALSE(Stored(again.dir)) << "the game is over and its save gone";
+    ASSERT_TRUE(Stored(again.dir)) << "the game is not over while the offer shows";
+    EXPECT_FALSE(Stored(again.dir)->rescueDone) << "the offer is saved with the rescue unused";
 }
 
 // The clock run out and the bomb gone off are kept in the game saved at the offer: resumed,

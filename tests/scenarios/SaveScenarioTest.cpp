@@ -68,6 +68,9 @@ class EveryMode : public save_test::SavedGameScene, public ::testing::TestWithPa
 TEST_P(EveryMode, ClosingInTheMiddleOfAGameResumesExactlyThatGame) {
     const GameMode mode = GetParam();
     scenario_test::DismissStartUpPopups(rt());  // a timed game's clock counts only the game in front
+    // Level 1's target of 50 keeps these moves a game under way on every board (a 12-cell row
+    // alone passes level 0's 10, and a finished level goes on to its end when reopened).
+    engine::Prefs::SetInt(Tessel::ProfileManager::CurrentLevelKey(mode), 1);
     Start(mode);
     PlaySomeMoves(*this);
     // Closed 0.1 s after the last move: its save was still waiting and is written on the way out.
@@ -188,6 +191,52 @@ TEST_F(Saving, TheOfferKeepsTheGameAndARescueIsSavedAtOnceAndTwoSecondsLater) {
     Place({{5, 5}}, "BlockGreen");
     rt().Advance(1.1);
     EXPECT_NE(Stored(Mode_6X6).gridData[5].find("False-BlockGreen"), std::string::npos);
+}
+
+TEST_F(Saving, AResumedGameHasItsRescueAgain) {
+    Start(Mode_6X6);
+    Place({{0, 0}});
+    ui().TryRescueGame(Tessel::GRID_FILLED);
+    rt().Advance(1.6);
+    ui().OnRescueSuccessful();
+    ASSERT_TRUE(Stored(Mode_6X6).rescueDone);
+    Close();
+    Open();
+    Start(Mode_6X6);
+    EXPECT_FALSE(Cell(0, 0).isAvailable) << "the rescued game is resumed";
+    EXPECT_FALSE(ui().rescueDone);
+    EXPECT_TRUE(ui().CanRescueGame());
+}
+
+// A level finished and the game closed before the next-level button (0.1 s after the end
+// began, its move's save still waiting): each reopening finds the level counted once; the
+// first goes on to the meta screen as the button would, the next is the next level's game.
+TEST_F(Saving, AFinishedLevelClosedBeforeTheNextLevelIsCountedOnceOverReopenings) {
+    Start(Mode_6X6);
+    for (int row : {0, 1}) {
+        std::vector<XYstruct> cells;
+        for (int c = 0; c < 6; ++c) cells.emplace_back(row, c);
+        Place(cells);
+        rt().Advance(row == 0 ? 1.1 : 0.7);  // two rows: past level 0's target of 10
+    }
+    Tessel::ProfileManager& profile = *Tessel::ProfileManager::Instance();
+    auto passedFirst = [] { return engine::Prefs::GetString("PassedMetaLevels", "0").substr(0, 2); };
+    ASSERT_TRUE(ui().LevelEnding());
+    ASSERT_EQ(passedFirst(), "1|");
+    for (int reopening = 1; reopening <= 2; ++reopening) {
+        SCOPED_TRACE(reopening);
+        Close();
+        Open();
+        Start(Mode_6X6);
+        rt().Advance(3.0);
+        EXPECT_EQ(passedFirst(), "1|");
+        EXPECT_EQ(profile.GetCurrentLevel(Mode_6X6), 1);
+        EXPECT_EQ(profile.GetCurrentLevel(MetaGame), 1);
+        EXPECT_FALSE(Saved(Mode_6X6));
+        const std::vector<std::string>& stack = Tessel::UIController::Existing()->screenStack;
+        EXPECT_EQ(!stack.empty() && stack.back() == "MetaScreen", reopening == 1);
+        EXPECT_EQ(ui().scoreManager->GetScore(), reopening == 1 ? 18 : 0);
+    }
 }
 
 TEST_F(Saving, AnEmptyRowOfASixBoardReadsAsTheGameWritesIt) {
