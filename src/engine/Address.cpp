@@ -27,4 +27,11 @@ AddressKind KindOfAddress(const std::string& url) {
     return kind;
 }
 
+std::string PrintableAddress(const std::string& url) {
+    std::string out = url.substr(0, 200);
+    for (char& c : out)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return out;
+}
+
 }  // namespace engine

@@ -14,5 +14,8 @@ enum class AddressKind {
 
 /// What `url` is to the platform (the scheme in any letter case).
 AddressKind KindOfAddress(const std::string& url);
+/// The address as a message may show it, on one line: at most 200 characters, control
+/// characters as '?'.
+std::string PrintableAddress(const std::string& url);
 
 }  // namespace engine

@@ -95,9 +95,9 @@ void Read(const nlohmann::json& j, T& out) {
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) detail::Wrong(j, "a number");
         // A number past the type's range would arrive as infinity, which no rule can count with.
-        const T v = j.get<T>();
-        if (!std::isfinite(v)) throw Error("", "is out of range");
-        out = v;
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) throw Error("", "is out of range");
+        out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) detail::Wrong(j, "a string");
         out = j.get<std::string>();

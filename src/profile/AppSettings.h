@@ -50,7 +50,7 @@ inline void RequireOpenableAddress(const char* key, const std::string& url, bool
     if (url.empty()) return;
     const engine::AddressKind kind = engine::KindOfAddress(url);
     if (kind == engine::AddressKind::Web || (kind == engine::AddressKind::Mail && !storePage)) return;
-    throw engine::data::Error(key, "\"" + url.substr(0, 200) + "\" is no address its button can open: " +
+    throw engine::data::Error(key, "\"" + engine::PrintableAddress(url) + "\" is no address its button can open: " +
                                        (storePage ? "a store page is an http:// or https:// address"
                                                   : "only http://, https:// and mailto: addresses are opened"));
 }

@@ -208,6 +208,8 @@ TEST(DesignerData, OnlyValuesNoRuleCanMeanAreRefused) {
         {"a local privacy page", [] { return Refusal<Tessel::AppSettings>(App("privacyPolicyURL", "file:///tmp/p.html")); },
          "\"privacyPolicyURL\" \"file:///tmp/p.html\" is no address its button can open: only http://, https:// and mailto:"},
         {"a script for support", [] { return Refusal<Tessel::AppSettings>(App("supportURL", "javascript:x()")); }, "\"supportURL\""},
+        {"a page on two lines", [] { return Refusal<Tessel::AppSettings>(App("supportURL", "https://a.example.org/\nx")); },
+         "\"supportURL\" \"https://a.example.org/?x\" is no address"},
         {"support by mail", [] { return Refusal<Tessel::AppSettings>(App("supportURL", "mailto:help@example.org")); }, ""},
     };
     Expect(cases);

@@ -17,14 +17,6 @@ namespace engine::sdl {
 
 namespace {
 
-/// The address as it may be shown in a message: control characters become '?'.
-std::string Printable(const std::string& s) {
-    std::string out = s.substr(0, 200);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return out;
-}
-
 bool IsAlnum(const std::string& s) {
     for (char c : s)
         if (!std::isalnum(static_cast<unsigned char>(c))) return false;
@@ -43,12 +35,12 @@ bool SdlPlatform::IsOpenableUrl(const std::string& url) { return KindOfAddress(u
 void SdlPlatform::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         std::fprintf(stderr, "engine: not opening \"%s\": only http, https and mailto addresses are opened\n",
-                     Printable(url).c_str());
+                     PrintableAddress(url).c_str());
         return;
     }
     // SDL starts the handler directly (no shell), so the address cannot turn into a command.
     if (SDL_OpenURL(url.c_str()) != 0)
-        std::fprintf(stderr, "engine: could not open \"%s\": %s\n", Printable(url).c_str(), SDL_GetError());
+        std::fprintf(stderr, "engine: could not open \"%s\": %s\n", PrintableAddress(url).c_str(), SDL_GetError());
 }
 
 void SdlPlatform::MoveToBackground() {
