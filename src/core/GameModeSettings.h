@@ -1,6 +1,11 @@
 #pragma once
 // The rules of one game mode: board and sub-grid size, cell layout, which shapes, and the
 // optional timer, bombs, rescue and saving.
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
 #include <nlohmann/json.hpp>
 
 #include "core/BlastModeSettings.h"
@@ -47,8 +52,27 @@ struct GameModeSettings {
     BlastModeSettings blastSettings;
 };
 
+/// The widest stretch, in layout units, that a board of these lengths can take: 12 cell steps
+/// (a cell, a gap and the one unit every step adds), 3 sub-grid gaps and the border, each
+/// counted at its full size whatever its sign, so no board or shape of the game reaches further.
+/// `largest` names the member that adds the most.
+inline double LayoutReach(const GameModeSettings& s, const char*& largest) {
+    const std::pair<const char*, double> terms[] = {{"blockSize", 12.0 * std::fabs(s.blockSize)},
+                                                    {"blockSpace", 12.0 * std::fabs(s.blockSpace)},
+                                                    {"subGridSpace", 3.0 * std::fabs(s.subGridSpace)},
+                                                    {"boardGridThickness", std::fabs(s.boardGridThickness)}};
+    double reach = 12;
+    largest = terms[0].first;
+    double most = -1;
+    for (const auto& [name, term] : terms) {
+        reach += term;
+        if (term > most) most = term, largest = name;
+    }
+    return reach;
+}
+
 /// Reads the record; absent members keep their defaults, but the timer and bomb records are
-/// required.
+/// required. Lengths that the board cannot be laid out with are refused: see LayoutReach.
 inline void from_json(const nlohmann::json& j, GameModeSettings& s) {
     using engine::data::Optional;
     Optional(j, "modeEnabled", s.modeEnabled);
@@ -70,4 +94,17 @@ inline void from_json(const nlohmann::json& j, GameModeSettings& s) {
     Optional(j, "saveProgress", s.saveProgress);
     engine::data::Required(j, "timeSettings", s.timeSettings);
     engine::data::Required(j, "blastSettings", s.blastSettings);
+
+    // A 32-bit float holds every whole layout unit up to 2^24 and no further: beyond it the one
+    // unit each cell step adds is rounded away, neighbouring cells and shape blocks run together,
+    // and the sums soon reach infinity, where a cell stands at no position at all. A gap below
+    // zero is fine as long as the board stays within that reach.
+    constexpr double kWholeUnits = 16777216.0;
+    const char* largest = nullptr;
+    if (const double reach = LayoutReach(s, largest); !(reach <= kWholeUnits)) {
+        char text[160];
+        std::snprintf(text, sizeof text, "is too large for the board: its layout would reach %.3g layout units, past the %.0f a board can be laid out in",
+                      reach, kWholeUnits);
+        throw engine::data::Error(largest, text);
+    }
 }

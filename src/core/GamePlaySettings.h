@@ -9,6 +9,7 @@
 
 #include "core/BlockShapeInfo.h"
 #include "core/GameModeSettings.h"
+#include "rules/ShapeBag.h"
 
 struct GamePlaySettings {
     std::vector<BlockShapeInfo> standardBlockShapesInfo;
@@ -62,7 +63,7 @@ inline void from_json(const nlohmann::json& j, GamePlaySettings& s) {
 
     auto dealable = [](const std::vector<BlockShapeInfo>& catalogue) {
         for (const BlockShapeInfo& e : catalogue)
-            if (e.spawnProbability > 0) return true;
+            if (tessel::rules::Copies(e.spawnProbability) > 0) return true;
         return false;
     };
     for (const auto& [key, mode] : modes) {

@@ -3,12 +3,15 @@
 // that is missing, or a record that is not an object is refused with an error naming the
 // member by its path ("mode_9X9.timeSettings.initialTime", "allLevels[2].name"), so that a
 // file the designers got wrong stops start-up with one clear message instead of playing on
-// defaults. An absent (or null) optional member keeps the value it has.
+// defaults. An absent optional member keeps the value it has. Null is no value of a boolean,
+// a number or an enumeration, so there it is refused like any other wrong kind; a string, a
+// list or a nested record may be none, and null leaves it as it was.
 //
 //     inline void from_json(const nlohmann::json& j, TimeModeSettings& s) {
 //         engine::data::RequireObject(j);
 //         engine::data::Optional(j, "initialTime", s.initialTime);
 //     }
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -91,7 +94,10 @@ void Read(const nlohmann::json& j, T& out) {
         out = j.get<T>();
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) detail::Wrong(j, "a number");
-        out = j.get<T>();
+        // A number past the type's range would arrive as infinity, which no rule can count with.
+        const double v = j.get<double>();
+        if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<T>::max())) throw Error("", "is out of range");
+        out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) detail::Wrong(j, "a string");
         out = j.get<std::string>();
@@ -120,11 +126,18 @@ void Read(const nlohmann::json& j, T& out) {
     }
 }
 
-/// Reads member `key` when it is there and not null; otherwise `out` keeps its value.
+namespace detail {
+/// Whether null can stand for "none" in a member of this type.
+template <class T>
+constexpr bool MayBeNone = !(std::is_arithmetic_v<T> || std::is_enum_v<T>);
+}  // namespace detail
+
+/// Reads member `key` when it is there; otherwise `out` keeps its value. Null keeps it too
+/// where the type has a "none" (strings, lists, records), and is refused elsewhere.
 template <class T>
 void Optional(const nlohmann::json& j, const char* key, T& out) {
     auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return;
+    if (it == j.end() || (it->is_null() && detail::MayBeNone<T>)) return;
     try {
         Read(*it, out);
     } catch (const Error& e) {

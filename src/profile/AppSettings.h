@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Address.h"
 #include "engine/DesignerData.h"
 
 #include "profile/DailyRewardSettings.h"
@@ -31,6 +32,8 @@ struct AppSettings {
     /// The game's own store page is storePageURL followed by applicationIdentifier.
     std::string storePageURL;
     std::string applicationIdentifier;
+    /// The game's own store page; none ("") when the settings give no page.
+    std::string GameStorePageURL() const { return storePageURL.empty() ? std::string() : storePageURL + applicationIdentifier; }
     /// False turns vibration off whatever the player chose, and hides its switch.
     bool enableVibrations = true;
     int defaultGemsAmount = 240;
@@ -40,7 +43,20 @@ struct AppSettings {
     std::optional<DailyRewardSettings> dailyRewardsSettings;
 };
 
-/// Reads the settings; absent (or null) members keep their defaults.
+/// An address of the settings that its button could never open: `key` names it, `url` is what
+/// the button opens. None ("") is fine, the button then has nowhere to go; a store page must be
+/// a web page, any other address a web page or a mail address.
+inline void RequireOpenableAddress(const char* key, const std::string& url, bool storePage) {
+    if (url.empty()) return;
+    const engine::AddressKind kind = engine::KindOfAddress(url);
+    if (kind == engine::AddressKind::Web || (kind == engine::AddressKind::Mail && !storePage)) return;
+    throw engine::data::Error(key, "\"" + engine::PrintableAddress(url) + "\" is no address its button can open: " +
+                                       (storePage ? "a store page is an http:// or https:// address"
+                                                  : "only http://, https:// and mailto: addresses are opened"));
+}
+
+/// Reads the settings; absent members (and null strings and table) keep their defaults; an
+/// address no button can open is refused.
 inline void from_json(const nlohmann::json& j, AppSettings& s) {
     using engine::data::Optional;
     Optional(j, "currentAndroidStore", s.currentAndroidStore);
@@ -66,6 +82,15 @@ inline void from_json(const nlohmann::json& j, AppSettings& s) {
         Optional(j, "dailyRewardsSettings", table);
         s.dailyRewardsSettings = std::move(table);
     }
+    RequireOpenableAddress("privacyPolicyURL", s.privacyPolicyURL, false);
+    RequireOpenableAddress("supportURL", s.supportURL, false);
+    RequireOpenableAddress("amazonReviewURL", s.amazonReviewURL, true);
+    RequireOpenableAddress("samsungReviewURL", s.samsungReviewURL, true);
+    // The game's own page is the two joined. The fault is the page's when no identifier could
+    // mend it (a wrong scheme, a space in it), else the identifier's.
+    const bool pageAtFault = engine::KindOfAddress(s.storePageURL + "x") != engine::AddressKind::Web;
+    if (pageAtFault) RequireOpenableAddress("storePageURL", s.storePageURL, true);
+    RequireOpenableAddress("applicationIdentifier", s.GameStorePageURL(), true);
 }
 
 }  // namespace Tessel

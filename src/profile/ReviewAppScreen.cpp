@@ -58,7 +58,7 @@ std::string ReviewAppScreen::GameStorePageURL() {
     ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return {};
     const auto settings = profile->GetAppSettings();
-    return settings->storePageURL.empty() ? std::string() : settings->storePageURL + settings->applicationIdentifier;
+    return settings->GameStorePageURL();
 }
 
 }  // namespace Tessel

@@ -5,7 +5,7 @@ namespace tessel::rules {
 std::vector<int> WeightedPool(const std::vector<int>& weights) {
     std::vector<int> pool;
     for (size_t i = 0; i < weights.size(); ++i)
-        for (int k = 0; k < weights[i]; ++k) pool.push_back(static_cast<int>(i));
+        pool.insert(pool.end(), static_cast<size_t>(Copies(weights[i])), static_cast<int>(i));
     return pool;
 }
 

@@ -8,7 +8,11 @@
 
 namespace tessel::rules {
 
-/// Entry i of the catalogue `weights[i]` times, in catalogue order (weights below 1 add nothing).
+/// How many copies of an entry of this weight the pool holds: the weight itself, and none for
+/// a weight of 0 or less.
+inline int Copies(int weight) { return weight > 0 ? weight : 0; }
+
+/// Entry i of the catalogue Copies(weights[i]) times, in catalogue order.
 std::vector<int> WeightedPool(const std::vector<int>& weights);
 
 class ShapeBag {

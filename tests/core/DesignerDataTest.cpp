@@ -43,12 +43,26 @@ json Settings(const std::function<void(json&)>& edit) {
     return j;
 }
 
+/// One reading: what it reads, and the refusal it must give ("" for accepted).
+struct Case {
+    const char* what;
+    std::function<std::string()> read;
+    const char* message;
+};
+
+template <size_t N>
+void Expect(const Case (&cases)[N]) {
+    for (const Case& k : cases) {
+        const std::string refusal = k.read();
+        if (*k.message == '\0') {
+            EXPECT_EQ(refusal, "") << k.what;
+        } else {
+            EXPECT_NE(refusal.find(k.message), std::string::npos) << k.what << ": " << refusal;
+        }
+    }
+}
+
 TEST(DesignerData, RecordsOfTheWrongShapeAreRefusedNamingTheMember) {
-    struct Case {
-        const char* what;
-        std::function<std::string()> read;
-        const char* message;  // "" for accepted
-    };
     const Case cases[] = {
         {"the minimal settings", [] { return Refusal<GamePlaySettings>(settings_test::MinimalGamePlaySettings()); }, ""},
         {"settings that are empty", [] { return Refusal<GamePlaySettings>(json::object()); }, "\"standardBlockShapesInfo\" is missing"},
@@ -127,14 +141,78 @@ TEST(DesignerData, RecordsOfTheWrongShapeAreRefusedNamingTheMember) {
         {"advert seconds in words", [] { return Refusal<AdsSettings>({{"loadSeconds", "half"}}); },
          "\"loadSeconds\" must be a number, not a string"},
     };
-    for (const Case& k : cases) {
-        const std::string refusal = k.read();
-        if (*k.message == '\0') {
-            EXPECT_EQ(refusal, "") << k.what;
-        } else {
-            EXPECT_NE(refusal.find(k.message), std::string::npos) << k.what << ": " << refusal;
-        }
-    }
+    Expect(cases);
+}
+
+json App(const char* key, const char* value) { return {{key, value}}; }
+
+// A value some rule gives a meaning to is taken; null where the member's type has no "none",
+// a number past its type, a layout the board's arithmetic cannot carry and an address no
+// button can open are not.
+TEST(DesignerData, OnlyValuesNoRuleCanMeanAreRefused) {
+    auto mode = [](const char* name, const char* key, json value) {
+        return Refusal<GamePlaySettings>(Settings([&](json& j) { j[name][key] = value; }));
+    };
+    const Case cases[] = {
+        {"a negative weight beside a positive one",
+         [] {
+             return Refusal<GamePlaySettings>(
+                 Settings([](json& j) { j["standardBlockShapesInfo"].push_back({{"blockShape", "Shape_Plus"}, {"spawnProbability", -3}}); }));
+         },
+         ""},
+        {"a catalogue of negative weights",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["standardBlockShapesInfo"][0]["spawnProbability"] = -1; })); },
+         "\"standardBlockShapesInfo\" holds no shape of positive weight"},
+        {"a null weight",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["standardBlockShapesInfo"][0]["spawnProbability"] = nullptr; })); },
+         "\"standardBlockShapesInfo[0].spawnProbability\" must be a whole number, not null"},
+        {"a null gap", [&] { return mode("mode_9X9", "blockSpace", nullptr); }, "\"mode_9X9.blockSpace\" must be a number, not null"},
+        {"a null board size", [&] { return mode("mode_8X8", "boardSize", nullptr); }, "\"mode_8X8.boardSize\" must be a whole number, not null"},
+        {"a null sub-grid code", [&] { return mode("mode_6X6", "subGridSize", nullptr); },
+         "\"mode_6X6.subGridSize\" must be a whole number, not null"},
+        {"a null switch", [&] { return mode("StoryMode", "addBombs", nullptr); }, "\"StoryMode.addBombs\" must be true or false, not null"},
+        {"a null bomb pace",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_9X9"]["blastSettings"]["addBombAfterMoves"] = nullptr; })); },
+         "\"mode_9X9.blastSettings.addBombAfterMoves\" must be a whole number, not null"},
+        {"null advert seconds", [] { return Refusal<AdsSettings>({{"advertSeconds", nullptr}}); },
+         "\"advertSeconds\" must be a number, not null"},
+        {"null gems", [] { return Refusal<Tessel::AppSettings>({{"defaultGemsAmount", nullptr}}); },
+         "\"defaultGemsAmount\" must be a whole number, not null"},
+        {"no daily reward table (null)", [] { return Refusal<Tessel::AppSettings>({{"dailyRewardsSettings", nullptr}}); }, ""},
+        {"a gap past a 32-bit float", [&] { return mode("mode_9X9", "blockSpace", -1e308); }, "\"mode_9X9.blockSpace\" is out of range"},
+        {"advert seconds past a 32-bit float", [] { return Refusal<AdsSettings>({{"advertSeconds", 1e39}}); },
+         "\"advertSeconds\" is out of range"},
+        {"a gap the board cannot be laid out with", [&] { return mode("mode_9X9", "blockSpace", -1e30); },
+         "\"mode_9X9.blockSpace\" is too large for the board"},
+        {"cells too large to lay out", [&] { return mode("mode_12X12", "blockSize", 2e6); }, "\"mode_12X12.blockSize\" is too large for the board"},
+        {"a sub-grid gap too large to lay out", [&] { return mode("mode_6X6", "subGridSpace", 6e6); },
+         "\"mode_6X6.subGridSpace\" is too large for the board"},
+        {"a border too large to lay out", [&] { return mode("mode_8X8", "boardGridThickness", -2e7); },
+         "\"mode_8X8.boardGridThickness\" is too large for the board"},
+        {"a negative gap (cells overlap)", [&] { return mode("mode_9X9", "blockSpace", -30); }, ""},
+        {"large cells a board can still hold", [&] { return mode("mode_9X9", "blockSize", 1e6); }, ""},
+        {"a script for the store page", [] { return Refusal<Tessel::AppSettings>(App("storePageURL", "javascript:alert(1)")); },
+         "\"storePageURL\" \"javascript:alert(1)\" is no address its button can open: a store page is an http:// or https:// address"},
+        {"a local file for the store page", [] { return Refusal<Tessel::AppSettings>(App("storePageURL", "file:///etc/passwd")); },
+         "\"storePageURL\" \"file:///etc/passwd\" is no address"},
+        {"a mail address for a store", [] { return Refusal<Tessel::AppSettings>(App("samsungReviewURL", "mailto:x@example.org")); },
+         "\"samsungReviewURL\" \"mailto:x@example.org\" is no address"},
+        {"a local file for a store", [] { return Refusal<Tessel::AppSettings>(App("amazonReviewURL", "FILE:///x")); },
+         "\"amazonReviewURL\" \"FILE:///x\" is no address"},
+        {"an identifier with a space",
+         [] { return Refusal<Tessel::AppSettings>({{"storePageURL", "https://s.example.org/?id="}, {"applicationIdentifier", "a b"}}); },
+         "\"applicationIdentifier\" \"https://s.example.org/?id=a b\" is no address"},
+        {"a store page completed by its identifier",
+         [] { return Refusal<Tessel::AppSettings>({{"storePageURL", "https://"}, {"applicationIdentifier", "s.example.org/a"}}); }, ""},
+        {"an identifier with no store page", [] { return Refusal<Tessel::AppSettings>(App("applicationIdentifier", "a b")); }, ""},
+        {"a local privacy page", [] { return Refusal<Tessel::AppSettings>(App("privacyPolicyURL", "file:///tmp/p.html")); },
+         "\"privacyPolicyURL\" \"file:///tmp/p.html\" is no address its button can open: only http://, https:// and mailto:"},
+        {"a script for support", [] { return Refusal<Tessel::AppSettings>(App("supportURL", "javascript:x()")); }, "\"supportURL\""},
+        {"a page on two lines", [] { return Refusal<Tessel::AppSettings>(App("supportURL", "https://a.example.org/\nx")); },
+         "\"supportURL\" \"https://a.example.org/?x\" is no address"},
+        {"support by mail", [] { return Refusal<Tessel::AppSettings>(App("supportURL", "mailto:help@example.org")); }, ""},
+    };
+    Expect(cases);
 }
 
 TEST(DesignerData, AssetPathsStayInsideTheAssetsFolder) {
@@ -179,12 +257,24 @@ TEST(DesignerDataProcess, AFileOfTheWrongShapeStopsStartUpWithOneMessage) {
     localization["localizedLanguages"][0]["localizedTextFile"] = "../../../etc/passwd";
     json gamePlay = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
     gamePlay["standardBlockShapesInfo"][0]["blockShape"] = "Shape_Nowhere";
+    json nowhere = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
+    nowhere["mode_9X9"]["blockSpace"] = -1e308;
+    json unsized = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
+    unsized["mode_12X12"]["boardSize"] = nullptr;
+    json app = json::parse(std::ifstream(engine::Resources::PathFor("AppSettings")));
+    app["storePageURL"] = "javascript:alert(1)//";
+    json ads = json::parse(std::ifstream(engine::Resources::PathFor("AdsSettings")));
+    ads["advertSeconds"] = nullptr;
     const Case cases[] = {
         {"settings/ShapeTemplates.json", "{}", "\"templates\" is missing"},
         {"settings/AppSettings.json", "[]", "must be a JSON object, not an array"},
         {"settings/LocalizationSettings.json", localization.dump(), "localizedTextFile\" \"../../../etc/passwd\" leads outside"},
         {"settings/GamePlaySettings.json", gamePlay.dump(), "names \"Shape_Nowhere\", which"},
         {"UIThemes/Theme-2.json", R"({"name": 2})", "\"name\" must be a string, not a whole number"},
+        {"settings/GamePlaySettings.json", nowhere.dump(), "\"mode_9X9.blockSpace\" is out of range"},
+        {"settings/GamePlaySettings.json", unsized.dump(), "\"mode_12X12.boardSize\" must be a whole number, not null"},
+        {"settings/AppSettings.json", app.dump(), "\"storePageURL\" \"javascript:alert(1)//\" is no address"},
+        {"settings/AdsSettings.json", ads.dump(), "\"advertSeconds\" must be a number, not null"},
     };
     for (const Case& k : cases) {
         const Start s = StartWith(k.file, k.content);
@@ -193,6 +283,14 @@ TEST(DesignerDataProcess, AFileOfTheWrongShapeStopsStartUpWithOneMessage) {
         EXPECT_NE(s.errors.find(k.member), std::string::npos) << k.file << ": " << s.errors;
         EXPECT_EQ(std::count(s.errors.begin(), s.errors.end(), '\n'), 1) << "one message: " << s.errors;
     }
+}
+
+TEST(DesignerDataProcess, ANegativeWeightStartsTheGame) {
+    json gamePlay = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
+    gamePlay["standardBlockShapesInfo"][0]["spawnProbability"] = -2;
+    const Start s = StartWith("settings/GamePlaySettings.json", gamePlay.dump());
+    EXPECT_EQ(s.status, 0) << s.errors;
+    EXPECT_EQ(s.errors, "");
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ struct Tray : shapes_test::ShapesScene, ::testing::Test {
     Connection counting = Tessel::GamePlayUI::OnShapePlacedEvent.Subscribe([this] { ++placedEvents; });
 };
 
+// A weight of 0 or less deals no copy.
 TEST_F(Tray, EveryPassThroughTheBagDealsEachTemplateByItsWeight) {
-    Catalogue({Entry("Shape_Single", 2), Entry("Shape_Square2", 1), Entry("Shape_I3_H", 0)});
+    Catalogue({Entry("Shape_Single", 2), Entry("Shape_Square2", 1), Entry("Shape_I3_H", 0), Entry("Shape_I3_V", -4)});
     mode(Mode_9X9).addBombs = false;
     Start(Mode_9X9);
     for (int pass = 0; pass < 4; ++pass) {

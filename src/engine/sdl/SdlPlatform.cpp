@@ -10,25 +10,12 @@
 #include <sys/utsname.h>
 #endif
 
+#include "engine/Address.h"
 #include "engine/sdl/SdlWindow.h"
 
 namespace engine::sdl {
 
 namespace {
-
-bool StartsWithNoCase(const std::string& s, const char* prefix) {
-    for (size_t i = 0; prefix[i]; ++i)
-        if (i >= s.size() || std::tolower(static_cast<unsigned char>(s[i])) != prefix[i]) return false;
-    return true;
-}
-
-/// The address as it may be shown in a message: control characters become '?'.
-std::string Printable(const std::string& s) {
-    std::string out = s.substr(0, 200);
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
-    return out;
-}
 
 bool IsAlnum(const std::string& s) {
     for (char c : s)
@@ -43,27 +30,17 @@ std::string Cased(std::string s, bool upper) {
 
 }  // namespace
 
-bool SdlPlatform::IsOpenableUrl(const std::string& url) {
-    size_t schemeEnd = 0;
-    if (StartsWithNoCase(url, "http://")) schemeEnd = 7;
-    else if (StartsWithNoCase(url, "https://")) schemeEnd = 8;
-    else if (StartsWithNoCase(url, "mailto:")) schemeEnd = 7;
-    else return false;
-    if (url.size() == schemeEnd) return false;
-    for (char c : url)
-        if (static_cast<unsigned char>(c) <= 0x20 || c == 0x7F) return false;
-    return true;
-}
+bool SdlPlatform::IsOpenableUrl(const std::string& url) { return KindOfAddress(url) != AddressKind::None; }
 
 void SdlPlatform::OpenURL(const std::string& url) {
     if (!IsOpenableUrl(url)) {
         std::fprintf(stderr, "engine: not opening \"%s\": only http, https and mailto addresses are opened\n",
-                     Printable(url).c_str());
+                     PrintableAddress(url).c_str());
         return;
     }
     // SDL starts the handler directly (no shell), so the address cannot turn into a command.
     if (SDL_OpenURL(url.c_str()) != 0)
-        std::fprintf(stderr, "engine: could not open \"%s\": %s\n", Printable(url).c_str(), SDL_GetError());
+        std::fprintf(stderr, "engine: could not open \"%s\": %s\n", PrintableAddress(url).c_str(), SDL_GetError());
 }
 
 void SdlPlatform::MoveToBackground() {
