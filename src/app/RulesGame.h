@@ -1,8 +1,7 @@
 #pragma once
-// One simulated game on the rules alone: the board, a tray of three and the pocket, the
-// weighted bag, bombs, the timer at the options' pace, level targets and the single rescue,
-// played by a bot with no scene. What the game does between two moves (the refill, the bomb,
-// the check for a move left) follows the game's order.
+// One simulated game on the rules alone: a bot plays the match of the options' mode (the
+// board, a tray of three and the pocket, the weighted bag, bombs, level targets and the single
+// rescue) with the timer at the options' pace, and the simulator's counts are kept beside it.
 #include <cstdint>
 #include <string>
 

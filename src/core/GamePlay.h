@@ -11,6 +11,7 @@
 #include "core/GameOverReason.h"
 #include "engine/Engine.h"
 #include "rules/Board.h"
+#include "rules/Match.h"
 #include "rules/Place.h"
 #include "utils/Singleton.h"
 
@@ -31,7 +32,7 @@ public:
     /// Seconds between the clearing of neighbouring cells of a line.
     static constexpr double kClearStep = 0.03;
     /// Generator streams of the bomb cell draws (apart from the other users of fresh generators).
-    static constexpr uint64_t kBombStream = 0xB0B0'0000ULL;
+    static constexpr uint64_t kBombStream = rules::kBombStreams;
 
     engine::Ref<BoardGenerator> boardGenerator;
     engine::Ref<BlockShapesController> blockShapeController;

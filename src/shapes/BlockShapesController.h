@@ -16,6 +16,7 @@
 #include "core/ShapeInfo.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
+#include "rules/Match.h"
 
 namespace Tessel {
 
@@ -26,12 +27,11 @@ class ShapePocket;
 
 class BlockShapesController : public engine::Component {
 public:
-    /// The bag's shuffles draw from their own generators, numbered from here, so that a seeded
-    /// run deals the same shapes whatever else draws random numbers.
-    static constexpr uint64_t kShuffleStreams = 0x5a4e'0000'0000ull;
-    /// The quarter turn of each dealt shape comes from a generator of its own too, numbered
-    /// from here by the count of shapes dealt.
-    static constexpr uint64_t kTurnStreams = 0x7475'0000'0000ull;
+    /// The bag's shuffles and each dealt shape's quarter turn draw from generators of their own,
+    /// numbered as the match numbers them, so that a seeded run deals the same shapes whatever
+    /// else draws random numbers.
+    static constexpr uint64_t kShuffleStreams = ::tessel::rules::kShuffleStreams;
+    static constexpr uint64_t kTurnStreams = ::tessel::rules::kTurnStreams;
 
     /// The tray's slots, left to right.
     std::vector<engine::Ref<ShapeContainer>> allShapeContainers;

@@ -1,5 +1,5 @@
 // The rules of a move as tables, with no scene: fits, lines, points, multipliers, step and
-// combo, bombs, the bag, level targets and the rescue's lines.
+// combo, bombs, the bag, level targets, the rescue's lines, and the match that holds a game.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "rules/Bombs.h"
 #include "rules/Fits.h"
 #include "rules/Levels.h"
+#include "rules/Match.h"
 #include "rules/Place.h"
 #include "rules/ShapeBag.h"
 
@@ -335,3 +336,94 @@ TEST(RulesLevels, TargetsAndTheRescuesLines) {
 }
 
 }  // namespace
+
+// --- The match: a whole game's state and its operations -------------------------------------
+
+namespace {
+/// Every stream is the same answer (the bag is left in catalogue order, turns are 0).
+struct ZeroStreams : MatchStreams {
+    Scripted zero;
+    std::vector<uint64_t> opened;
+    RandomSource& Open(uint64_t stream) override {
+        opened.push_back(stream);
+        zero.next = 0;
+        return zero;
+    }
+};
+
+MatchRules SixBySix() {
+    MatchRules r;
+    r.boardSize = 6;
+    r.subGrid = 3;
+    return r;
+}
+}  // namespace
+
+TEST(RulesMatch, AMoveCountsBombsRefillsAndEndsAsTheGameDoes) {
+    ZeroStreams streams;
+    MatchRules rules = SixBySix();
+    rules.addBombs = true;
+    rules.bombEvery = 2;
+    rules.bombCounter = 1;
+    // One entry of weight 0 never comes; the 1 × 3 bar fills the tray.
+    Match match(rules, {{Cells({{0, 0}, {0, 1}, {0, 2}}), 1}, {Cells({{0, 0}}), 0}}, streams);
+    match.NewGame(0);
+    ASSERT_EQ(match.Tray().size(), 3u);
+    for (const Held& h : match.Tray()) EXPECT_EQ(h.entry, 0);
+
+    EXPECT_FALSE(match.Place({false, 0}, 0, 4).placed) << "hangs over the edge";
+    MoveOutcome first = match.Place({false, 0}, 0, 0);
+    ASSERT_TRUE(first.placed);
+    EXPECT_EQ(first.bombPlaced, -1);
+    EXPECT_TRUE(match.Tray()[0].Empty());
+    EXPECT_FALSE(match.Refill().any) << "the tray refills only once it is empty";
+    // The second move brings a bomb with one move to go; the third sets it off.
+    MoveOutcome second = match.Place({false, 1}, 0, 3);
+    ASSERT_TRUE(second.placed);
+    EXPECT_EQ(second.place.lines.rows.count, 1) << "row 0 is full";
+    EXPECT_GT(second.place.score.points, 0);
+    ASSERT_GE(second.bombPlaced, 0);
+    EXPECT_EQ(match.Check().ending, Ending::None);
+    MoveOutcome third = match.Place({false, 2}, 5, 0);
+    ASSERT_TRUE(third.placed);
+    EXPECT_TRUE(third.bombsOff.Test(second.bombPlaced));
+    EXPECT_TRUE(match.Refill().dealt[0]);
+    EXPECT_EQ(match.Check().ending, Ending::BombBlast);
+    EXPECT_EQ(match.TotalShapesPlaced(), 3);
+
+    // The rescue takes the bomb away, once.
+    ASSERT_TRUE(match.CanRescue());
+    const RescueOutcome rescue = match.Rescue(Ending::BombBlast);
+    EXPECT_TRUE(rescue.given);
+    EXPECT_TRUE(rescue.bombsRemoved.Test(second.bombPlaced));
+    EXPECT_EQ(match.Check().ending, Ending::None);
+    EXPECT_FALSE(match.Rescue(Ending::GridFilled).given);
+}
+
+TEST(RulesMatch, ASavedGameComesBackWithItsBoardAndTrayAndItsRescue) {
+    ZeroStreams streams;
+    MatchRules rules = SixBySix();
+    rules.timed = true;
+    rules.initialTime = 30;
+    Match match(rules, {{Cells({{0, 0}, {1, 0}}), 2}}, streams);
+    match.NewGame(3);
+    ASSERT_TRUE(match.Place({false, 1}, 2, 2).placed);
+    ASSERT_TRUE(match.Park(0));
+    for (int i = 0; i < 5; ++i) match.Tick();
+    ASSERT_TRUE(match.Rescue(Ending::TimeOver).given);
+    const SavedMatch saved = match.Save();
+
+    ZeroStreams other;
+    Match resumed(rules, {{Cells({{0, 0}, {1, 0}}), 2}}, other);
+    resumed.Restore(saved);
+    EXPECT_EQ(resumed.GetBoard().filled.w[0], match.GetBoard().filled.w[0]);
+    EXPECT_EQ(resumed.Pocket().entry, 0);
+    EXPECT_TRUE(resumed.Tray()[0].Empty());
+    EXPECT_EQ(resumed.Level(), 3);
+    EXPECT_EQ(resumed.TotalShapesPlaced(), 1) << "a parked shape is not a placed one";
+    EXPECT_FLOAT_EQ(resumed.RemainingTime(), 30) << "25 s left and the rescue's 15, up to the clock's 30";
+    EXPECT_TRUE(resumed.CanRescue()) << "a resumed game has its rescue again";
+    EXPECT_EQ(resumed.TotalLinesCompleted(), 0);
+    ASSERT_EQ(other.opened.size(), 1u) << "the bag is shuffled afresh";
+    EXPECT_EQ(other.opened[0], kShuffleStreams);
+}

@@ -1,0 +1,281 @@
+#include "rules/Match.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/Bombs.h"
+#include "rules/Levels.h"
+
+namespace tessel::rules {
+
+namespace {
+std::vector<int> Weights(const std::vector<MatchEntry>& catalogue) {
+    std::vector<int> weights;
+    weights.reserve(catalogue.size());
+    for (const MatchEntry& e : catalogue) weights.push_back(e.weight);
+    return weights;
+}
+}  // namespace
+
+Match::Match(MatchRules rules, std::vector<MatchEntry> catalogue, MatchStreams& streams)
+    : rules_(rules), catalogue_(std::move(catalogue)), streams_(streams) {
+    rules_.traySlots = std::clamp(rules_.traySlots, 1, 8);
+    board_ = Board(Geometry::Of(rules_.boardSize, rules_.subGrid));
+    tray_.assign(static_cast<size_t>(rules_.traySlots), Held{});
+}
+
+// --- Starting --------------------------------------------------------------------------------
+
+void Match::FreshBag() {
+    bag_ = ShapeBag(WeightedPool(Weights(catalogue_)));
+    RefillBag();
+}
+
+void Match::RefillBag() { bag_.Refill(streams_.Open(kShuffleStreams + draws_.shuffles++)); }
+
+Held Match::Deal() {
+    if (bag_.Pool().empty()) return {};
+    if (bag_.Empty()) RefillBag();
+    RandomSource& random = streams_.Open(kTurnStreams + draws_.deals++);
+    const int entry = bag_.Deal(random);  // never refills here: done above, with the bag's own stream
+    // A dealt shape is turned by a random number of quarter turns against the clock.
+    const int quarter = random.Range(0, 4);
+    return {entry, (4 - quarter) % 4};
+}
+
+void Match::NewGame(int level, const Bits& holes) {
+    board_ = Board(Geometry::Of(rules_.boardSize, rules_.subGrid));
+    board_.holesCountAsFilled = rules_.holesCountAsFilled;
+    (holes & board_.geometry->all).ForEach([&](int i) { board_.MakeHole(i / kStride, i % kStride); });
+    score_ = {};
+    level_ = level;
+    totalLinesCompleted_ = 0;
+    rescueDone_ = false;
+    FreshBag();
+    pocket_ = {};
+    for (Held& h : tray_) h = Deal();
+    remaining_ = rules_.timed ? rules_.initialTime : 0;
+}
+
+void Match::Restore(const SavedMatch& saved) {
+    board_ = Board(Geometry::Of(rules_.boardSize, rules_.subGrid));
+    board_.holesCountAsFilled = rules_.holesCountAsFilled;
+    const Bits& all = board_.geometry->all;
+    board_.holes = saved.holes & all;
+    board_.bombs = saved.bombs & all & ~board_.holes;
+    board_.filled = (saved.filled | board_.bombs) & all & ~board_.holes;
+    all.ForEach([&](int i) {
+        const size_t k = static_cast<size_t>(i);
+        board_.multiplier[k] = board_.holes.Test(i) ? 0 : static_cast<uint8_t>(std::clamp<int>(saved.multiplier[k], 1, kMaxMultiplier));
+        if (board_.bombs.Test(i)) board_.counter[k] = saved.counter[k];
+    });
+    score_ = {};
+    score_.score = saved.score;
+    level_ = saved.level;
+    totalShapesPlaced_ = saved.totalShapesPlaced;
+    // A resumed game starts its count of lines again and has its rescue back.
+    totalLinesCompleted_ = 0;
+    rescueDone_ = false;
+    FreshBag();
+    for (size_t i = 0; i < tray_.size(); ++i) tray_[i] = i < saved.tray.size() ? saved.tray[i] : Held{};
+    pocket_ = saved.pocket;
+    auto valid = [this](Held& h) {
+        if (h.entry >= static_cast<int>(catalogue_.size())) h = {};
+        h.turn &= 3;
+    };
+    for (Held& h : tray_) valid(h);
+    valid(pocket_);
+    remaining_ = rules_.timed ? std::clamp(saved.remainingTime, 0.0f, rules_.initialTime) : 0;
+}
+
+SavedMatch Match::Save() const {
+    SavedMatch s;
+    s.filled = board_.filled;
+    s.holes = board_.holes;
+    s.bombs = board_.bombs;
+    s.multiplier = board_.multiplier;
+    s.counter = board_.counter;
+    s.tray = tray_;
+    s.pocket = pocket_;
+    s.level = level_;
+    s.score = score_.score;
+    s.totalShapesPlaced = totalShapesPlaced_;
+    s.totalLinesCompleted = totalLinesCompleted_;
+    s.rescueDone = rescueDone_;
+    s.remainingTime = remaining_;
+    return s;
+}
+
+// --- Moves -----------------------------------------------------------------------------------
+
+MoveOutcome Match::Place(From from, int row, int column) {
+    MoveOutcome out;
+    Held* held = from.pocket ? &pocket_
+                 : from.slot >= 0 && from.slot < static_cast<int>(tray_.size()) ? &tray_[static_cast<size_t>(from.slot)]
+                                                                                   : nullptr;
+    if (!held || held->Empty()) return out;
+    const ShapeTurn& turn = catalogue_[static_cast<size_t>(held->entry)].shape.Turn(held->turn);
+    if (row < 0 || column < 0 || row + turn.height > board_.Size() || column + turn.width > board_.Size() ||
+        !FitsAt(board_, turn, row, column))
+        return out;
+    out.placed = true;
+    out.landing = turn.mask.Up(Bits::Index(row, column));
+    out.place = rules::Place(board_, score_, out.landing, rules_.timed ? rules_.secondsPerLine : 0.0f, out.cellPoints.data());
+    totalLinesCompleted_ += out.place.lines.Count();
+    if (rules_.timed) remaining_ = std::min(rules_.initialTime, remaining_ + out.place.secondsAdded);
+    *held = {};
+    Moved(false, &out);
+    return out;
+}
+
+bool Match::Park(int slot, MoveOutcome* outcome) {
+    if (!PocketFree() || slot < 0 || slot >= static_cast<int>(tray_.size()) || tray_[static_cast<size_t>(slot)].Empty())
+        return false;
+    pocket_ = tray_[static_cast<size_t>(slot)];
+    tray_[static_cast<size_t>(slot)] = {};
+    MoveOutcome local;
+    Moved(true, outcome ? outcome : &local);
+    return true;
+}
+
+void Match::Moved(bool parked, MoveOutcome* outcome) {
+    // Every move counts the bombs down and may bring one; a parked shape is not a placed one,
+    // but the bomb it is due with still comes.
+    outcome->bombsCounted = board_.bombs;
+    outcome->bombsOff = CountDown(board_);
+    ++totalShapesPlaced_;
+    if (rules_.addBombs && BombDue(totalShapesPlaced_, rules_.bombEvery)) {
+        const int cell = PickBombCell(board_, streams_.Open(kBombStreams + draws_.bombs++));
+        if (cell >= 0) {
+            PlaceBomb(board_, cell, rules_.bombCounter);
+            outcome->bombPlaced = cell;
+        }
+    }
+    if (parked) --totalShapesPlaced_;
+}
+
+RefillOutcome Match::Refill() {
+    RefillOutcome out;
+    const size_t n = tray_.size();
+    for (size_t i = 0; i < n; ++i) out.cameFrom[i] = static_cast<int>(i);
+    const bool any = std::any_of(tray_.begin(), tray_.end(), [](const Held& h) { return !h.Empty(); });
+    if (!any) {
+        for (size_t i = 0; i < n; ++i) {
+            tray_[i] = Deal();
+            out.dealt[i] = !tray_[i].Empty();
+        }
+        out.any = true;
+        return out;
+    }
+    if (!rules_.alwaysKeepFilled) return out;
+    // The waiting shapes close up to the left and the last slot gets a new one.
+    std::vector<Held> closed(n);
+    size_t k = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (!tray_[i].Empty()) {
+            out.cameFrom[k] = static_cast<int>(i);
+            if (k != i) out.any = true;
+            closed[k++] = tray_[i];
+        }
+    for (size_t i = k; i < n; ++i) out.cameFrom[i] = static_cast<int>(i);
+    if (k < n) {
+        closed[n - 1] = Deal();
+        out.dealt[n - 1] = !closed[n - 1].Empty();
+        out.any = true;
+    }
+    tray_ = std::move(closed);
+    return out;
+}
+
+int Match::WaitingShapes(Waiting* out, From* where) const {
+    int count = 0;
+    for (size_t i = 0; i < tray_.size(); ++i)
+        if (!tray_[i].Empty()) {
+            out[count] = {&catalogue_[static_cast<size_t>(tray_[i].entry)].shape, tray_[i].turn};
+            if (where) where[count] = {false, static_cast<int>(i)};
+            ++count;
+        }
+    if (!pocket_.Empty()) {
+        out[count] = {&catalogue_[static_cast<size_t>(pocket_.entry)].shape, pocket_.turn};
+        if (where) where[count] = {true, 0};
+        ++count;
+    }
+    return count;
+}
+
+bool Match::MoveLeft() const {
+    std::array<Waiting, 9> waiting{};
+    const int count = WaitingShapes(waiting.data(), nullptr);
+    const uint32_t fit = FittingShapes(board_, waiting.data(), count, rules_.allowRotation);
+    const int fits = static_cast<int>(Ones(fit));
+    return CheckMoves(fits, count - fits, PocketFree()).moveLeft;
+}
+
+CheckOutcome Match::Check() const {
+    CheckOutcome out;
+    std::array<Waiting, 9> waiting{};
+    std::array<From, 9> where{};
+    const int count = WaitingShapes(waiting.data(), where.data());
+    const uint32_t fit = FittingShapes(board_, waiting.data(), count, rules_.allowRotation);
+    int lastStuck = -1;
+    for (int i = 0; i < count; ++i) {
+        const bool ok = (fit >> i) & 1u;
+        if (where[static_cast<size_t>(i)].pocket) out.pocketFits = ok;
+        else if (ok) out.slotsFit |= 1u << where[static_cast<size_t>(i)].slot;
+        else lastStuck = where[static_cast<size_t>(i)].slot;
+    }
+    const int fits = static_cast<int>(Ones(fit));
+    out.moves = CheckMoves(fits, count - fits, PocketFree());
+    if (out.moves.hintPocket) out.hintSlot = lastStuck;
+    // Reaching the target wins over a bomb or the clock running out with the same move.
+    if (score_.score >= Target()) {
+        out.levelComplete = true;
+        return out;
+    }
+    bool off = false;
+    board_.bombs.ForEach([&](int i) { off = off || GoesOff(board_.counter[static_cast<size_t>(i)]); });
+    if (off) out.ending = Ending::BombBlast;
+    else if (rules_.timed && remaining_ <= 0) out.ending = Ending::TimeOver;
+    else if (!out.moves.moveLeft) out.ending = Ending::GridFilled;
+    return out;
+}
+
+bool Match::Tick() {
+    if (!rules_.timed) return true;
+    if (remaining_ > 0) remaining_ -= 1;
+    return remaining_ > 0;
+}
+
+int Match::Target() const { return NeededScoreFor(level_); }
+
+RescueOutcome Match::Rescue(Ending reason) {
+    RescueOutcome out;
+    if (!CanRescue() || reason == Ending::None) return out;
+    out.given = true;
+    rescueDone_ = true;
+    auto clearLines = [&] {
+        const Bits before = board_.filled | board_.bombs;
+        out.linesCleared = ClearForRescue(board_);
+        out.cleared = before & ~(board_.filled | board_.bombs);
+        totalLinesCompleted_ += out.linesCleared;
+    };
+    switch (reason) {
+        case Ending::GridFilled: clearLines(); break;
+        case Ending::TimeOver:
+            if (rules_.timed) {
+                const float before = remaining_;
+                remaining_ = std::min(rules_.initialTime, remaining_ + kRescueSeconds);
+                out.secondsAdded = remaining_ - before;
+            }
+            if (!MoveLeft()) clearLines();
+            break;
+        case Ending::BombBlast:
+            out.bombsRemoved = RemoveCriticalBombs(board_);
+            if (!MoveLeft()) clearLines();
+            break;
+        case Ending::None: break;
+    }
+    return out;
+}
+
+}  // namespace tessel::rules

@@ -1,0 +1,218 @@
+#pragma once
+// A whole game on the rules alone: the board with its multipliers, holes and bombs, the score
+// state, the tray and the pocket, the count of moves, the deal and bomb streams, the clock and
+// the single rescue, with the game's own operations. Each operation returns a plain outcome;
+// whoever shows the game animates it, and nothing else decides a move.
+//
+// A move runs as the game runs it: Place (or Park) at the release, Refill a moment later, Check
+// after that. Callers that do not animate call the three in a row.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "rules/Board.h"
+#include "rules/Fits.h"
+#include "rules/Place.h"
+#include "rules/RandomSource.h"
+#include "rules/Shape.h"
+#include "rules/ShapeBag.h"
+
+namespace tessel::rules {
+
+/// Why a game ends; the numbers are the game's own reasons.
+enum class Ending : int8_t { None = -1, GridFilled = 0, TimeOver = 1, BombBlast = 2 };
+
+/// The rules of one mode, as plain numbers.
+struct MatchRules {
+    int boardSize = 9;
+    int subGrid = 3;
+    int traySlots = 3;
+    bool allowRotation = false;
+    /// After a placement the waiting shapes close up to the left and the last slot is refilled.
+    bool alwaysKeepFilled = false;
+    bool allowRescue = true;
+    /// Holes count as filled when lines are tested.
+    bool holesCountAsFilled = false;
+    bool addBombs = false;
+    /// A bomb comes every this many moves, counting down from `bombCounter`.
+    int bombEvery = 5;
+    int bombCounter = 9;
+    bool timed = false;
+    /// Seconds on a new clock (and its most), and seconds a cleared line adds.
+    float initialTime = 60;
+    float secondsPerLine = 10;
+};
+
+/// A catalogue entry the match can deal: its cells and its weight (0 or less: never dealt).
+struct MatchEntry {
+    Shape shape;
+    int weight = 0;
+};
+
+/// Where the match's draws come from. Every draw (a shuffle of the bag, a dealt shape's turn,
+/// a bomb's cell) takes a fresh generator of a stream of its own, numbered from the kind's base
+/// by the draws of that kind so far: the same seed then deals the same game wherever it is played.
+class MatchStreams {
+public:
+    virtual ~MatchStreams() = default;
+    /// A generator for stream `stream`, valid until the next call.
+    virtual RandomSource& Open(uint64_t stream) = 0;
+};
+constexpr uint64_t kShuffleStreams = 0x5a4e'0000'0000ull;
+constexpr uint64_t kTurnStreams = 0x7475'0000'0000ull;
+constexpr uint64_t kBombStreams = 0xB0B0'0000ULL;
+
+/// A waiting shape: its catalogue entry (-1: none) and its clockwise quarter turns.
+struct Held {
+    int entry = -1;
+    int turn = 0;
+    bool Empty() const { return entry < 0; }
+};
+
+/// Draws so far of each kind; they number the next stream.
+struct Draws {
+    uint64_t shuffles = 0, deals = 0, bombs = 0;
+};
+
+/// Where a waiting shape is: a tray slot, or the pocket.
+struct From {
+    bool pocket = false;
+    int slot = 0;
+};
+
+/// What a placement did, the move it counted included.
+struct MoveOutcome {
+    bool placed = false;
+    /// The cells the blocks landed on.
+    Bits landing;
+    PlaceOutcome place;
+    /// Each cell's share of the points, at its bit index.
+    std::array<int32_t, Bits::kSize> cellPoints{};
+    /// Bombs counted down; those that reached 0 (they end the game at the check).
+    Bits bombsCounted, bombsOff;
+    /// The cell a new bomb came to, or -1.
+    int bombPlaced = -1;
+};
+
+/// What a refill did to the tray.
+struct RefillOutcome {
+    /// For each slot, the slot its shape came from when the tray closed up (else itself).
+    std::array<int, 8> cameFrom{};
+    /// The slots dealt a new shape.
+    std::array<bool, 8> dealt{};
+    bool any = false;
+};
+
+/// What the check after a move found.
+struct CheckOutcome {
+    /// Bit i: tray slot i's shape fits; the pocket's is `pocketFits`.
+    uint32_t slotsFit = 0;
+    bool pocketFits = false;
+    MoveCheck moves;
+    /// The slot whose shape fits nowhere when the way into the pocket should be shown, else -1.
+    int hintSlot = -1;
+    bool levelComplete = false;
+    Ending ending = Ending::None;
+};
+
+/// What a rescue did.
+struct RescueOutcome {
+    bool given = false;
+    /// Lines cleared in the middle (both ways), bombs taken away, seconds added.
+    int linesCleared = 0;
+    Bits cleared, bombsRemoved;
+    float secondsAdded = 0;
+};
+
+/// A game as it is kept between sessions, in the match's own terms.
+struct SavedMatch {
+    /// Cells holding a block or a bomb, holes, bombs with their counters, multipliers.
+    Bits filled, holes, bombs;
+    std::array<uint8_t, Bits::kSize> multiplier{};
+    std::array<int16_t, Bits::kSize> counter{};
+    std::vector<Held> tray;
+    Held pocket;
+    int level = 0;
+    int64_t score = 0;
+    int totalShapesPlaced = 0;
+    int totalLinesCompleted = 0;
+    bool rescueDone = false;
+    float remainingTime = 0;
+};
+
+class Match {
+public:
+    Match(MatchRules rules, std::vector<MatchEntry> catalogue, MatchStreams& streams);
+
+    // --- Starting --------------------------------------------------------------------------
+    /// A new game of level `level`: an empty board (but for `holes`), a fresh bag, the tray
+    /// dealt, a full clock. The count of moves and the draws carry on from the last game, as
+    /// the game's do.
+    void NewGame(int level, const Bits& holes = {});
+    /// The board and tray of a saved game (its bag is dealt afresh).
+    void Restore(const SavedMatch& saved);
+    SavedMatch Save() const;
+
+    // --- Moves -----------------------------------------------------------------------------
+    /// The shape waiting at `from` as it stands, with its box's corner on (row, column);
+    /// nothing happens (placed false) when there is no shape or it does not fit there.
+    MoveOutcome Place(From from, int row, int column);
+    /// Puts a lone tray shape into the free pocket; false when the pocket is taken or
+    /// `slot` holds nothing. Counts as a move for the bombs.
+    bool Park(int slot, MoveOutcome* outcome = nullptr);
+    /// Refills the tray after a move: all slots when every one is empty, else (keep-filled
+    /// modes) the tray closes up to the left and the last slot is dealt.
+    RefillOutcome Refill();
+    /// Which waiting shapes fit, and whether the level is complete or the game over.
+    CheckOutcome Check() const;
+    /// One second of the clock (timed modes); false once it has run out.
+    bool Tick();
+    /// The game may still be rescued once.
+    bool CanRescue() const { return rules_.allowRescue && !rescueDone_; }
+    /// The single rescue of the game for `reason`; given false when it is used or not allowed.
+    RescueOutcome Rescue(Ending reason);
+
+    // --- State -----------------------------------------------------------------------------
+    const MatchRules& Rules() const { return rules_; }
+    const Board& GetBoard() const { return board_; }
+    const ScoreState& Score() const { return score_; }
+    int Level() const { return level_; }
+    /// Points the level asks for.
+    int Target() const;
+    const std::vector<Held>& Tray() const { return tray_; }
+    const Held& Pocket() const { return pocket_; }
+    bool PocketFree() const { return pocket_.Empty(); }
+    const MatchEntry& Entry(int entry) const { return catalogue_[static_cast<size_t>(entry)]; }
+    int TotalShapesPlaced() const { return totalShapesPlaced_; }
+    int TotalLinesCompleted() const { return totalLinesCompleted_; }
+    bool RescueDone() const { return rescueDone_; }
+    float RemainingTime() const { return remaining_; }
+    Draws& DrawCounts() { return draws_; }
+    /// The tray's and pocket's shapes as the fit checks take them, tray first.
+    int WaitingShapes(Waiting* out, From* where) const;
+
+private:
+    MatchRules rules_;
+    std::vector<MatchEntry> catalogue_;
+    MatchStreams& streams_;
+    Board board_;
+    ScoreState score_;
+    ShapeBag bag_;
+    std::vector<Held> tray_;
+    Held pocket_;
+    int level_ = 0;
+    int totalShapesPlaced_ = 0;
+    int totalLinesCompleted_ = 0;
+    bool rescueDone_ = false;
+    float remaining_ = 0;
+    Draws draws_;
+
+    void FreshBag();
+    void RefillBag();
+    Held Deal();
+    void Moved(bool parked, MoveOutcome* outcome);
+    bool MoveLeft() const;
+};
+
+}  // namespace tessel::rules
