@@ -8,98 +8,31 @@
 #include <vector>
 
 #include "core/GamePlaySettings.h"
+#include "core/MatchSetup.h"
 #include "engine/Random.h"
 #include "engine/Resources.h"
 #include "rules/Levels.h"
 #include "rules/Match.h"
-#include "shapes/ShapeTemplate.h"
 
 namespace tessel::app {
 
 namespace {
 
-constexpr int kTraySlots = 3;
+using Tessel::kTraySlots;
 
-/// A mode's catalogue entries that can be dealt, with their cells.
+/// A mode's catalogue for the match, with each entry's block sprite tag.
 struct Catalogue {
-    std::vector<rules::Shape> shapes;
-    std::vector<int> weights;
-    std::vector<std::string> colours;  ///< each entry's block sprite tag
+    Tessel::MatchCatalogue match;
+
+    const rules::Shape& Shape(int entry) const { return match.entries[static_cast<size_t>(entry)].shape; }
+    const std::string& Colour(int entry) const { return match.infos[static_cast<size_t>(entry)].blockSpriteTag; }
 };
-
-bool LoadCatalogue(const GameModeSettings& mode, Catalogue& out, std::string& error) {
-    auto settings = engine::Resources::Load<GamePlaySettings>("GamePlaySettings");
-    auto templates = engine::Resources::Load<Tessel::ShapeTemplateList>("ShapeTemplates");
-    if (!settings || !templates) {
-        error = "the designer data cannot be read: " + engine::Resources::LastError();
-        return false;
-    }
-    auto add = [&](const std::vector<BlockShapeInfo>& entries) -> bool {
-        for (const BlockShapeInfo& e : entries) {
-            const auto t = std::find_if(templates->templates.begin(), templates->templates.end(),
-                                        [&](const Tessel::ShapeTemplate& x) { return x.name == e.blockShape.name; });
-            if (t == templates->templates.end()) {
-                error = "the catalogue names \"" + e.blockShape.name + "\", which no shape template has";
-                return false;
-            }
-            std::string why;
-            std::optional<rules::Shape> s = rules::Shape::FromGrid(t->rowSize, t->columnSize, t->present, why);
-            if (!s) {
-                error = "the shape template \"" + t->name + "\": " + why;
-                return false;
-            }
-            out.shapes.push_back(*s);
-            out.weights.push_back(e.spawnProbability);
-            out.colours.push_back(e.blockSpriteTag);
-        }
-        return true;
-    };
-    if (mode.standardShapeAllowed && !add(settings->standardBlockShapesInfo)) return false;
-    if (mode.advancedShapeAllowed && !add(settings->advancedBlockShapesInfo)) return false;
-    return true;
-}
-
-/// The engine's seeded generators as the match's streams.
-class EngineStreams final : public rules::MatchStreams {
-public:
-    rules::RandomSource& Open(uint64_t stream) override {
-        rng_ = engine::Random::MakeGenerator(stream);
-        return random_;
-    }
-
-private:
-    engine::Rng rng_;
-    rules::RandomFrom<engine::Rng> random_{rng_};
-};
-
-rules::MatchRules RulesOf(const GameModeSettings& mode) {
-    rules::MatchRules r;
-    r.boardSize = mode.BoardCells();
-    r.subGrid = mode.SubGridCells();
-    r.traySlots = kTraySlots;
-    r.allowRotation = mode.allowRotation;
-    r.alwaysKeepFilled = mode.alwaysKeepFilled;
-    r.allowRescue = mode.allowRescueGame;
-    r.addBombs = mode.addBombs;
-    r.bombEvery = mode.blastSettings.addBombAfterMoves;
-    r.bombCounter = mode.blastSettings.blastModeCounter;
-    r.timed = mode.addTimeLimits;
-    r.initialTime = static_cast<float>(mode.timeSettings.initialTime);
-    r.secondsPerLine = static_cast<float>(mode.timeSettings.addSecondsOnLineBreak);
-    return r;
-}
-
-std::vector<rules::MatchEntry> EntriesOf(const Catalogue& catalogue) {
-    std::vector<rules::MatchEntry> out;
-    for (size_t i = 0; i < catalogue.shapes.size(); ++i) out.push_back({catalogue.shapes[i], catalogue.weights[i]});
-    return out;
-}
 
 /// One game played by a bot on the match, with the simulator's counts kept beside it.
 class Game {
 public:
     Game(const SimOptions& options, const GameModeSettings& mode, const Catalogue& catalogue, uint64_t seed)
-        : options_(options), catalogue_(catalogue), bot_(options.bot, seed), match_(RulesOf(mode), EntriesOf(catalogue), streams_) {
+        : options_(options), catalogue_(catalogue), bot_(options.bot, seed), match_(Tessel::MatchRulesOf(mode), catalogue.match.entries, streams_) {
         engine::Random::InitState(seed);
     }
 
@@ -130,7 +63,7 @@ private:
     const SimOptions& options_;
     const Catalogue& catalogue_;
     Bot bot_;
-    EngineStreams streams_;
+    Tessel::EngineStreams streams_;
     rules::Match match_;
     SimGameResult r_;
     int64_t banked_ = 0;
@@ -149,9 +82,9 @@ private:
         const std::vector<rules::Held>& tray = match_.Tray();
         for (size_t i = 0; i < tray.size(); ++i)
             if (!tray[i].Empty())
-                out.push_back({static_cast<int>(i), false, catalogue_.shapes[static_cast<size_t>(tray[i].entry)], tray[i].turn});
+                out.push_back({static_cast<int>(i), false, catalogue_.Shape(tray[i].entry), tray[i].turn});
         const rules::Held& pocket = match_.Pocket();
-        if (!pocket.Empty()) out.push_back({0, true, catalogue_.shapes[static_cast<size_t>(pocket.entry)], pocket.turn});
+        if (!pocket.Empty()) out.push_back({0, true, catalogue_.Shape(pocket.entry), pocket.turn});
         return out;
     }
 
@@ -172,7 +105,7 @@ private:
         if (std::any_of(tray.begin(), tray.end(), [](const rules::Held& h) { return h.Empty(); })) return;
         ++r_.trays;
         const auto colour = [this](const rules::Held& h) -> const std::string& {
-            return catalogue_.colours[static_cast<size_t>(h.entry)];
+            return catalogue_.Colour(h.entry);
         };
         if (std::all_of(tray.begin(), tray.end(), [&](const rules::Held& h) { return colour(h) == colour(tray[0]); }))
             ++r_.oneColourTrays;
@@ -262,7 +195,7 @@ bool RulesGame::Play(const SimOptions& options, uint64_t seed, SimGameResult& re
     std::optional<Catalogue>& catalogue = catalogues[static_cast<size_t>(options.mode) % catalogues.size()];
     if (!catalogue) {
         Catalogue c;
-        if (!LoadCatalogue(mode, c, error)) return false;
+        if (!Tessel::LoadMatchCatalogue(*settings, mode, c.match, error)) return false;
         catalogue = std::move(c);
     }
     if (mode.BoardCells() > rules::kMaxBoardSize) {

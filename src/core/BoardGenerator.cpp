@@ -1,14 +1,12 @@
 #include "core/BoardGenerator.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/MatchSetup.h"
 #include "core/ScoreManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Physics2D.h"
@@ -24,46 +22,9 @@ using namespace engine;
 
 namespace {
 
-std::vector<std::string> Split(const std::string& text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        if (at == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
-
-std::string Trim(const std::string& s) {
-    size_t b = 0, e = s.size();
-    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
-    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
-    return s.substr(b, e - b);
-}
-
-/// A decimal 32-bit integer, nothing else (white space around allowed).
-bool ParseInt(const std::string& text, int& out) {
-    const std::string t = Trim(text);
-    if (t.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(t.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < INT32_MIN || v > INT32_MAX) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
-/// The tile tag of a status piece: the text between its first and second "-".
-std::string StatusTag(const std::string& statusData) {
-    const size_t first = statusData.find('-');
-    if (first == std::string::npos) return {};
-    const size_t second = statusData.find('-', first + 1);
-    return statusData.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
-}
+using saved_text::ParseInt;
+using saved_text::Split;
+using saved_text::StatusTag;
 
 SpriteRef ThemeSprite(const std::string& tag) {
     ThemeManager* themes = ThemeManager::Instance();
@@ -222,11 +183,7 @@ Block* BoardGenerator::CellAt(int row, int column) const {
 
 // --- Restoring a saved board -----------------------------------------------------------------
 
-bool BoardGenerator::ParseSavedBool(const std::string& text) {
-    std::string t = Trim(text);
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    return t == "true";
-}
+bool BoardGenerator::ParseSavedBool(const std::string& text) { return saved_text::ParseBool(text); }
 
 void BoardGenerator::SetBlockStatus(Block* block, const std::string& statusData) {
     if (!block) return;
@@ -279,25 +236,20 @@ int BoardGenerator::RestoreBoard(const ProgressData& data) {
 
 int BoardGenerator::RestoreCells(const ProgressData& data, int n) {
     int highest = 0;
-    for (size_t i = 0; i < data.gridData.size() && static_cast<int>(i) < n; ++i) {
-        const std::vector<std::string> statuses = Split(data.gridData[i], ',');
-        const std::vector<std::string> multipliers =
-            i < data.multiplayers.size() ? Split(data.multiplayers[i], ';') : std::vector<std::string>{};
-        for (size_t j = 0; j < statuses.size() && static_cast<int>(j) < n; ++j) {
-            Block* cell = CellAt(static_cast<int>(i), static_cast<int>(j));
-            SetBlockStatus(cell, statuses[j]);
-            int m = 0;
-            if (j < multipliers.size() && ParseInt(multipliers[j], m)) {
-                // Only a hole carries 0; a played cell is worth at least its own point.
-                if (cell && !cell->isHole && m < 1) m = 1;
-                highest = std::max(highest, m);
-                if (cell) {
-                    cell->multiplier = m;
-                    cell->MultiplayerChanged();
-                }
-            }
+    const std::vector<SavedCell> saved = SavedCellsOf(data, n);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            const SavedCell& s = saved[static_cast<size_t>(r * n + c)];
+            Block* cell = CellAt(r, c);
+            if (!s.listed || !cell) continue;
+            if (s.filled) cell->PlaceBlock(s.tag);
+            if (s.multiplier < 0) continue;
+            // Only a hole carries 0; a played cell is worth at least its own point.
+            const int m = !cell->isHole && s.multiplier < 1 ? 1 : s.multiplier;
+            highest = std::max(highest, m);
+            cell->multiplier = m;
+            cell->MultiplayerChanged();
         }
-    }
     return highest;
 }
 

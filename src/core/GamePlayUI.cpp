@@ -9,6 +9,8 @@
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
 #include "engine/Resources.h"
+#include "mechanics/SandboxScript.h"
+#include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "shapes/BlockShapesController.h"
 #include "shapes/InputManager.h"
@@ -79,6 +81,7 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     if (scoreManager) scoreManager->level = progressData ? progressData->level : 0;
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);
+    StartMatch();
     if (gamePlay && gamePlay->blockShapeController) {
         BlockShapesController& shapes = *gamePlay->blockShapeController;
         shapes.PrepareShapeContainer(progressData);
@@ -101,6 +104,36 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
         if (std::any_of(bombs.begin(), bombs.end(), [](const BombInfo& b) { return b.remainCounter <= 0; }))
             TryRescueGame(BOMB_BLAST);
     }
+}
+
+void GamePlayUI::StartMatch() {
+    if (GetBoardSize() > rules::kMaxBoardSize || GetBoardSize() < 1) {
+        std::fprintf(stderr, "tessel: a board of %d cells is more than the rules hold\n", GetBoardSize());
+        match_.match.reset();
+        return;
+    }
+    Held next;
+    std::string error;
+    if (!LoadMatchCatalogue(*Settings(), currentModeSettings, next.catalogue, error))
+        std::fprintf(stderr, "tessel: %s; that shape is never dealt\n", error.c_str());
+    next.streams = std::make_unique<EngineStreams>();
+    next.match = std::make_unique<rules::Match>(MatchRulesOf(currentModeSettings, SandboxScript::asBlock), next.catalogue.entries,
+                                                *next.streams);
+    if (match_.match) next.match->CarryOn(*match_.match);
+    const int n = GetBoardSize();
+    rules::Bits holes;
+    if (gamePlay && gamePlay->boardGenerator)
+        for (const XYstruct& h : gamePlay->boardGenerator->holes)
+            if (h.RowId >= 0 && h.RowId < n && h.ColumnId >= 0 && h.ColumnId < n) holes.Set(rules::Bits::Index(h.RowId, h.ColumnId));
+    ProfileManager* profile = ProfileManager::Instance();
+    const int level = profile ? profile->GetCurrentLevel(currentGameMode) : 0;
+    if (progressData)
+        next.match->Restore(SavedMatchOf(*progressData, next.catalogue, n, holes, level));
+    else
+        next.match->NewGame(level, holes);
+    match_.catalogue = std::move(next.catalogue);
+    match_.streams = std::move(next.streams);
+    match_.match = std::move(next.match);
 }
 
 void GamePlayUI::PrepareTimer() {

@@ -10,6 +10,7 @@
 #include "core/GameModeSettings.h"
 #include "core/GameOverReason.h"
 #include "core/GamePlaySettings.h"
+#include "core/MatchSetup.h"
 #include "core/ProgressData.h"
 #include "engine/Engine.h"
 #include "utils/Singleton.h"
@@ -124,6 +125,12 @@ public:
     /// Gems per completed line.
     float rewardPerLine() const { return gamePlaySettings->rewardPerLineCompleted; }
 
+    /// The match of the game on the board: it holds the game and decides its moves; none before
+    /// the first game starts.
+    rules::Match* match() const { return match_.match.get(); }
+    /// What the match deals from: its catalogue entries with their designer records.
+    const MatchCatalogue& matchCatalogue() const { return match_.catalogue; }
+
     /// The per-mode record for a mode: the tutorial and unknown values get mode_9X9.
     const GameModeSettings& ModeSettingsFor(GameMode mode) const;
     /// The settings as loaded, loading them first when needed (never null).
@@ -140,6 +147,19 @@ private:
     /// The wait before the rescue offer; a game left during it ends with it.
     engine::CoroutineHandle ending_;
     void PrepareTimer();
+    /// A new match for the game being started, resumed from the saved game when there is one.
+    void StartMatch();
+
+    /// The match with its streams and catalogue. A copy of the component starts without one.
+    struct Held {
+        MatchCatalogue catalogue;
+        std::unique_ptr<EngineStreams> streams;
+        std::unique_ptr<rules::Match> match;
+        Held() = default;
+        Held(const Held&) {}
+        Held& operator=(const Held&) { return *this; }
+    };
+    Held match_;
 };
 
 }  // namespace Tessel

@@ -57,6 +57,11 @@ void Match::NewGame(int level, const Bits& holes) {
     remaining_ = rules_.timed ? rules_.initialTime : 0;
 }
 
+void Match::CarryOn(const Match& last) {
+    draws_ = last.draws_;
+    totalShapesPlaced_ = last.totalShapesPlaced_;
+}
+
 void Match::Restore(const SavedMatch& saved) {
     board_ = Board(Geometry::Of(rules_.boardSize, rules_.subGrid));
     board_.holesCountAsFilled = rules_.holesCountAsFilled;

@@ -150,6 +150,9 @@ public:
     /// dealt, a full clock. The count of moves and the draws carry on from the last game, as
     /// the game's do.
     void NewGame(int level, const Bits& holes = {});
+    /// Goes on from `last`, a match of this run that came before (another mode's, say): the
+    /// count of moves and the draws of each kind carry on, as they do from game to game.
+    void CarryOn(const Match& last);
     /// The board and tray of a saved game (its bag is dealt afresh).
     void Restore(const SavedMatch& saved);
     SavedMatch Save() const;

@@ -12,7 +12,7 @@
 #include "profile/UIThemeSettings.h"
 #include "scene/Scenes.h"
 #include "services/AdsSettings.h"
-#include "shapes/ShapeTemplate.h"
+#include "core/ShapeTemplate.h"
 
 namespace tessel::scene {
 

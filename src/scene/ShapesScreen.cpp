@@ -21,7 +21,7 @@
 #include "shapes/InputManager.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
-#include "shapes/ShapeTemplate.h"
+#include "core/ShapeTemplate.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 

@@ -19,7 +19,7 @@
 #include "profile/LocalizedText.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
-#include "shapes/ShapeTemplate.h"
+#include "core/ShapeTemplate.h"
 #include "tutorial/Block.h"
 #include "tutorial/BlockShape.h"
 #include "tutorial/BlockShapePlacementChecker.h"

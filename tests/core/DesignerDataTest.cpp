@@ -18,7 +18,7 @@
 #include "profile/LocalizationSettings.h"
 #include "profile/UIThemeSettings.h"
 #include "services/AdsSettings.h"
-#include "shapes/ShapeTemplate.h"
+#include "core/ShapeTemplate.h"
 
 namespace fs = std::filesystem;
 using nlohmann::json;

@@ -427,3 +427,18 @@ TEST(RulesMatch, ASavedGameComesBackWithItsBoardAndTrayAndItsRescue) {
     ASSERT_EQ(other.opened.size(), 1u) << "the bag is shuffled afresh";
     EXPECT_EQ(other.opened[0], kShuffleStreams);
 }
+
+TEST(RulesMatch, AMatchOfAnotherModeGoesOnWithTheMovesAndDrawsOfTheLast) {
+    ZeroStreams streams;
+    Match last(SixBySix(), {{Cells({{0, 0}}), 1}}, streams);
+    last.NewGame(0);
+    ASSERT_TRUE(last.Place({false, 0}, 0, 0).placed);
+    const uint64_t shuffled = last.DrawCounts().shuffles;
+    ZeroStreams other;
+    Match next(SixBySix(), {{Cells({{0, 0}}), 1}}, other);
+    next.CarryOn(last);
+    next.NewGame(0);
+    EXPECT_EQ(next.TotalShapesPlaced(), 1);
+    ASSERT_FALSE(other.opened.empty());
+    EXPECT_EQ(other.opened[0], kShuffleStreams + shuffled) << "the run's next shuffle";
+}

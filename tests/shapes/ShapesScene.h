@@ -23,7 +23,7 @@
 #include "shapes/BlockShapesController.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
-#include "shapes/ShapeTemplate.h"
+#include "core/ShapeTemplate.h"
 #include "engine/Resources.h"
 #include "ui/UIExtentions.h"
 

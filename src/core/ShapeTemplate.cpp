@@ -1,4 +1,4 @@
-#include "shapes/ShapeTemplate.h"
+#include "core/ShapeTemplate.h"
 
 #include <algorithm>
 #include <stdexcept>
