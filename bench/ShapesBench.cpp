@@ -68,7 +68,7 @@ BENCHMARK(BM_CheckBlockShapeCanPlaced12x12HalfFull);
 /// Tray and pocket, every turn allowed, asked of the rules on the scene's board.
 void RulesAnyFit(benchmark::State& state, GameMode mode) {
     HalfFullBoard b(mode);
-    const tessel::rules::Board board = b.gp->RulesBoard();
+    const tessel::rules::Board board = Tessel::GamePlayUI::Existing()->match()->GetBoard();
     const std::vector<tessel::app::Bot::Shape> shapes = tessel::app::Simulator::SceneShapes();
     std::vector<tessel::rules::Waiting> waiting;
     for (const auto& s : shapes) waiting.push_back({&s.cells, s.turn});

@@ -111,7 +111,12 @@ public:
                 Wait(idle);
                 continue;
             }
-            SimMove m{gp->RulesBoard(), ScoreNow(), {}, {}};
+            const GamePlayUI* ui = GamePlayUI::Existing();
+            if (!ui || !ui->match()) {
+                Wait(idle);
+                continue;
+            }
+            SimMove m{ui->match()->GetBoard(), ScoreNow(), {}, {}};
             const std::vector<Bot::Shape> shapes = WaitingShapes();
             if (shapes.empty() || LevelCardOpen()) {
                 Wait(idle);  // a refill or a level's end is under way
@@ -194,13 +199,37 @@ private:
         return score ? rules::ScoreState{score->stepMultiplier, score->comboMultiplier, score->GetScore()} : rules::ScoreState{};
     }
 
+    /// The board as its cells show it, on the geometry of `like`: what is taken is what is not
+    /// available, with the multipliers the cells show.
+    static rules::Board ShownBoard(const GamePlay& gp, const rules::Board& like) {
+        rules::Board shown = like;
+        if (static_cast<int>(gp.allRows.size()) != like.Size()) {
+            shown.geometry = nullptr;
+            return shown;
+        }
+        shown.filled = {};
+        shown.bombs = {};
+        for (const auto& row : gp.allRows)
+            for (const auto& ref : row) {
+                const Tessel::Block* cell = ref.get();
+                if (!cell || cell->isHole || cell->RowId < 0 || cell->RowId >= like.Size() || cell->ColumnId < 0 ||
+                    cell->ColumnId >= like.Size())
+                    continue;
+                const int i = rules::Bits::Index(cell->RowId, cell->ColumnId);
+                if (!cell->isAvailable) shown.filled.Set(i);
+                if (cell->isBomb) shown.bombs.Set(i);
+                shown.multiplier[static_cast<size_t>(i)] = static_cast<uint8_t>(std::clamp(static_cast<int>(cell->multiplier), 0, rules::kMaxMultiplier));
+            }
+        return shown;
+    }
+
     /// Once the lines are cleared, the board is what the rules predicted on the copy (bombs that
     /// arrived since aside); a difference means the shape landed elsewhere or the game cleared
     /// other lines.
     void CompareWithCopy(const SimMove& m, const rules::Board& expected) {
         GamePlay* gp = GamePlay::Existing();
         if (!gp || LevelCardOpen() || !result_.end.empty()) return;
-        const rules::Board now = gp->RulesBoard();
+        const rules::Board now = ShownBoard(*gp, m.before);
         if (now.geometry != m.before.geometry) return;  // a new level's board
         const rules::Bits settled = ~(now.bombs | expected.bombs);
         if ((now.filled & settled) != (expected.filled & settled) || now.multiplier != expected.multiplier) ++result_.mispredicted;

@@ -3,6 +3,7 @@
 #include "core/Bomb.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/MatchNumber.h"
 #include "core/ScoreManager.h"
 #include "engine/Input.h"
 #include "engine/ui/Animator.h"
@@ -36,7 +37,7 @@ Block::Block(const Block& o)
     : Component(o),
       RowId(o.RowId),
       ColumnId(o.ColumnId),
-      multiplier(o.multiplier),
+      multiplier(this),
       GridId(o.GridId),
       isFilled(o.isFilled),
       isAvailable(o.isAvailable),
@@ -128,7 +129,37 @@ void Block::FinishClearAnimation() {
 
 // --- States ----------------------------------------------------------------------------------
 
+CellMultiplier::operator int32_t() const {
+    int i = 0;
+    const ::tessel::rules::Match* match = cell_->MatchCell(i);
+    return match ? match->GetBoard().multiplier[static_cast<size_t>(i)] : offMatch_;
+}
+
+CellMultiplier& CellMultiplier::operator=(int32_t value) {
+    int i = 0;
+    if (::tessel::rules::Match* match = cell_->MatchCell(i))
+        match->SetMultiplier(i, value);
+    else
+        offMatch_ = value;
+    return *this;
+}
+
+::tessel::rules::Match* Block::MatchCell(int& index) const {
+    ::tessel::rules::Match* match = RunningMatch();
+    if (!match) return nullptr;
+    const int n = match->GetBoard().Size();
+    if (RowId < 0 || RowId >= n || ColumnId < 0 || ColumnId >= n) return nullptr;
+    index = ::tessel::rules::Bits::Index(RowId, ColumnId);
+    return match;
+}
+
 void Block::PlaceBlock(SpriteRef sprite, const std::string& spriteTag) {
+    int i = 0;
+    if (::tessel::rules::Match* match = MatchCell(i)) match->Fill(i);
+    ShowBlock(std::move(sprite), spriteTag);
+}
+
+void Block::ShowBlock(SpriteRef sprite, const std::string& spriteTag) {
     ShowImage(sprite);
     if (blockImage) blockImage->color = Color::white();
     defaultSprite = std::move(sprite);
@@ -173,6 +204,8 @@ void Block::Reset(bool gray) {
 }
 
 void Block::Clear(bool bonus) {
+    int i = 0;
+    if (::tessel::rules::Match* match = MatchCell(i)) match->Free(i);
     StopShake();
     // A cell in two cleared lines is cleared twice within a few frames: the first clear's
     // animation carries on (and its dots pay out both lines' points).
@@ -232,6 +265,8 @@ void Block::MultiplayerChanged() {
 // --- Bombs -----------------------------------------------------------------------------------
 
 void Block::PlaceBomb(int remainCounter) {
+    int i = 0;
+    if (::tessel::rules::Match* match = MatchCell(i)) match->SetBomb(i, remainCounter);
     GamePlay* gp = GamePlay::Existing();
     if (thisCollider) thisCollider->SetEnabled(false);
     if (isBomb && thisBomb) {
@@ -270,6 +305,8 @@ void Block::ClearBomb() {
 }
 
 void Block::ClearBombExplicitly() {
+    int i = 0;
+    if (::tessel::rules::Match* match = MatchCell(i)) match->Free(i);
     isFilled = false;
     isAvailable = true;
     if (thisCollider) thisCollider->SetEnabled(true);
@@ -279,6 +316,8 @@ void Block::ClearBombExplicitly() {
 }
 
 void Block::SetFree() {
+    int i = 0;
+    if (::tessel::rules::Match* match = MatchCell(i)) match->Free(i);
     FinishClearAnimation();
     if (thisBomb) {
         tween::Kill(thisBomb->gameObject());  // its grow must not outlive it

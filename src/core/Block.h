@@ -12,17 +12,42 @@
 #include "engine/ui/Pointer.h"
 
 class BlockUIUpdater;
+namespace tessel::rules {
+class Match;
+}
 
 namespace Tessel {
 
 class Bomb;
+class Block;
+
+/// A cell's multiplier as the match holds it: reading and setting it reach the match's cell.
+class CellMultiplier {
+public:
+    explicit CellMultiplier(const Block* cell) : cell_(cell) {}
+    CellMultiplier(const CellMultiplier&) = delete;
+    CellMultiplier& operator=(const CellMultiplier&) = delete;
+    operator int32_t() const;
+    CellMultiplier& operator=(int32_t value);
+
+private:
+    const Block* cell_;
+    /// What a cell off any match shows (before the first game's match exists).
+    int32_t offMatch_ = 1;
+};
+
+/// Written into JSON as the number it reads.
+template <class Json>
+void to_json(Json& j, const CellMultiplier& m) {
+    j = static_cast<int32_t>(m);
+}
 
 class Block : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
 public:
     int32_t RowId = 0;
     int32_t ColumnId = 0;
-    /// Score multiplier, 1 to 6 on a playable cell, 0 on a hole.
-    int32_t multiplier = 1;
+    /// Score multiplier, 1 to 6 on a playable cell, 0 on a hole (the match's).
+    CellMultiplier multiplier{this};
     int32_t GridId = 0;
     /// Counts as filled for line completion (a block, a bomb, or a preview drawn on it).
     bool isFilled = false;
@@ -75,8 +100,11 @@ public:
     /// The pointer left: the lit line goes back to rest.
     void OnPointerExit(engine::PointerEventData& e) override;
 
-    /// Puts a block on the cell: the sprite at full opacity, the tag, state Filled.
+    /// Puts a block on the cell: the sprite at full opacity, the tag, state Filled (a prepared
+    /// board: the match holds the block too).
     void PlaceBlock(engine::SpriteRef sprite, const std::string& spriteTag);
+    /// Shows a block the match has placed on the cell (it may be cleared already with its line).
+    void ShowBlock(engine::SpriteRef sprite, const std::string& spriteTag);
     /// The same with the current theme's sprite for the tag (restoring a saved board).
     void PlaceBlock(const std::string& spriteTag);
     /// Shows a dragged shape's landing preview; the cell counts as filled.
@@ -109,6 +137,9 @@ public:
     int FlyingDots() const;
 
 private:
+    /// The match of the game on the board with this cell's place in it; none off the board.
+    ::tessel::rules::Match* MatchCell(int& index) const;
+    friend class CellMultiplier;
     void ClearBomb();
     void StopShake();
     void ShowImage(engine::SpriteRef sprite);

@@ -52,7 +52,18 @@ bool Bomb::IsOnBoard() const {
 
 void Bomb::OnMove() {
     if (!IsOnBoard()) return;
-    remainingCounter = tessel::rules::NextCount(remainingCounter);
+    // The match has counted the move; the bomb shows its count. One whose cell a line of
+    // this move has just taken is gone for the match and shows the count it would have had.
+    const Block* cell = GetComponentInParent<Block>();
+    const tessel::rules::Match* match = RunningMatch();
+    const int n = match ? match->GetBoard().Size() : 0;
+    const int i = cell && cell->RowId >= 0 && cell->RowId < n && cell->ColumnId >= 0 && cell->ColumnId < n
+                      ? tessel::rules::Bits::Index(cell->RowId, cell->ColumnId)
+                      : -1;
+    if (i >= 0 && match->GetBoard().bombs.Test(i))
+        remainingCounter = match->GetBoard().counter[static_cast<size_t>(i)];
+    else
+        remainingCounter = tessel::rules::NextCount(remainingCounter);
     StartCoroutine(CountDown());
 }
 

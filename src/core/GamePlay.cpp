@@ -8,7 +8,6 @@
 #include "core/GamePlayUI.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
-#include "mechanics/SandboxScript.h"
 #include "rules/Bombs.h"
 #include "rules/Levels.h"
 #include "profile/AudioController.h"
@@ -57,9 +56,10 @@ BlockLine& GamePlay::GetEntireGrid(int gridId) { return LineOf(LineKind::GridLin
 // --- Completion ------------------------------------------------------------------------------
 
 bool GamePlay::IsLineCompleted(LineKind kind, int id) {
-    if (allRows.empty()) return false;
+    const rules::Match* match = RunningMatch();
+    if (allRows.empty() || !match) return false;
     // Asked of the cells as they show now: a previewed landing place counts as filled.
-    rules::Board shown = RulesBoard();
+    rules::Board shown = match->GetBoard();
     for (const BlockLine& row : allRows)
         for (const Ref<Block>& cell : row)
             if (cell && cell->isFilled && !cell->isHole && cell->RowId >= 0 && cell->RowId < shown.Size() && cell->ColumnId >= 0 &&
@@ -72,41 +72,10 @@ bool GamePlay::IsLineCompleted(LineKind kind, int id) {
     return rules::IsComplete(shown, kind == LineKind::RowLine ? g.rows[i] : kind == LineKind::ColumnLine ? g.columns[i] : g.grids[i]);
 }
 
-rules::Board GamePlay::RulesBoard() const {
-    const int n = std::clamp(static_cast<int>(allRows.size()), 1, rules::kMaxBoardSize);
-    rules::Board board(rules::Geometry::Of(n, std::max(1, subGridSize)));
-    board.holesCountAsFilled = SandboxScript::asBlock;
-    for (const BlockLine& row : allRows)
-        for (const Ref<Block>& ref : row) {
-            const Block* cell = ref.get();
-            if (!cell || cell->RowId < 0 || cell->RowId >= n || cell->ColumnId < 0 || cell->ColumnId >= n) continue;
-            const int i = rules::Bits::Index(cell->RowId, cell->ColumnId);
-            if (cell->isHole) {
-                board.MakeHole(cell->RowId, cell->ColumnId);
-                continue;
-            }
-            // A previewed cell shows filled but is still free: what is taken is what is not available.
-            if (!cell->isAvailable) board.filled.Set(i);
-            if (cell->isBomb) {
-                board.bombs.Set(i);
-                board.counter[static_cast<size_t>(i)] = static_cast<int16_t>(cell->thisBomb ? cell->thisBomb->remainingCounter : 0);
-            }
-            board.multiplier[static_cast<size_t>(i)] = static_cast<uint8_t>(std::clamp(cell->multiplier, 0, rules::kMaxMultiplier));
-        }
-    // Cells of a line still being cleared cell by cell are free already: the rules cleared them.
-    for (const std::shared_ptr<LineClearing>& line : clearing_)
-        for (size_t k = line->next; k < line->cells.size(); ++k)
-            if (const Block* cell = line->cells[k].get(); cell && !cell->isHole && cell->RowId >= 0 && cell->RowId < n &&
-                                                          cell->ColumnId >= 0 && cell->ColumnId < n) {
-                const int i = rules::Bits::Index(cell->RowId, cell->ColumnId);
-                board.filled.Reset(i);
-                board.bombs.Reset(i);
-            }
-    return board;
-}
-
-rules::Lines GamePlay::CompletedLines(const std::vector<Block*>& landing) const {
-    const rules::Board board = RulesBoard();
+rules::Lines GamePlay::CompletedLines(const std::vector<Block*>& landing) {
+    const rules::Match* match = RunningMatch();
+    if (!match) return {};
+    const rules::Board& board = match->GetBoard();
     rules::Bits cells;
     for (const Block* b : landing)
         if (b && b->RowId >= 0 && b->RowId < board.Size() && b->ColumnId >= 0 && b->ColumnId < board.Size())
@@ -196,26 +165,46 @@ bool GamePlay::IsBeingCleared(const Block* cell) const {
     return false;
 }
 
+void GamePlay::SweepLine(LineKind kind, int id, bool bonus) {
+    BlockLine cells = LineOf(kind, id);
+    if (isActiveAndEnabled()) {
+        auto line = std::make_shared<LineClearing>(LineClearing{std::move(cells), bonus, 0});
+        clearing_.push_back(line);
+        StartCoroutine(ClearLineSequence(line));
+    } else {
+        for (const Ref<Block>& cell : cells)  // no running board to pace it: clear at once
+            if (cell) ClearCell(*cell, bonus);
+    }
+}
+
+void GamePlay::SweepLines(const rules::Lines& lines) {
+    for (int id : lines.rows) SweepLine(LineKind::RowLine, id, false);
+    for (int id : lines.columns) SweepLine(LineKind::ColumnLine, id, false);
+    for (int id : lines.grids) SweepLine(LineKind::GridLine, id, false);
+}
+
 void GamePlay::ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus) {
     if (ids.empty()) return;
     GamePlayUI* ui = GamePlayUI::Existing();
     ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
+    rules::Match* match = RunningMatch();
     // A bonus clear is scored from the line as it is before anything is cleared.
     std::vector<int> bonusPoints;
-    if (bonus) {
+    if (bonus && match) {
+        const rules::Board& board = match->GetBoard();
         for (const Ref<Block>& cell : LineOf(kind, ids.front()))
-            if (cell && !cell->isAvailable) bonusPoints.push_back(cell->multiplier);
+            if (cell && cell->RowId < board.Size() && cell->ColumnId < board.Size()) {
+                const size_t i = static_cast<size_t>(rules::Bits::Index(cell->RowId, cell->ColumnId));
+                if (board.filled.Test(static_cast<int>(i))) bonusPoints.push_back(board.multiplier[i]);
+            }
     }
     for (int id : ids) {
-        BlockLine cells = LineOf(kind, id);
-        if (isActiveAndEnabled()) {
-            auto line = std::make_shared<LineClearing>(LineClearing{std::move(cells), bonus, 0});
-            clearing_.push_back(line);
-            StartCoroutine(ClearLineSequence(line));
-        } else {
-            for (const Ref<Block>& cell : cells)  // no running board to pace it: clear at once
-                if (cell) ClearCell(*cell, bonus);
-        }
+        // The line is gone at once for the match; its cells are cleared one by one on screen.
+        if (match)
+            for (const Ref<Block>& cell : LineOf(kind, id))
+                if (cell && cell->RowId < match->GetBoard().Size() && cell->ColumnId < match->GetBoard().Size())
+                    match->Free(rules::Bits::Index(cell->RowId, cell->ColumnId));
+        SweepLine(kind, id, bonus);
     }
     if (!bonus) {
         if (ui) ui->totalLinesCompleted += static_cast<int>(ids.size());
@@ -275,42 +264,38 @@ std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) {
 
 std::vector<BombInfo> GamePlay::GetAllBombInfo() {
     std::vector<BombInfo> out;
-    for (const BlockLine& row : allRows)
-        for (const Ref<Block>& cell : row)
-            if (cell && cell->isBomb)
-                out.emplace_back(cell->RowId, cell->ColumnId, cell->thisBomb ? cell->thisBomb->remainingCounter : 0);
+    const rules::Match* match = RunningMatch();
+    if (!match) return out;
+    const rules::Board& board = match->GetBoard();
+    board.bombs.ForEach([&](int i) { out.emplace_back(i / rules::kStride, i % rules::kStride, board.counter[static_cast<size_t>(i)]); });
     return out;
 }
 
-Block* GamePlay::GetRandomEmptyBlock() {
-    if (allRows.empty()) return nullptr;
-    // A fresh generator per draw, derived from the run's seed, so a seeded game repeats exactly.
-    Rng rng = Random::MakeGenerator(kBombStream + bombDraws_++);
-    rules::RandomFrom<Rng> random(rng);
-    const int cell = rules::PickBombCell(RulesBoard(), random);
-    if (cell < 0) return nullptr;
+void GamePlay::ShowNewBomb(int cell) {
+    const rules::Match* match = RunningMatch();
+    if (!match || cell < 0 || !match->GetBoard().bombs.Test(cell)) return;
     BlockLine& row = GetEntireRow(cell / rules::kStride);
     const size_t column = static_cast<size_t>(cell % rules::kStride);
     Block* chosen = column < row.size() ? row[column].get() : nullptr;
+    if (!chosen) return;
     // A cell its line has not reached yet is cleared now, so the line's sequence cannot take
     // the bomb away when it gets there.
     for (const std::shared_ptr<LineClearing>& line : clearing_)
         for (size_t k = line->next; k < line->cells.size(); ++k)
-            if (chosen && line->cells[k].get() == chosen) {
+            if (line->cells[k].get() == chosen) {
                 ClearCell(*chosen, line->bonus);
                 line->cells[k] = nullptr;
             }
-    return chosen;
-}
-
-void GamePlay::PlaceBombAtRandomPlace() {
-    Block* cell = GetRandomEmptyBlock();
-    if (!cell) return;
-    GamePlayUI* ui = GamePlayUI::Existing();
-    cell->PlaceBomb(ui ? ui->blastModeCounter() : 9);
+    chosen->PlaceBomb(match->GetBoard().counter[static_cast<size_t>(cell)]);
     if (bombSeen_) return;
     bombSeen_ = true;
     if (UIController* screens = UIController::Instance()) screens->ShowBombPlaceTip();
+}
+
+void GamePlay::PlaceBombAtRandomPlace() {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    rules::Match* match = ui ? ui->MatchForMove() : nullptr;
+    if (match) ShowNewBomb(match->PlaceRandomBomb());
 }
 
 void GamePlay::RemoveCriticalBombs() {

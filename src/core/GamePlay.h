@@ -31,8 +31,6 @@ class GamePlay : public Singleton<GamePlay> {
 public:
     /// Seconds between the clearing of neighbouring cells of a line.
     static constexpr double kClearStep = 0.03;
-    /// Generator streams of the bomb cell draws (apart from the other users of fresh generators).
-    static constexpr uint64_t kBombStream = rules::kBombStreams;
 
     engine::Ref<BoardGenerator> boardGenerator;
     engine::Ref<BlockShapesController> blockShapeController;
@@ -67,10 +65,8 @@ public:
     bool IsColumnCompleted(int columnId);
     /// True when no cell of the sub-grid is without isFilled.
     bool IsGridCompleted(int gridId);
-    /// The board as the rules see it: blocks and bombs (with their counters), holes, multipliers.
-    rules::Board RulesBoard() const;
     /// The rows, columns and sub-grids that blocks on `landing` would complete now.
-    rules::Lines CompletedLines(const std::vector<Block*>& landing) const;
+    rules::Lines CompletedLines(const std::vector<Block*>& landing);
     /// The completion test, as asked while a shape is dragged.
     bool CanHighlightRow(int rowId) { return IsRowCompleted(rowId); }
     /// The completion test of a column, while dragging.
@@ -90,6 +86,8 @@ public:
     void StopHighlight(const std::vector<int>& excludingRows, const std::vector<int>& excludingColumns,
                        const std::vector<int>& excludingGrids);
 
+    /// Clears, cell by cell, the lines a placement completed (the match has cleared and scored them).
+    void SweepLines(const rules::Lines& lines);
     /// Clears the listed rows cell by cell; a bonus clear scores the first row's blocks instead of counting lines.
     void ClearRows(const std::vector<int>& rowIds, bool bonus = false);
     /// Clears the listed columns (as ClearRows).
@@ -109,6 +107,8 @@ public:
     std::vector<BombInfo> GetAllBombInfo();
     /// Puts a new bomb on a random free cell of a row that keeps another free cell; none when no row qualifies.
     void PlaceBombAtRandomPlace();
+    /// Shows the bomb the match put on `cell` (a move brought it), with the bomb tip the first time.
+    void ShowNewBomb(int cell);
     /// Clears at once every cell that a running clearing sequence has not reached yet (the game is closing).
     void FinishClearingNow();
     /// True while `cell` waits in a running clearing sequence: it is as good as free.
@@ -141,13 +141,11 @@ private:
     void StopHighlightingLine(LineKind kind, int id);
     void StopHighlightExcept(LineKind kind, const std::vector<int>& excluding);
     void ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus);
+    void SweepLine(LineKind kind, int id, bool bonus);
     engine::Coroutine ClearLineSequence(std::shared_ptr<LineClearing> line);
     static void ClearCell(Block& cell, bool bonus);
-    Block* GetRandomEmptyBlock();
 
     std::vector<std::shared_ptr<LineClearing>> clearing_;
-    /// Draws of bomb cells so far, each from a fresh generator of its own.
-    uint64_t bombDraws_ = 0;
     /// A bomb has shown on this board (restored or placed), so the bomb tip has had its turn.
     bool bombSeen_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/Block.h"
 #include "core/BoardGenerator.h"
 #include "core/GamePlay.h"
 #include "core/GameProgressTracker.h"
@@ -31,7 +32,18 @@ constexpr double kGameOverWait = 1.5;
 constexpr int kMinSecondsToPause = 5;
 }  // namespace
 
+rules::Match* RunningMatch() {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    return ui ? ui->match() : nullptr;
+}
+
 void GamePlayUI::Awake() { Settings(); }
+
+rules::Match* GamePlayUI::MatchForMove() {
+    rules::Match* m = match();
+    if (m) m->Retune(MatchRulesOf(currentModeSettings, SandboxScript::asBlock));
+    return m;
+}
 
 std::shared_ptr<GamePlaySettings> GamePlayUI::Settings() {
     if (!gamePlaySettings) {
@@ -131,9 +143,15 @@ void GamePlayUI::StartMatch() {
         next.match->Restore(SavedMatchOf(*progressData, next.catalogue, n, holes, level));
     else
         next.match->NewGame(level, holes);
+    lastMove_ = {};
     match_.catalogue = std::move(next.catalogue);
     match_.streams = std::move(next.streams);
     match_.match = std::move(next.match);
+    // The board was laid out before its match existed: its badges show the match's multipliers now.
+    if (gamePlay)
+        for (const BlockLine& row : gamePlay->allRows)
+            for (const Ref<Block>& cell : row)
+                if (cell) cell->MultiplayerChanged();
 }
 
 void GamePlayUI::PrepareTimer() {

@@ -10,6 +10,7 @@
 #include "core/GameModeSettings.h"
 #include "core/GameOverReason.h"
 #include "core/GamePlaySettings.h"
+#include "core/MatchNumber.h"
 #include "core/MatchSetup.h"
 #include "core/ProgressData.h"
 #include "engine/Engine.h"
@@ -44,8 +45,12 @@ public:
     GameMode currentGameMode = Mode_9X9;
     /// The settings record (a copy the tutorial may adjust; never written back).
     std::shared_ptr<GamePlaySettings> gamePlaySettings;
-    int32_t totalLinesCompleted = 0;
-    bool rescueDone = false;
+    /// Lines completed in this game (the match counts them).
+    MatchNumber<int32_t> totalLinesCompleted{[](const rules::Match& m) { return static_cast<int32_t>(m.TotalLinesCompleted()); },
+                                             [](rules::Match& m, int32_t v) { m.SetTotalLinesCompleted(v); }};
+    /// The game's one rescue has been given (the match keeps it).
+    MatchNumber<bool> rescueDone{[](const rules::Match& m) { return m.RescueDone(); },
+                                 [](rules::Match& m, bool v) { m.SetRescueDone(v); }};
     /// Gems paid for the rescue that has not come yet (see OnRescuePaid).
     bool rescuePaid = false;
     GameOverReason currentGameOverReason = GRID_FILLED;
@@ -128,6 +133,12 @@ public:
     /// The match of the game on the board: it holds the game and decides its moves; none before
     /// the first game starts.
     rules::Match* match() const { return match_.match.get(); }
+    /// The match with the mode's numbers as they stand now, ready for a move; none before a game.
+    rules::Match* MatchForMove();
+    /// A placement or a parked shape, decided by the match and kept for the parts that show it
+    /// (the score, the bombs, the timer) until the next move.
+    const rules::MoveOutcome& LastMove() const { return lastMove_; }
+    void SetLastMove(const rules::MoveOutcome& move) { lastMove_ = move; }
     /// What the match deals from: its catalogue entries with their designer records.
     const MatchCatalogue& matchCatalogue() const { return match_.catalogue; }
 
@@ -160,6 +171,7 @@ private:
         Held& operator=(const Held&) { return *this; }
     };
     Held match_;
+    rules::MoveOutcome lastMove_;
 };
 
 }  // namespace Tessel

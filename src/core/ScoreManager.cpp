@@ -61,41 +61,27 @@ void ScoreManager::ShowProgress(int shown) {
 
 void ScoreManager::AddScore(const std::vector<int>& rows, const std::vector<int>& columns, const std::vector<int>& grids,
                             int clearedBlocks) {
-    (void)clearedBlocks;  // the placed shape's size earns nothing
+    (void)rows, (void)columns, (void)grids;  // the match has scored these lines already
+    (void)clearedBlocks;                     // the placed shape's size earns nothing
     GamePlay* gp = GamePlay::Existing();
-    int total = 0;
-    const int combo = comboMultiplier;  // the pop-up names the combo the lines scored with
-    if (gp && !gp->allRows.empty()) {
-        rules::Board board = gp->RulesBoard();
-        const int n = board.Size();
-        rules::Lines lines;
-        auto list = [](rules::LineList& to, const std::vector<int>& ids, int count) {
-            for (int id : ids)
-                if (id >= 0 && id < count) to.Push(id);
-        };
-        list(lines.rows, rows, n);
-        list(lines.columns, columns, n);
-        list(lines.grids, grids, static_cast<int>(board.geometry->grids.size()));
-        rules::ScoreState state{stepMultiplier, comboMultiplier, 0};
-        std::array<int32_t, rules::Bits::kSize> points{};
-        const rules::LineScore scored = rules::ScoreLines(board, lines, state, points.data());
-        total = static_cast<int>(scored.points);
-        // The cells take their share for their dots and their raised multipliers.
-        for (const BlockLine& row : gp->allRows)
-            for (const Ref<Block>& ref : row) {
-                Block* cell = ref.get();
-                if (!cell || cell->RowId < 0 || cell->RowId >= n || cell->ColumnId < 0 || cell->ColumnId >= n) continue;
-                const size_t i = static_cast<size_t>(rules::Bits::Index(cell->RowId, cell->ColumnId));
-                cell->amountToAdd += points[i];
-                if (!cell->isHole) cell->multiplier = board.multiplier[i];
-            }
-        if (scored.highest > 0 && cubesPanel) cubesPanel->OpenFor(scored.highest);
-        if (scored.crossing) crossing = true;
-        comboMultiplier = state.combo;
-    }
+    GamePlayUI* ui = GamePlayUI::Existing();
+    const rules::Match* match = ui ? ui->match() : nullptr;
+    if (!match || !gp) return;
+    const rules::MoveOutcome& move = ui->LastMove();
+    const int total = static_cast<int>(move.place.score.points);
+    const int combo = move.place.combo;  // the pop-up names the combo the lines scored with
+    const int n = match->GetBoard().Size();
+    // The cells take their share for their dots (their raised multipliers are the match's).
+    for (const BlockLine& row : gp->allRows)
+        for (const Ref<Block>& ref : row) {
+            Block* cell = ref.get();
+            if (!cell || cell->RowId < 0 || cell->RowId >= n || cell->ColumnId < 0 || cell->ColumnId >= n) continue;
+            cell->amountToAdd += move.cellPoints[static_cast<size_t>(rules::Bits::Index(cell->RowId, cell->ColumnId))];
+        }
+    if (move.place.score.highest > 0 && cubesPanel) cubesPanel->OpenFor(move.place.score.highest);
+    if (move.place.score.crossing) crossing = true;
     // The shown score is not set back to the true score here: dots still in flight would
     // then carry it past the true score. Every point has its dot, so it arrives exactly.
-    Score += total;
 
     if (stepMultiplier >= 2 && scoreAnimator)
         scoreAnimator->AnimateStepText(
@@ -146,8 +132,7 @@ void ScoreManager::OnGameStarted(GameMode mode) {
     const int stage = meta ? meta->GetCurrentStage() : 0;
     if (textCurrentLevel) textCurrentLevel->text = std::to_string(stage);
     if (textNextLevel) textNextLevel->text = std::to_string(stage + 1);
-    if (ui && ui->progressData) Score += ui->progressData->score;
-    oldScore = Score;  // what the label shows from here on
+    oldScore = Score;  // what the label shows from here on (a resumed game's score is the match's)
     if (txtScore) txtScore->text = LocalizationExtentions::FormatNumber(Score);
     ShowProgress(Score);
     ProfileManager* profile = ProfileManager::Instance();

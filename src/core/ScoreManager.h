@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/GameMode.h"
+#include "core/MatchNumber.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Controls.h"
@@ -35,12 +36,15 @@ public:
     bool crossing = false;
     /// The level the game was saved with.
     int32_t level = 0;
-    /// Consecutive placements that completed lines; 0 after one that completed none.
-    int32_t stepMultiplier = 0;
-    /// Lines completed by the placement being scored; 1 otherwise.
-    int32_t comboMultiplier = 1;
-    /// The true score.
-    int32_t Score = 0;
+    /// Consecutive placements that completed lines; 0 after one that completed none (the match's).
+    MatchNumber<int32_t> stepMultiplier{[](const rules::Match& m) { return static_cast<int32_t>(m.Score().step); },
+                                        [](rules::Match& m, int32_t v) { m.EditScore().step = v; }};
+    /// Lines completed by the placement being scored; 1 otherwise (the match's).
+    MatchNumber<int32_t> comboMultiplier{[](const rules::Match& m) { return static_cast<int32_t>(m.Score().combo); },
+                                         [](rules::Match& m, int32_t v) { m.EditScore().combo = v; }};
+    /// The true score (the match's).
+    MatchNumber<int32_t> Score{[](const rules::Match& m) { return static_cast<int32_t>(m.Score().score); },
+                               [](rules::Match& m, int32_t v) { m.EditScore().score = v; }};
     /// The shown score.
     int32_t oldScore = 0;
     /// Counts the resets: a score dot still flying from a cleared board carries the round it
@@ -64,7 +68,8 @@ public:
     static int NeededScoreFor(int level);
     /// The true score.
     int GetScore() const { return Score; }
-    /// Scores the completed lines of a placement and raises the cells' multipliers.
+    /// Shows the scoring of the placement the match just decided (its completed lines): each
+    /// cell's share for its dots, the raised multipliers, the step and combo texts.
     void AddScore(const std::vector<int>& rows, const std::vector<int>& columns, const std::vector<int>& grids,
                   int clearedBlocks);
     /// Adds points without touching multipliers (bonus clears); the dots show them.

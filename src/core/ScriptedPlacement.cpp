@@ -60,6 +60,10 @@ bool ScriptedPlacement::Place(const std::vector<XYstruct>& cells, const std::str
 
     ThemeManager* themes = ThemeManager::Instance();
     result = Apply(hit, themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr, spriteTag);
+    if (!result.placed) {
+        error = "the game holds a block or a bomb on one of the cells";
+        return false;
+    }
     if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayBlockShapePlaceEffect();
     ui->OnShapePlaced();
     return true;
@@ -71,27 +75,30 @@ ScriptedPlacement::Result ScriptedPlacement::Apply(const std::vector<Block*>& ce
     GamePlay* gp = GamePlay::Existing();
     GamePlayUI* ui = GamePlayUI::Existing();
     ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
-    if (!gp || !ui || !score) return result;
-    const rules::Lines lines = gp->CompletedLines(cells);
+    rules::Match* match = ui ? ui->MatchForMove() : nullptr;
+    if (!gp || !ui || !score || !match) return result;
+    const int n = match->GetBoard().Size();
+    rules::Bits landing;
+    for (const Block* b : cells)
+        if (b && b->RowId >= 0 && b->RowId < n && b->ColumnId >= 0 && b->ColumnId < n) landing.Set(rules::Bits::Index(b->RowId, b->ColumnId));
+    // The match decides the move (lines, points, multipliers, the count of moves and the bombs
+    // it brings); the board shows it.
+    const rules::MoveOutcome move = match->PlaceCells(landing);
+    if (!move.placed) return result;
+    ui->SetLastMove(move);
+    result.placed = true;
+    const rules::Lines& lines = move.place.lines;
     result.rows.assign(lines.rows.begin(), lines.rows.end());
     result.columns.assign(lines.columns.begin(), lines.columns.end());
     result.grids.assign(lines.grids.begin(), lines.grids.end());
-    const int n = lines.Count();
-    result.linesCompleted = n;
-    rules::ScoreState state{score->stepMultiplier, score->comboMultiplier, 0};
-    rules::AdvanceStep(state, n);
-    score->stepMultiplier = state.step;
-    score->comboMultiplier = state.combo;
+    result.linesCompleted = lines.Count();
 
-    for (Block* b : cells) b->PlaceBlock(sprite, spriteTag);
-    if (!result.rows.empty()) gp->ClearRows(result.rows, false);
-    if (!result.columns.empty()) gp->ClearColumns(result.columns, false);
-    if (!result.grids.empty()) gp->ClearGrids(result.grids, false);
-    if (n >= 1)
-        if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(n);
+    for (Block* b : cells) b->ShowBlock(sprite, spriteTag);
+    gp->SweepLines(lines);
+    if (result.linesCompleted >= 1)
+        if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(result.linesCompleted);
     score->AddScore(result.rows, result.columns, result.grids, static_cast<int>(cells.size()));
-    if (ui->currentModeSettings.addTimeLimits && ui->timeModeProgresssBar)
-        ui->timeModeProgresssBar->AddTime(rules::SecondsAdded(ui->timeModeAddSecondsOnLineBreak(), n));
+    if (ui->currentModeSettings.addTimeLimits && ui->timeModeProgresssBar) ui->timeModeProgresssBar->ShowFill();
     return result;
 }
 

@@ -18,6 +18,8 @@ class ScriptedPlacement {
 public:
     /// What one placement did.
     struct Result {
+        /// The match took the placement (every cell was free).
+        bool placed = false;
         std::vector<int> rows, columns, grids;
         int linesCompleted = 0;
     };

@@ -82,10 +82,12 @@ Coroutine TimeModeProgresssBar::Ticking() {
 }
 
 void TimeModeProgresssBar::Tick() {
-    if (remainingTime > 0) remainingTime -= 1;
+    if (GamePlayUI* ui = GamePlayUI::Existing())
+        if (rules::Match* match = ui->MatchForMove()) match->Tick();
     if (imgTimerBar) {
         tween::Kill(imgTimerBar.get());
-        tween::FillAmount(imgTimerBar.get(), maxTimer > 0 ? remainingTime / maxTimer : 0, 1.0f).SetEase(tween::Ease::Linear);
+        tween::FillAmount(imgTimerBar.get(), maxTimer > 0 ? static_cast<float>(remainingTime) / maxTimer : 0, 1.0f)
+            .SetEase(tween::Ease::Linear);
     }
     if (remainingTime > 0) return;
     StopTimer();
@@ -97,19 +99,21 @@ void TimeModeProgresssBar::Tick() {
 void TimeModeProgresssBar::SetTimer(float seconds) {
     GamePlayUI* ui = GamePlayUI::Existing();
     maxTimer = ui ? ui->timeModeInitialTimer() : 0;
-    remainingTime = std::clamp(seconds, 0.0f, std::max(maxTimer, 0.0f));
+    if (ui) ui->MatchForMove();  // the clock's bound as the mode has it now
+    remainingTime = seconds;  // the match keeps it within 0 and the bound
     ShowFill();
 }
 
 void TimeModeProgresssBar::AddTime(float seconds) {
-    remainingTime = std::clamp(remainingTime + seconds, 0.0f, std::max(maxTimer, 0.0f));
+    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->MatchForMove();
+    remainingTime += seconds;
     ShowFill();
 }
 
 void TimeModeProgresssBar::ShowFill() {
     if (!imgTimerBar) return;
     tween::Kill(imgTimerBar.get());
-    imgTimerBar->fillAmount = maxTimer > 0 ? remainingTime / maxTimer : 0;
+    imgTimerBar->fillAmount = maxTimer > 0 ? static_cast<float>(remainingTime) / maxTimer : 0;
 }
 
 }  // namespace Tessel

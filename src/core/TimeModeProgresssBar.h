@@ -4,6 +4,7 @@
 // the game ends with TIME_OVER unless the rescue or game-over screen is already showing. Only
 // the time the game is in front counts: while anything covers it, the clock stands still.
 #include "core/GameMode.h"
+#include "core/MatchNumber.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 
@@ -13,8 +14,9 @@ class TimeModeProgresssBar : public engine::Component {
 public:
     /// Upper bound of the timer, in seconds.
     float maxTimer = 0;
-    /// Seconds left.
-    float remainingTime = 0;
+    /// Seconds left (the match's clock).
+    MatchNumber<float> remainingTime{[](const rules::Match& m) { return m.RemainingTime(); },
+                                     [](rules::Match& m, float v) { m.SetRemainingTime(v); }};
     /// The bar, filled to remainingTime / maxTimer.
     engine::Ref<engine::Image> imgTimerBar;
 
@@ -40,10 +42,12 @@ public:
     /// Whether the tick runs (it still stands still while the game is covered).
     bool IsRunning() const { return running_; }
 
+    /// The bar shows the seconds left as they stand.
+    void ShowFill();
+
 private:
     engine::Coroutine Ticking();
     void Tick();
-    void ShowFill();
     void OnGameOver(GameMode mode);
     void OnGamePaused(GameMode mode, bool paused);
 

@@ -113,25 +113,78 @@ SavedMatch Match::Save() const {
 
 // --- Moves -----------------------------------------------------------------------------------
 
+void Match::Retune(const MatchRules& rules) {
+    const int size = rules_.boardSize, subGrid = rules_.subGrid, slots = rules_.traySlots;
+    rules_ = rules;
+    rules_.boardSize = size;
+    rules_.subGrid = subGrid;
+    rules_.traySlots = slots;
+    board_.holesCountAsFilled = rules_.holesCountAsFilled;
+}
+
 MoveOutcome Match::Place(From from, int row, int column) {
-    MoveOutcome out;
     Held* held = from.pocket ? &pocket_
                  : from.slot >= 0 && from.slot < static_cast<int>(tray_.size()) ? &tray_[static_cast<size_t>(from.slot)]
                                                                                    : nullptr;
-    if (!held || held->Empty()) return out;
+    if (!held || held->Empty()) return {};
     const ShapeTurn& turn = catalogue_[static_cast<size_t>(held->entry)].shape.Turn(held->turn);
     if (row < 0 || column < 0 || row + turn.height > board_.Size() || column + turn.width > board_.Size() ||
         !FitsAt(board_, turn, row, column))
-        return out;
+        return {};
+    *held = {};
+    return PlaceCells(turn.mask.Up(Bits::Index(row, column)));
+}
+
+MoveOutcome Match::PlaceCells(const Bits& cells) {
+    MoveOutcome out;
+    if (!cells.Any() || !board_.Free().Covers(cells)) return out;
     out.placed = true;
-    out.landing = turn.mask.Up(Bits::Index(row, column));
+    out.landing = cells;
     out.place = rules::Place(board_, score_, out.landing, rules_.timed ? rules_.secondsPerLine : 0.0f, out.cellPoints.data());
     totalLinesCompleted_ += out.place.lines.Count();
     if (rules_.timed) remaining_ = std::min(rules_.initialTime, remaining_ + out.place.secondsAdded);
-    *held = {};
     Moved(false, &out);
     return out;
 }
+
+MoveOutcome Match::ParkMove() {
+    MoveOutcome out;
+    Moved(true, &out);
+    return out;
+}
+
+int Match::PlaceRandomBomb() {
+    const int cell = PickBombCell(board_, streams_.Open(kBombStreams + draws_.bombs++));
+    if (cell >= 0) PlaceBomb(board_, cell, rules_.bombCounter);
+    return cell;
+}
+
+// --- Setting up a board by hand --------------------------------------------------------------
+
+void Match::Fill(int cell) {
+    if (OnBoard(cell) && !board_.holes.Test(cell)) board_.filled.Set(cell);
+}
+
+void Match::Free(int cell) {
+    if (!OnBoard(cell)) return;
+    board_.filled.Reset(cell);
+    board_.bombs.Reset(cell);
+    board_.counter[static_cast<size_t>(cell)] = 0;
+}
+
+void Match::SetBomb(int cell, int counter) {
+    if (!OnBoard(cell) || board_.holes.Test(cell)) return;
+    board_.filled.Set(cell);
+    board_.bombs.Set(cell);
+    board_.counter[static_cast<size_t>(cell)] = static_cast<int16_t>(std::clamp(counter, -32768, 32767));
+}
+
+void Match::SetMultiplier(int cell, int multiplier) {
+    if (OnBoard(cell) && !board_.holes.Test(cell))
+        board_.multiplier[static_cast<size_t>(cell)] = static_cast<uint8_t>(std::clamp(multiplier, 1, kMaxMultiplier));
+}
+
+void Match::SetRemainingTime(float seconds) { remaining_ = rules_.timed ? std::clamp(seconds, 0.0f, std::max(rules_.initialTime, 0.0f)) : 0; }
 
 bool Match::Park(int slot, MoveOutcome* outcome) {
     if (!PocketFree() || slot < 0 || slot >= static_cast<int>(tray_.size()) || tray_[static_cast<size_t>(slot)].Empty())
@@ -149,13 +202,7 @@ void Match::Moved(bool parked, MoveOutcome* outcome) {
     outcome->bombsCounted = board_.bombs;
     outcome->bombsOff = CountDown(board_);
     ++totalShapesPlaced_;
-    if (rules_.addBombs && BombDue(totalShapesPlaced_, rules_.bombEvery)) {
-        const int cell = PickBombCell(board_, streams_.Open(kBombStreams + draws_.bombs++));
-        if (cell >= 0) {
-            PlaceBomb(board_, cell, rules_.bombCounter);
-            outcome->bombPlaced = cell;
-        }
-    }
+    if (rules_.addBombs && BombDue(totalShapesPlaced_, rules_.bombEvery)) outcome->bombPlaced = PlaceRandomBomb();
     if (parked) --totalShapesPlaced_;
 }
 

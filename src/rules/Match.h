@@ -157,10 +157,23 @@ public:
     void Restore(const SavedMatch& saved);
     SavedMatch Save() const;
 
+    /// The mode's numbers as they stand now (a designer's or a test's change during a game);
+    /// the board's size and the tray's slots stay those the match was made with.
+    void Retune(const MatchRules& rules);
+
     // --- Moves -----------------------------------------------------------------------------
     /// The shape waiting at `from` as it stands, with its box's corner on (row, column);
     /// nothing happens (placed false) when there is no shape or it does not fit there.
     MoveOutcome Place(From from, int row, int column);
+    /// Blocks on `cells`, whatever shape they make (a scripted placement): the move as a
+    /// placed shape makes it. Nothing happens (placed false) unless every cell is free.
+    MoveOutcome PlaceCells(const Bits& cells);
+    /// A move that put nothing on the board (a shape went into the pocket): it counts for the
+    /// bombs, not as a placed shape.
+    MoveOutcome ParkMove();
+    /// A bomb on a random cell as a move brings one (PickBombCell); the cell, or -1 when no
+    /// row has room for one.
+    int PlaceRandomBomb();
     /// Puts a lone tray shape into the free pocket; false when the pocket is taken or
     /// `slot` holds nothing. Counts as a move for the bombs.
     bool Park(int slot, MoveOutcome* outcome = nullptr);
@@ -175,6 +188,23 @@ public:
     bool CanRescue() const { return rules_.allowRescue && !rescueDone_; }
     /// The single rescue of the game for `reason`; given false when it is used or not allowed.
     RescueOutcome Rescue(Ending reason);
+
+    // --- Setting up a board by hand (a prepared or scripted board) ----------------------------
+    /// A block on the cell, free or not (no move, no score); nothing on a hole or off the board.
+    void Fill(int cell);
+    /// The cell's block or bomb gone (no move, no score).
+    void Free(int cell);
+    /// A bomb with `counter` moves left on the cell; a cell holds one, so a second only sets the count.
+    void SetBomb(int cell, int counter);
+    /// The cell's multiplier, 1 to kMaxMultiplier (a hole keeps its 0).
+    void SetMultiplier(int cell, int multiplier);
+    /// The step, combo and score, to set by hand.
+    ScoreState& EditScore() { return score_; }
+    void SetTotalShapesPlaced(int count) { totalShapesPlaced_ = count; }
+    void SetTotalLinesCompleted(int count) { totalLinesCompleted_ = count; }
+    void SetRescueDone(bool done) { rescueDone_ = done; }
+    /// Seconds on the clock, from none up to the most it holds.
+    void SetRemainingTime(float seconds);
 
     // --- State -----------------------------------------------------------------------------
     const MatchRules& Rules() const { return rules_; }
@@ -216,6 +246,7 @@ private:
     Held Deal();
     void Moved(bool parked, MoveOutcome* outcome);
     bool MoveLeft() const;
+    bool OnBoard(int cell) const { return cell >= 0 && cell < Bits::kSize && board_.geometry->all.Test(cell); }
 };
 
 }  // namespace tessel::rules

@@ -367,9 +367,11 @@ void BlockShape::DropIntoPocket() {
     if (supply) supply->CheckBlockShapeCanPlaced();
     p->isFree = false;
     isInPocket = true;
-    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
     // Parking is a move for the bombs and the save, not a placed shape.
-    if (supply) supply->totalShapesPlaced -= 1;
+    if (GamePlayUI* ui = GamePlayUI::Existing()) {
+        if (tessel::rules::Match* match = ui->MatchForMove()) ui->SetLastMove(match->ParkMove());
+        ui->OnShapePlaced();
+    }
 }
 
 void BlockShape::CheckForShapeRotation() {
@@ -484,7 +486,7 @@ bool BlockShape::TryPlacingShape() {
     // Without a theme sprite for the tag the blocks show the template's own sprite.
     const ScriptedPlacement::Result placed = ScriptedPlacement::Apply(hits, thisBlockSprite ? thisBlockSprite : baseImage, spriteTag);
     stepadded = placed.linesCompleted >= 1;
-    return true;
+    return placed.placed;
 }
 
 }  // namespace Tessel

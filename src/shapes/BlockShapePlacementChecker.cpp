@@ -64,9 +64,10 @@ bool BlockShapePlacementChecker::CheckShapeCanbePlaced(BlockShape* blockShape) {
     const bool separable = lattice_.Separable();
     const bool turns = ui->currentModeSettings.allowRotation;
     // A resting board is its grid of cells: the rules answer from the cells that take a block.
-    if (separable)
+    const tessel::rules::Match* match = ui->match();
+    if (separable && match)
         if (const std::optional<tessel::rules::Shape> cells = blockShape->CellShape()) {
-            tessel::rules::Board board = gp->RulesBoard();
+            tessel::rules::Board board = match->GetBoard();
             board.filled = board.geometry->all & ~board.holes;
             for (int r = 0; r < lattice_.size() && r < board.Size(); ++r)
                 for (int c = 0; c < lattice_.size() && c < board.Size(); ++c)

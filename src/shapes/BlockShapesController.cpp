@@ -17,7 +17,6 @@
 #include "mechanics/StageScript.h"
 #include "services/GAManager.h"
 #include "profile/ProfileManager.h"
-#include "rules/Bombs.h"
 #include "rules/Fits.h"
 #include "rules/ShapeBag.h"
 #include "shapes/BlockShape.h"
@@ -290,11 +289,10 @@ void BlockShapesController::RestoreShapes(const std::vector<ShapeInfo>& currentS
 
 void BlockShapesController::OnShapePlacedEvent() {
     Invoke("UpdateShapeContainers", kUpdateDelay, [this] { UpdateShapeContainers(); });
-    totalShapesPlaced += 1;
+    // The match has counted the move, and placed the bomb it was due with.
     GamePlayUI* ui = GamePlayUI::Existing();
-    if (!ui || !ui->currentModeSettings.addBombs) return;
-    if (rules::BombDue(totalShapesPlaced, ui->addBombAfterMoves()))
-        if (GamePlay* gp = GamePlay::Existing()) gp->PlaceBombAtRandomPlace();
+    if (ui && ui->LastMove().bombPlaced >= 0)
+        if (GamePlay* gp = GamePlay::Existing()) gp->ShowNewBomb(ui->LastMove().bombPlaced);
 }
 
 void BlockShapesController::ResetGame() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/BlockShapeInfo.h"
+#include "core/MatchNumber.h"
 #include "core/ProgressData.h"
 #include "core/ShapeInfo.h"
 #include "engine/Engine.h"
@@ -52,8 +53,9 @@ public:
     bool hasInitialized = false;
     /// The next-level button of the level-complete screen was pressed.
     bool nextLevelPressed = false;
-    /// Moves counted so far; kept across games and restored with a saved game.
-    int32_t totalShapesPlaced = 0;
+    /// Moves counted so far; kept across games and restored with a saved game (the match counts them).
+    MatchNumber<int32_t> totalShapesPlaced{[](const rules::Match& m) { return static_cast<int32_t>(m.TotalShapesPlaced()); },
+                                           [](rules::Match& m, int32_t v) { m.SetTotalShapesPlaced(v); }};
     /// The looping hand animation of the pocket hint.
     engine::tween::TweenHandle pocketHintSequence;
 

@@ -442,3 +442,51 @@ TEST(RulesMatch, AMatchOfAnotherModeGoesOnWithTheMovesAndDrawsOfTheLast) {
     ASSERT_FALSE(other.opened.empty());
     EXPECT_EQ(other.opened[0], kShuffleStreams + shuffled) << "the run's next shuffle";
 }
+
+// A scripted placement takes any free cells and is a move like a shape's; a parked shape is a
+// move for the bombs only; cells set up by hand are the board the next move plays on.
+TEST(RulesMatch, CellsPlacedOrSetByHandAreMovesAndBoardsOfTheMatch) {
+    ZeroStreams streams;
+    MatchRules rules = SixBySix();
+    rules.addBombs = true;
+    rules.bombEvery = 2;
+    rules.bombCounter = 3;
+    Match match(rules, {{Cells({{0, 0}}), 1}}, streams);
+    match.NewGame(0);
+    for (int c = 0; c < 5; ++c) match.Fill(Bits::Index(0, c));
+    match.SetMultiplier(Bits::Index(0, 2), 4);
+    match.SetBomb(Bits::Index(3, 3), 5);
+
+    Bits taken;
+    taken.Set(Bits::Index(0, 4));
+    taken.Set(Bits::Index(0, 5));
+    EXPECT_FALSE(match.PlaceCells(taken).placed) << "(0, 4) holds a block";
+    EXPECT_FALSE(match.PlaceCells({}).placed);
+    EXPECT_EQ(match.TotalShapesPlaced(), 0) << "a refused placement is no move";
+
+    Bits last;
+    last.Set(Bits::Index(0, 5));
+    const MoveOutcome row = match.PlaceCells(last);
+    ASSERT_TRUE(row.placed);
+    EXPECT_EQ(row.place.lines.rows.count, 1);
+    EXPECT_EQ(row.cellPoints[static_cast<size_t>(Bits::Index(0, 2))], 4) << "the multiplier set by hand scores";
+    EXPECT_EQ(match.GetBoard().multiplier[static_cast<size_t>(Bits::Index(0, 2))], 5);
+    EXPECT_TRUE(row.bombsCounted.Test(Bits::Index(3, 3)));
+    EXPECT_EQ(match.GetBoard().counter[static_cast<size_t>(Bits::Index(3, 3))], 4);
+    EXPECT_EQ(match.TotalShapesPlaced(), 1);
+
+    // The second move is due a bomb: parking brings it, and is not a placed shape.
+    const MoveOutcome parked = match.ParkMove();
+    ASSERT_GE(parked.bombPlaced, 0);
+    EXPECT_EQ(match.GetBoard().counter[static_cast<size_t>(parked.bombPlaced)], 3);
+    EXPECT_EQ(match.TotalShapesPlaced(), 1);
+
+    match.Free(Bits::Index(3, 3));
+    EXPECT_FALSE(match.GetBoard().bombs.Test(Bits::Index(3, 3)));
+    EXPECT_FALSE(match.GetBoard().filled.Test(Bits::Index(3, 3)));
+    rules.bombCounter = 8;
+    match.Retune(rules);
+    const int cell = match.PlaceRandomBomb();
+    ASSERT_GE(cell, 0);
+    EXPECT_EQ(match.GetBoard().counter[static_cast<size_t>(cell)], 8) << "the mode's count as it stands now";
+}

@@ -26,6 +26,7 @@
 #include "engine/Prefs.h"
 #include "core/Block.h"
 #include "core/GamePlay.h"
+#include "core/GamePlayUI.h"
 #include "app/ShapeDrag.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
@@ -125,7 +126,7 @@ struct Journey : ::testing::Test {
     /// One move the greedy bot picks, dragged as a finger would.
     bool PlayGreedyMove() {
         tessel::app::Bot bot(tessel::app::Bot::Kind::Greedy, 1);
-        auto move = bot.Choose(Tessel::GamePlay::Existing()->RulesBoard(), Tray(), {});
+        auto move = bot.Choose(Tessel::GamePlayUI::Existing()->match()->GetBoard(), Tray(), {});
         if (!move) return false;
         Drag(move->slot, move->firstRow, move->firstColumn);
         return true;
