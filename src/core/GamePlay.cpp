@@ -186,38 +186,26 @@ void GamePlay::SweepLines(const rules::Lines& lines) {
 void GamePlay::ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus) {
     if (ids.empty()) return;
     GamePlayUI* ui = GamePlayUI::Existing();
-    ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
     rules::Match* match = RunningMatch();
-    // A bonus clear is scored from the line as it is before anything is cleared.
-    std::vector<int> bonusPoints;
-    if (bonus && match) {
-        const rules::Board& board = match->GetBoard();
-        for (const Ref<Block>& cell : LineOf(kind, ids.front()))
-            if (cell && cell->RowId < board.Size() && cell->ColumnId < board.Size()) {
-                const size_t i = static_cast<size_t>(rules::Bits::Index(cell->RowId, cell->ColumnId));
-                if (board.filled.Test(static_cast<int>(i))) bonusPoints.push_back(board.multiplier[i]);
-            }
-    }
-    for (int id : ids) {
-        // The line is gone at once for the match; its cells are cleared one by one on screen.
-        if (match)
+    // The lines are gone at once for the match; their cells are cleared one by one on screen.
+    // A bonus clear is scored by the match from the first line as it is before anything goes.
+    if (match) {
+        const int n = match->GetBoard().Size();
+        rules::Bits cleared, scored;
+        for (int id : ids)
             for (const Ref<Block>& cell : LineOf(kind, id))
-                if (cell && cell->RowId < match->GetBoard().Size() && cell->ColumnId < match->GetBoard().Size())
-                    match->Free(rules::Bits::Index(cell->RowId, cell->ColumnId));
-        SweepLine(kind, id, bonus);
+                if (cell && cell->RowId >= 0 && cell->RowId < n && cell->ColumnId >= 0 && cell->ColumnId < n) {
+                    const int i = rules::Bits::Index(cell->RowId, cell->ColumnId);
+                    cleared.Set(i);
+                    if (id == ids.front()) scored.Set(i);
+                }
+        if (bonus)
+            match->ClearByBonus(cleared, scored);
+        else
+            cleared.ForEach([match](int i) { match->Free(i); });
     }
-    if (!bonus) {
-        if (ui) ui->totalLinesCompleted += static_cast<int>(ids.size());
-        return;
-    }
-    if (!score) return;
-    if (kind == LineKind::GridLine) {
-        for (int points : bonusPoints) score->AddScore(points);
-    } else {
-        int sum = 0;
-        for (int points : bonusPoints) sum += points;
-        score->AddScore(sum);
-    }
+    for (int id : ids) SweepLine(kind, id, bonus);
+    if (!bonus && ui) ui->totalLinesCompleted += static_cast<int>(ids.size());
 }
 
 void GamePlay::ClearRows(const std::vector<int>& rowIds, bool bonus) { ClearLines(LineKind::RowLine, rowIds, bonus); }
@@ -228,31 +216,34 @@ void GamePlay::ClearGrids(const std::vector<int>& gridIds, bool bonus) { ClearLi
 
 // --- Rescue ----------------------------------------------------------------------------------
 
-void GamePlay::PerfromRescueAction(GameOverReason reason) {
+void GamePlay::PerfromRescueAction(GameOverReason reason) { PerfromRescueAction(1u << reason); }
+
+void GamePlay::PerfromRescueAction(unsigned causes) {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    rules::Match* match = ui ? ui->MatchForMove() : nullptr;
+    if (!match) return;
     BlockShapesController* shapes = blockShapeController.get();
-    auto noMoveLeft = [shapes] { return shapes && !shapes->CheckBlockShapeCanPlaced(); };
-    switch (reason) {
-        case GRID_FILLED:
-            ClearBoardLinesForRescue();
-            break;
-        case TIME_OVER: {
-            GamePlayUI* ui = GamePlayUI::Existing();
-            if (!ui || !ui->currentModeSettings.addTimeLimits) break;
-            if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->AddTime(rules::kRescueSeconds);
-            if (noMoveLeft()) ClearBoardLinesForRescue();
-            break;
-        }
-        case BOMB_BLAST:
-            RemoveCriticalBombs();
-            if (noMoveLeft()) ClearBoardLinesForRescue();
-            break;
-    }
+    // The match rescues; whether a move is left is asked of the shapes waiting in the tray.
+    const rules::RescueOutcome rescue =
+        match->RescueFor(causes, [shapes](const rules::Board& board) { return !shapes || shapes->MoveLeftOn(board); });
+    if (!rescue.given) return;
+    for (const BlockLine& row : allRows)
+        for (const Ref<Block>& cell : row)
+            if (cell && cell->RowId < rules::kMaxBoardSize && cell->ColumnId < rules::kMaxBoardSize &&
+                rescue.bombsRemoved.Test(rules::Bits::Index(cell->RowId, cell->ColumnId)))
+                cell->ClearBombExplicitly();
+    if (rescue.secondsAdded > 0 && ui->timeModeProgresssBar) ui->timeModeProgresssBar->ShowFill();
+    if (rescue.linesCleared > 0) ClearBoardLinesForRescue();
+    // The shapes that fit nowhere now are dimmed (and the way to the pocket shown) at once.
+    const bool timed = ui->currentModeSettings.addTimeLimits;
+    if (shapes && (((causes & (1u << TIME_OVER)) && timed) || (causes & (1u << BOMB_BLAST)))) shapes->CheckBlockShapeCanPlaced();
 }
 
 void GamePlay::ClearBoardLinesForRescue() {
+    // The match has cleared the lines and counted them: the board sweeps them away.
     const std::vector<int> lines = GetMiddleLinesFromGrid(rules::kRescueLines);
-    ClearRows(lines, false);
-    ClearColumns(lines, false);
+    for (int id : lines) SweepLine(LineKind::RowLine, id, false);
+    for (int id : lines) SweepLine(LineKind::ColumnLine, id, false);
     if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(2 * static_cast<int>(lines.size()));
 }
 

@@ -97,7 +97,10 @@ public:
 
     /// The board side of an accepted rescue.
     void PerfromRescueAction(GameOverReason reason);
-    /// Clears the three middle rows and columns.
+    /// The board side of a rescue for every cause of the ending (bit 1 << reason each), as the
+    /// match gives it.
+    void PerfromRescueAction(unsigned causes);
+    /// Sweeps away the three middle rows and columns a rescue cleared.
     void ClearBoardLinesForRescue();
     /// `noOfLines` consecutive indexes around the middle of the board, ascending.
     std::vector<int> GetMiddleLinesFromGrid(int noOfLines);

@@ -225,18 +225,10 @@ void GamePlayUI::OnRescuePaid() {
 }
 
 void GamePlayUI::OnRescueSuccessful() {
-    if (gamePlay) {
-        // Every cause of this ending is undone: the clock gets its time and the bombs that went
-        // off are taken, each of which also clears the middle lines when nothing fits; a full
-        // board alone gets the lines.
-        const unsigned causes = endingCauses_ ? endingCauses_ : 1u << currentGameOverReason;
-        const unsigned timeOrBomb = (1u << TIME_OVER) | (1u << BOMB_BLAST);
-        for (GameOverReason reason : {TIME_OVER, BOMB_BLAST})
-            if (causes & (1u << reason)) gamePlay->PerfromRescueAction(reason);
-        if ((causes & (1u << GRID_FILLED)) && !(causes & timeOrBomb)) gamePlay->PerfromRescueAction(GRID_FILLED);
-    }
+    // Every cause of this ending is undone (the match knows how).
+    if (gamePlay) gamePlay->PerfromRescueAction(endingCauses_ ? endingCauses_ : 1u << currentGameOverReason);
     endingCauses_ = 0;
-    rescueDone = true;
+    rescueDone = true;  // given, or not allowed here: either way there is no second
     rescuePaid = false;
     GameProgressTracker* tracker = GameProgressTracker::Instance();
     if (tracker) tracker->SaveProgressExplicitly();

@@ -301,33 +301,47 @@ bool Match::Tick() {
 int Match::Target() const { return NeededScoreFor(level_); }
 
 RescueOutcome Match::Rescue(Ending reason) {
+    return reason == Ending::None ? RescueOutcome{} : RescueFor(1u << static_cast<int>(reason));
+}
+
+RescueOutcome Match::RescueFor(unsigned causes, const MoveLeftOn& moveLeft) {
     RescueOutcome out;
-    if (!CanRescue() || reason == Ending::None) return out;
+    const auto bit = [](Ending e) { return 1u << static_cast<int>(e); };
+    causes &= bit(Ending::GridFilled) | bit(Ending::TimeOver) | bit(Ending::BombBlast);
+    if (!CanRescue() || !causes) return out;
     out.given = true;
     rescueDone_ = true;
-    auto clearLines = [&] {
+    const auto stuck = [&] { return moveLeft ? !moveLeft(board_) : !MoveLeft(); };
+    const auto clearLines = [&] {
         const Bits before = board_.filled | board_.bombs;
-        out.linesCleared = ClearForRescue(board_);
-        out.cleared = before & ~(board_.filled | board_.bombs);
-        totalLinesCompleted_ += out.linesCleared;
+        const int lines = ClearForRescue(board_);
+        out.cleared |= before & ~(board_.filled | board_.bombs);
+        out.linesCleared += lines;
+        totalLinesCompleted_ += lines;
+        out.middleLines = MiddleLines(board_.Size(), kRescueLines);
     };
-    switch (reason) {
-        case Ending::GridFilled: clearLines(); break;
-        case Ending::TimeOver:
-            if (rules_.timed) {
-                const float before = remaining_;
-                remaining_ = std::min(rules_.initialTime, remaining_ + kRescueSeconds);
-                out.secondsAdded = remaining_ - before;
-            }
-            if (!MoveLeft()) clearLines();
-            break;
-        case Ending::BombBlast:
-            out.bombsRemoved = RemoveCriticalBombs(board_);
-            if (!MoveLeft()) clearLines();
-            break;
-        case Ending::None: break;
+    if ((causes & bit(Ending::TimeOver)) && rules_.timed) {
+        const float before = remaining_;
+        remaining_ = std::min(rules_.initialTime, remaining_ + kRescueSeconds);
+        out.secondsAdded = remaining_ - before;
+        if (stuck()) clearLines();
     }
+    if (causes & bit(Ending::BombBlast)) {
+        out.bombsRemoved = RemoveCriticalBombs(board_);
+        if (stuck()) clearLines();
+    }
+    if (causes == bit(Ending::GridFilled)) clearLines();
     return out;
+}
+
+int64_t Match::ClearByBonus(const Bits& cleared, const Bits& scored) {
+    int64_t points = 0;
+    (scored & board_.filled & board_.geometry->all).ForEach([&](int i) { points += board_.multiplier[static_cast<size_t>(i)]; });
+    const Bits cells = cleared & board_.geometry->all & ~board_.holes;
+    board_.filled &= ~cells;
+    board_.bombs &= ~cells;
+    score_.score += points;
+    return points;
 }
 
 }  // namespace tessel::rules

@@ -8,6 +8,7 @@
 // after that. Callers that do not animate call the three in a row.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,8 @@ struct CheckOutcome {
 /// What a rescue did.
 struct RescueOutcome {
     bool given = false;
+    /// The middle rows and columns it cleared (none unless linesCleared).
+    std::vector<int> middleLines;
     /// Lines cleared in the middle (both ways), bombs taken away, seconds added.
     int linesCleared = 0;
     Bits cleared, bombsRemoved;
@@ -188,6 +191,16 @@ public:
     bool CanRescue() const { return rules_.allowRescue && !rescueDone_; }
     /// The single rescue of the game for `reason`; given false when it is used or not allowed.
     RescueOutcome Rescue(Ending reason);
+    /// Whether a move is left on a board, as whoever holds the waiting shapes sees it.
+    using MoveLeftOn = std::function<bool(const Board&)>;
+    /// The single rescue for every cause of the ending under way (bit 1 << reason each): the
+    /// clock gets its seconds and the bombs that went off are taken, each of which also clears
+    /// the middle lines when nothing fits then; a full board alone gets the lines. `moveLeft`
+    /// answers for the waiting shapes (the match's own when none is given).
+    RescueOutcome RescueFor(unsigned causes, const MoveLeftOn& moveLeft = {});
+    /// A row or column bonus: the cells of `cleared` go, and the blocks of `scored` earn their
+    /// multipliers (no step, no combo, no multiplier raised). The points added.
+    int64_t ClearByBonus(const Bits& cleared, const Bits& scored);
 
     // --- Setting up a board by hand (a prepared or scripted board) ----------------------------
     /// A block on the cell, free or not (no move, no score); nothing on a hole or off the board.

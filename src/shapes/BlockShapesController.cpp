@@ -337,6 +337,32 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
     return check.moveLeft;
 }
 
+bool BlockShapesController::MoveLeftOn(const rules::Board& board) const {
+    std::vector<rules::Shape> cells;
+    std::vector<int> turns;
+    int unreadable = 0;  // a shape with no cells fits nowhere
+    auto add = [&](const BlockShape* shape) {
+        if (!shape) return;
+        if (std::optional<rules::Shape> s = shape->CellShape()) {
+            cells.push_back(*s);
+            turns.push_back(shape->QuarterTurns());
+        } else {
+            ++unreadable;
+        }
+    };
+    ShapePocket* p = Pocket();
+    if (p) add(p->blockShape.get());
+    for (const auto& c : allShapeContainers)
+        if (c) add(c->blockShape.get());
+    std::vector<rules::Waiting> waiting;
+    for (size_t i = 0; i < cells.size(); ++i) waiting.push_back({&cells[i], turns[i]});
+    const GameModeSettings* mode = ModeSettings();
+    const uint32_t fit =
+        rules::FittingShapes(board, waiting.data(), static_cast<int>(waiting.size()), mode && mode->allowRotation);
+    const int fits = static_cast<int>(rules::Ones(fit));
+    return rules::CheckMoves(fits, static_cast<int>(waiting.size()) - fits + unreadable, p && p->isFree).moveLeft;
+}
+
 void BlockShapesController::CheckAllShapesCanbePlaced() {
     const bool movable = CheckBlockShapeCanPlaced();
     GamePlayUI* ui = GamePlayUI::Existing();

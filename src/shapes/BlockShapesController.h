@@ -76,6 +76,8 @@ public:
     void ReorderShapeContainer();
     /// Whether a move is left; dims the shapes that fit nowhere and may start the pocket hint.
     bool CheckBlockShapeCanPlaced();
+    /// Whether a move would be left on `board` for the shapes waiting now (nothing dimmed).
+    bool MoveLeftOn(const ::tessel::rules::Board& board) const;
     /// Stops the pocket hint and hides the hand.
     void StopAllHints();
     /// The tray's saved form, one entry per slot, left to right.

@@ -490,3 +490,57 @@ TEST(RulesMatch, CellsPlacedOrSetByHandAreMovesAndBoardsOfTheMatch) {
     ASSERT_GE(cell, 0);
     EXPECT_EQ(match.GetBoard().counter[static_cast<size_t>(cell)], 8) << "the mode's count as it stands now";
 }
+
+// One rescue undoes every cause of the ending under way; a bonus clears its line and scores
+// the line's blocks by their multipliers alone.
+TEST(RulesMatch, ARescueForSeveralCausesAndABonusClear) {
+    struct Case {
+        const char* name;
+        unsigned causes;
+        bool stuck;
+        int lines;
+        float seconds;
+        bool bombGone;
+    } cases[] = {
+        {"the clock and a bomb, a move left", (1u << 1) | (1u << 2), false, 0, 15, true},
+        {"the clock and a bomb, nothing fits until the lines go", (1u << 1) | (1u << 2), true, 6, 15, true},
+        {"a full board and a bomb: the bomb's rescue", (1u << 0) | (1u << 2), false, 0, 0, true},
+        {"a full board alone", 1u << 0, false, 6, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ZeroStreams streams;
+        MatchRules rules = SixBySix();
+        rules.timed = true;
+        rules.initialTime = 60;
+        Match match(rules, {{Cells({{0, 0}}), 1}}, streams);
+        match.NewGame(0);
+        match.SetRemainingTime(0);
+        const int bomb = Bits::Index(0, 5);  // off the middle lines
+        match.SetBomb(bomb, 0);
+        int asked = 0;
+        const RescueOutcome r = match.RescueFor(c.causes, [&](const Board&) { return !(c.stuck && asked++ == 0); });
+        ASSERT_TRUE(r.given);
+        EXPECT_EQ(r.linesCleared, c.lines);
+        EXPECT_FLOAT_EQ(r.secondsAdded, c.seconds);
+        EXPECT_EQ(r.bombsRemoved.Test(bomb), c.bombGone);
+        EXPECT_EQ(match.TotalLinesCompleted(), c.lines);
+        EXPECT_FALSE(match.CanRescue());
+        EXPECT_FALSE(match.RescueFor(c.causes).given) << "once a game";
+    }
+
+    ZeroStreams streams;
+    Match match(SixBySix(), {{Cells({{0, 0}}), 1}}, streams);
+    match.NewGame(0);
+    match.Fill(Bits::Index(1, 0));
+    match.Fill(Bits::Index(1, 4));
+    match.SetMultiplier(Bits::Index(1, 4), 3);
+    match.Fill(Bits::Index(2, 0));
+    const int64_t points = match.ClearByBonus(match.GetBoard().geometry->rows[1] | match.GetBoard().geometry->rows[2],
+                                              match.GetBoard().geometry->rows[1]);
+    EXPECT_EQ(points, 4) << "1 + 3, the first line only";
+    EXPECT_EQ(match.Score().score, 4);
+    EXPECT_EQ(match.Score().step, 0);
+    EXPECT_FALSE(match.GetBoard().filled.Any());
+    EXPECT_EQ(match.GetBoard().multiplier[static_cast<size_t>(Bits::Index(1, 4))], 3) << "no multiplier raised";
+}
