@@ -24,13 +24,6 @@ constexpr const char* kSaveProgress = "SaveProgress";
 /// The shape supply refills the tray under this name 0.1 s after a move.
 constexpr const char* kRefillTray = "UpdateShapeContainers";
 
-/// "True" or "False" (free or not), "-", the tag the cell shows; a cell still to be swept by a
-/// line clear is written as the sweep will leave it.
-void AppendStatus(std::string& out, const Block& cell, bool beingCleared) {
-    out += cell.isAvailable || beingCleared ? "True-" : "False-";
-    out += beingCleared ? cell.defaultSpriteTag : cell.assignedSpriteTag;
-}
-
 /// The bombs of a saved game, each cell once (the first entry for a cell wins).
 std::vector<BombInfo> DistinctBombs(const std::vector<BombInfo>& bombs) {
     std::set<std::pair<int, int>> seen;
@@ -177,45 +170,26 @@ ProgressData GameProgressTracker::CaptureProgress() const {
     ProgressData data = currentProgressData ? *currentProgressData : ProgressData{};
     GamePlayUI* ui = GamePlayUI::Existing();
     GamePlay* board = GamePlay::Existing();
-    if (!ui || !board) return data;
+    const rules::Match* match = ui ? ui->match() : nullptr;
+    if (!ui || !board || !match) return data;
 
-    const size_t rows = board->allRows.size();
-    data.multiplayers.assign(rows, std::string());
-    data.gridData.assign(rows, std::string());
-    for (size_t r = 0; r < rows; ++r) {
-        std::string& multipliers = data.multiplayers[r];
-        std::string& statuses = data.gridData[r];
-        bool first = true;
-        for (const Ref<Block>& ref : board->allRows[r]) {
-            const Block* cell = ref.get();
-            if (!cell) continue;
-            multipliers += std::to_string(cell->multiplier);
-            multipliers += ';';
-            if (!first) statuses += ',';
-            AppendStatus(statuses, *cell, board->IsBeingCleared(cell));
-            first = false;
-        }
-    }
+    // The game is the match's; the tags are what the cells show (a free cell its own tile).
+    const int n = match->GetBoard().Size();
+    const CellTag tagOf = [board](int r, int c, bool filled) -> std::string {
+        const BlockLine& row = board->allRows[static_cast<size_t>(r)];
+        const Block* cell = static_cast<size_t>(c) < row.size() ? row[static_cast<size_t>(c)].get() : nullptr;
+        if (!cell) return {};
+        return filled ? cell->assignedSpriteTag : cell->defaultSpriteTag;
+    };
+    WriteSavedMatch(match->Save(), n, tagOf, ui->currentModeSettings.addBombs, data);
 
     BlockShapesController* shapes = board->blockShapeController.get();
     data.currentShapesInfo = shapes ? shapes->GetCurrentShapesInfo() : std::vector<ShapeInfo>{};
-    if (ui->currentModeSettings.addBombs) {
-        data.allBombInfo.clear();
-        for (const BombInfo& bomb : board->GetAllBombInfo()) {
-            const Block* cell = board->allRows[static_cast<size_t>(bomb.rowId)][static_cast<size_t>(bomb.columnId)].get();
-            if (!board->IsBeingCleared(cell)) data.allBombInfo.push_back(bomb);
-        }
-    }
     data.pocket = shapes ? shapes->GetPocketShapeInfo() : ShapeInfo();
-
     ScoreManager* score = ui->scoreManager.get();
     data.level = score && score->level >= 1 ? score->level : 1;
-    data.score = score ? score->GetScore() : 0;
-    data.totalLinesCompleted = ui->totalLinesCompleted;
-    data.rescueDone = ui->rescueDone;
     data.rescuePaid = ui->rescuePaid;
     data.remainingTimer = ui->GetRemainingTimer();
-    data.totalShapesPlaced = shapes ? shapes->totalShapesPlaced : 0;
     return data;
 }
 

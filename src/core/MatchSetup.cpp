@@ -187,4 +187,33 @@ rules::SavedMatch SavedMatchOf(const ProgressData& data, const MatchCatalogue& c
     return s;
 }
 
+void WriteSavedMatch(const rules::SavedMatch& match, int n, const CellTag& tagOf, bool bombs, ProgressData& into) {
+    into.multiplayers.assign(static_cast<size_t>(n), std::string());
+    into.gridData.assign(static_cast<size_t>(n), std::string());
+    for (int r = 0; r < n; ++r) {
+        std::string& multipliers = into.multiplayers[static_cast<size_t>(r)];
+        std::string& statuses = into.gridData[static_cast<size_t>(r)];
+        for (int c = 0; c < n; ++c) {
+            const int i = rules::Bits::Index(r, c);
+            multipliers += std::to_string(match.multiplier[static_cast<size_t>(i)]);
+            multipliers += ';';
+            if (c > 0) statuses += ',';
+            // A hole takes no block: it is written as a taken cell.
+            const bool taken = match.filled.Test(i) || match.holes.Test(i);
+            statuses += taken ? "False-" : "True-";
+            statuses += tagOf(r, c, taken);
+        }
+    }
+    if (bombs) {
+        into.allBombInfo.clear();
+        match.bombs.ForEach([&](int i) {
+            into.allBombInfo.emplace_back(i / rules::kStride, i % rules::kStride, match.counter[static_cast<size_t>(i)]);
+        });
+    }
+    into.score = static_cast<int32_t>(match.score);
+    into.totalLinesCompleted = match.totalLinesCompleted;
+    into.rescueDone = match.rescueDone;
+    into.totalShapesPlaced = match.totalShapesPlaced;
+}
+
 }  // namespace Tessel

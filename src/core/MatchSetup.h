@@ -3,6 +3,7 @@
 // from, the engine's seeded generators as its streams, and a saved game in the match's terms.
 // The live game and the simulator's rules path build their match here, so both play the same one.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,5 +91,14 @@ std::vector<SavedCell> SavedCellsOf(const ProgressData& data, int boardSize);
 /// `data` must be restorable on this board (BoardGenerator::IsRestorable).
 rules::SavedMatch SavedMatchOf(const ProgressData& data, const MatchCatalogue& catalogue, int boardSize,
                                const rules::Bits& holes, int level);
+
+/// The tile tag a cell of the board shows: `filled` when a block (or a bomb, or a hole) is on it.
+using CellTag = std::function<std::string(int row, int column, bool filled)>;
+
+/// Writes the match's part of a saved game into `into`: the board row by row (each cell free
+/// or not with its tag, its multiplier), the bombs (when `bombs`), the score and the counts of
+/// moves and lines, the rescue given. The rest of `into` (the shapes, the level, the clock,
+/// the rescue paid for, the level's end) is left as it is.
+void WriteSavedMatch(const rules::SavedMatch& match, int boardSize, const CellTag& tagOf, bool bombs, ProgressData& into);
 
 }  // namespace Tessel

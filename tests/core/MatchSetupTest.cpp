@@ -74,6 +74,43 @@ TEST(MatchSetup, ASavedGameBecomesTheMatchsBoardTrayAndCounters) {
     EXPECT_EQ(s.remainingTime, 30);
 }
 
+TEST(MatchSetup, TheMatchIsWrittenAsTheSavedGameTextAndReadBack) {
+    rules::SavedMatch m;
+    m.multiplier.fill(1);
+    m.filled.Set(rules::Bits::Index(0, 1));
+    m.multiplier[static_cast<size_t>(rules::Bits::Index(0, 1))] = 3;
+    m.holes.Set(rules::Bits::Index(1, 0));
+    m.multiplier[static_cast<size_t>(rules::Bits::Index(1, 0))] = 0;
+    m.bombs.Set(rules::Bits::Index(1, 1));
+    m.filled.Set(rules::Bits::Index(1, 1));
+    m.counter[static_cast<size_t>(rules::Bits::Index(1, 1))] = 4;
+    m.score = 90;
+    m.totalLinesCompleted = 2;
+    m.rescueDone = true;
+    m.totalShapesPlaced = 8;
+    ProgressData d;
+    d.level = 3;
+    const Tessel::CellTag tag = [](int r, int c, bool filled) {
+        return filled ? "Red" + std::to_string(r) + std::to_string(c) : std::string("Tile");
+    };
+    Tessel::WriteSavedMatch(m, 2, tag, true, d);
+    EXPECT_EQ(d.gridData, (std::vector<std::string>{"True-Tile,False-Red01", "False-Red10,False-Red11"})) << "a hole is written taken";
+    EXPECT_EQ(d.multiplayers, (std::vector<std::string>{"1;3;", "0;1;"}));
+    ASSERT_EQ(d.allBombInfo.size(), 1u);
+    EXPECT_EQ(d.allBombInfo[0].remainCounter, 4);
+    EXPECT_EQ(d.score, 90);
+    EXPECT_EQ(d.totalLinesCompleted, 2);
+    EXPECT_TRUE(d.rescueDone);
+    EXPECT_EQ(d.totalShapesPlaced, 8);
+    EXPECT_EQ(d.level, 3) << "not the match's to write";
+
+    const rules::SavedMatch back = Tessel::SavedMatchOf(d, TwoEntries(), 2, m.holes, 0);
+    EXPECT_EQ(back.filled.Test(rules::Bits::Index(0, 1)), true);
+    EXPECT_EQ(back.multiplier[static_cast<size_t>(rules::Bits::Index(0, 1))], 3);
+    EXPECT_TRUE(back.bombs.Test(rules::Bits::Index(1, 1)));
+    EXPECT_EQ(back.counter[static_cast<size_t>(rules::Bits::Index(1, 1))], 4);
+}
+
 TEST(MatchSetup, TurnsAndAnglesGoBothWays) {
     for (int turn = 0; turn < 4; ++turn) EXPECT_EQ(Tessel::QuarterTurnsOf(Tessel::DegreesOf(turn)), turn);
     EXPECT_EQ(Tessel::QuarterTurnsOf(-90), 1);
