@@ -204,8 +204,8 @@ void Block::Reset(bool gray) {
 }
 
 void Block::Clear(bool bonus) {
-    int i = 0;
-    if (::tessel::rules::Match* match = MatchCell(i)) match->Free(i);
+    // Only the animation: whoever cleared the cell has told the match (a line it cleared, a
+    // bonus, a rescue), which may already have put something new on it.
     StopShake();
     // A cell in two cleared lines is cleared twice within a few frames: the first clear's
     // animation carries on (and its dots pay out both lines' points).

@@ -115,7 +115,7 @@ public:
     void Highlight();
     /// Ends a preview: shake stopped, back in place; free cells lose their image.
     void Reset(bool gray = false);
-    /// Frees the cell with its clear animation, shine and score dots.
+    /// Shows the cell freed (the match has freed it): its clear animation, shine and score dots.
     void Clear(bool bonus = false);
     /// Plays the "Shine" animation.
     void Shine();

@@ -269,15 +269,16 @@ void GamePlay::ShowNewBomb(int cell) {
     const size_t column = static_cast<size_t>(cell % rules::kStride);
     Block* chosen = column < row.size() ? row[column].get() : nullptr;
     if (!chosen) return;
+    const int counter = match->GetBoard().counter[static_cast<size_t>(cell)];
     // A cell its line has not reached yet is cleared now, so the line's sequence cannot take
-    // the bomb away when it gets there.
+    // the bomb away when it gets there (the bomb is put back on it below).
     for (const std::shared_ptr<LineClearing>& line : clearing_)
         for (size_t k = line->next; k < line->cells.size(); ++k)
             if (line->cells[k].get() == chosen) {
                 ClearCell(*chosen, line->bonus);
                 line->cells[k] = nullptr;
             }
-    chosen->PlaceBomb(match->GetBoard().counter[static_cast<size_t>(cell)]);
+    chosen->PlaceBomb(counter);
     if (bombSeen_) return;
     bombSeen_ = true;
     if (UIController* screens = UIController::Instance()) screens->ShowBombPlaceTip();

@@ -7,6 +7,7 @@
 
 #include "app/Drive.h"
 #include "app/ShapeDrag.h"
+#include "core/Bomb.h"
 #include "core/GameOverReason.h"
 #include "mechanics/BonusesScript.h"
 #include "shapes/InputManager.h"
@@ -210,6 +211,38 @@ TEST_F(Tray, BombsComeEveryFifthMoveAndAParkingMoveCounts) {
     EXPECT_EQ(DragToPocket(0), ShapeDrag::Outcome::Pocketed);
     EXPECT_EQ(bombs(), 1) << "the fifth move parked a shape";
     EXPECT_EQ(supply().totalShapesPlaced, 4);
+}
+
+// Bombs that come onto a line still being swept away stay, with their full count, in the game
+// and on the board: whether the move that cleared the line brought them, or a later one.
+TEST_F(Tray, BombsOnALineStillBeingSweptKeepTheirCount) {
+    mode(Mode_9X9).addBombs = true;
+    mode(Mode_9X9).blastSettings.addBombAfterMoves = 1;
+    const int counter = mode(Mode_9X9).blastSettings.blastModeCounter;
+    // Every row but the first keeps one free cell (in the last column), so once the first row
+    // is cleared the bombs can only come onto it. Each game draws its bomb's cell afresh.
+    std::vector<std::pair<int, int>> free;
+    for (int r = 0; r < 9; ++r) free.push_back({r, 8});
+    for (int game = 0; game < 40; ++game) {
+        SCOPED_TRACE("game " + std::to_string(game));
+        Start(Mode_9X9);
+        FillAllBut(free);
+        Put(0, "Shape_Single");
+        ASSERT_EQ(Drag(0, 0, 8), ShapeDrag::Outcome::Placed);
+        if (game == 0)
+            for (int i = 0; i < 7; ++i) board().PlaceBombAtRandomPlace();
+        rt.Advance(1.0);
+        const std::vector<Tessel::BombInfo> bombs = board().GetAllBombInfo();
+        ASSERT_EQ(bombs.size(), game == 0 ? 8u : 1u);
+        for (const Tessel::BombInfo& b : bombs) {
+            SCOPED_TRACE(std::to_string(b.rowId) + "," + std::to_string(b.columnId));
+            EXPECT_EQ(b.rowId, 0);
+            EXPECT_EQ(b.remainCounter, counter);
+            EXPECT_TRUE(Cell(b.rowId, b.columnId).isBomb);
+            ASSERT_TRUE(Cell(b.rowId, b.columnId).thisBomb);
+            EXPECT_EQ(Cell(b.rowId, b.columnId).thisBomb->remainingCounter, counter);
+        }
+    }
 }
 
 TEST_F(Tray, ATapTurnsTheShapeAndHoldsAllInputForTheTurn) {
