@@ -1,17 +1,27 @@
 // One placement on a 12 × 12 board that completes three rows: finding the lines, placing
 // the blocks, starting the clearing sequences and scoring (multipliers raised, pop-ups set).
 // The clear animations, their tweens and the score dots run in later frames and are not
-// measured; the second benchmark measures the per-cell clearing those sequences do.
+// measured; the second benchmark measures the per-cell clearing those sequences do. The third
+// lets go of a shape held over the board, through the real pointer path: the frame of the
+// release, in which the match decides the move and the board, the score and the tray show it.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "app/Host.h"
+#include "app/ShapeDrag.h"
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
 #include "core/ScoreManager.h"
 #include "core/ScriptedPlacement.h"
+#include "engine/Clock.h"
+#include "engine/Prefs.h"
+#include "profile/ProfileManager.h"
+#include "profile/SessionManager.h"
+#include "shapes/BlockShape.h"
+#include "shapes/BlockShapesController.h"
+#include "shapes/ShapeContainer.h"
 #include "ui/UIExtentions.h"
 
 namespace {
@@ -81,5 +91,67 @@ void BM_ClearingTheCellsOfThreeLines(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClearingTheCellsOfThreeLines)->Unit(benchmark::kMicrosecond)->Iterations(400);
+
+/// `state.range(0)`: 0 times the frame of the release alone, 1 the frames until the completed
+/// line is swept off the board too.
+void BM_PlacementFromPointerRelease(benchmark::State& state) {
+    const bool untilSwept = state.range(0) == 1;
+    tessel::app::Host host{tessel::app::HostOptions{.dataDir = "", .seed = 1}};
+    engine::Runtime& rt = host.runtime();
+    // Not a first start: no daily reward comes up over the board.
+    engine::Prefs::SetInt(Tessel::ProfileManager::Keys::currentSessionCount, 1);
+    Tessel::SessionManager::WriteDateTime(Tessel::ProfileManager::Keys::lastRewardCollectionDate, engine::Clock::Now());
+    rt.Advance(0.2);
+    Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
+    Tessel::GamePlay* gp = Tessel::GamePlay::Existing();
+    ui->ResetGame();
+    rt.Step(1);
+    // A level far from its target, so that the lines do not end it.
+    Tessel::ProfileManager::Instance()->SetCurrentLevel(40, Mode_9X9);
+    Tessel::UIExtentions::Activate(ui->gameObject());
+    ui->StartGamePlay(Mode_9X9);
+    ui->currentModeSettings.addBombs = false;
+    rt.Advance(1.5);
+    Tessel::ShapeContainer& slot = *gp->blockShapeController->allShapeContainers.at(0);
+    std::string error;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Row 4 lacks its last cell; a single block waits in the first slot, held over that cell.
+        for (int c = 0; c < 9; ++c) {
+            Block& b = *gp->allRows[4][static_cast<size_t>(c)];
+            b.multiplier = 1;
+            if (c < 8 && b.isAvailable) b.PlaceBlock("BlockRed");
+        }
+        ui->scoreManager->stepMultiplier = 0;
+        ui->scoreManager->Score = 0;
+        slot.Reset();
+        rt.Step(1);
+        engine::GameObject* go = engine::Instantiate(engine::Template{"Shape_Single"}, slot.gameObject());
+        go->name = "Shape_Single";
+        go->transform()->SetLocalScale(engine::Vector3::one() * ui->currentModeSettings.shapeInactiveSize);
+        auto* shape = go->GetComponent<Tessel::BlockShape>();
+        shape->SetSpriteTag("BlockRed");
+        shape->PrepareBlockShape();
+        slot.blockShape = shape;
+        rt.Step(1);
+        float x = 0, y = 0;
+        if (!tessel::app::ShapeDrag::HoldOverCell(rt, {.slot = 0}, 4, 8, x, y, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.ResumeTiming();
+        tessel::app::ShapeDrag::SendPointer(rt, engine::InputEvent::Type::PointerUp, x, y);
+        if (untilSwept)
+            for (int frames = 0; frames < 120 && gp->IsBeingCleared(gp->allRows[4][8].get()); ++frames) rt.Step(1);
+        state.PauseTiming();
+        if (gp->allRows[4][8]->isAvailable && !untilSwept && !gp->IsBeingCleared(gp->allRows[4][8].get())) {
+            state.SkipWithError("the shape was not placed");
+            break;
+        }
+        rt.Advance(1.5);  // the line swept away, the dots home, the check done
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PlacementFromPointerRelease)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

@@ -50,9 +50,10 @@ Transform* FirstBlock(const BlockShape& shape) {
 }
 
 /// Press, nudge, `kMoves` moves towards the target `aim()` gives (asked again before each
-/// move, so a target that depends on where the shape now hangs is met), release.
-bool Gesture(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim, const std::string& where,
-             ShapeDrag::Outcome& outcome, std::string& error) {
+/// move, so a target that depends on where the shape now hangs is met); `at` is where the
+/// finger is left, still down.
+bool Hold(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim, const std::string& where, Window& at,
+          std::string& error) {
     if (!EventSystem::current()) {
         error = "input is blocked for a moment (a turn or a button press is under way); advance and try again";
         return false;
@@ -64,8 +65,6 @@ bool Gesture(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim,
         return false;
     }
     Ref<BlockShape> held(shape);
-    Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
-    const bool wasParked = pocket && pocket->blockShape.get() == shape;
     Send(rt, InputEvent::Type::PointerDown, press);
     if (!held || !held->shouldDrag) {
         Send(rt, InputEvent::Type::PointerUp, press);
@@ -73,7 +72,7 @@ bool Gesture(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim,
         return false;
     }
     rt.Step(kLiftFrames);
-    Window at{press.x, press.y - kNudge};
+    at = {press.x, press.y - kNudge};
     Send(rt, InputEvent::Type::PointerMove, at);
     for (int i = 1; i <= kMoves && held; ++i) {
         const Window target = aim();
@@ -81,6 +80,17 @@ bool Gesture(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim,
         at = {at.x + (target.x - at.x) * f, at.y + (target.y - at.y) * f};
         Send(rt, InputEvent::Type::PointerMove, at);
     }
+    return true;
+}
+
+/// Hold, then the release.
+bool Gesture(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim, const std::string& where,
+             ShapeDrag::Outcome& outcome, std::string& error) {
+    Ref<BlockShape> held(shape);
+    Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
+    const bool wasParked = pocket && pocket->blockShape.get() == shape;
+    Window at;
+    if (!Hold(rt, shape, aim, where, at, error)) return false;
     Send(rt, InputEvent::Type::PointerUp, at);
     if (!held)
         outcome = ShapeDrag::Outcome::Placed;
@@ -121,25 +131,27 @@ BlockShape* ShapeDrag::ShapeAt(const Source& source, std::string& error) {
     return shape;
 }
 
-bool ShapeDrag::ToCell(Runtime& rt, const Source& source, int row, int column, Outcome& outcome, std::string& error) {
-    BlockShape* shape = ShapeAt(source, error);
-    if (!shape) return false;
+namespace {
+/// The shape at `source` and the aim that brings its first present block over cell (row, column).
+BlockShape* AimAtCell(const ShapeDrag::Source& source, int row, int column, std::function<Window()>& aim, std::string& error) {
+    BlockShape* shape = ShapeDrag::ShapeAt(source, error);
+    if (!shape) return nullptr;
     Tessel::GamePlay* gp = Tessel::GamePlay::Existing();
     const int n = static_cast<int>(gp->allRows.size());
     if (row < 0 || column < 0 || row >= n || column >= n) {
         error = "cell (" + std::to_string(row) + ", " + std::to_string(column) + ") is not on the board (rows and columns 0 to " +
                 std::to_string(n - 1) + ")";
-        return false;
+        return nullptr;
     }
     Tessel::Block* cell = gp->allRows[static_cast<size_t>(row)][static_cast<size_t>(column)].get();
     if (!cell) {
         error = "the board is being rebuilt; advance and try again";
-        return false;
+        return nullptr;
     }
     Ref<BlockShape> held(shape);
     Ref<Tessel::Block> target(cell);
     // The shape hangs above the finger: aim the finger so that the first block meets the cell.
-    auto aim = [held, target]() -> Window {
+    aim = [held, target]() -> Window {
         Transform* first = held ? FirstBlock(*held) : nullptr;
         if (!first || !target) return {};
         const Vector3 shapeAt = held->transform()->position();
@@ -147,7 +159,24 @@ bool ShapeDrag::ToCell(Runtime& rt, const Source& source, int row, int column, O
         const Vector3 delta = target->transform()->position() - first->position();
         return ToWindow(fingerWorld + Vector3{delta.x, delta.y, 0});
     };
-    return Gesture(rt, shape, aim, SourceName(source), outcome, error);
+    return shape;
+}
+}  // namespace
+
+bool ShapeDrag::ToCell(Runtime& rt, const Source& source, int row, int column, Outcome& outcome, std::string& error) {
+    std::function<Window()> aim;
+    BlockShape* shape = AimAtCell(source, row, column, aim, error);
+    return shape && Gesture(rt, shape, aim, SourceName(source), outcome, error);
+}
+
+bool ShapeDrag::HoldOverCell(Runtime& rt, const Source& source, int row, int column, float& x, float& y, std::string& error) {
+    std::function<Window()> aim;
+    BlockShape* shape = AimAtCell(source, row, column, aim, error);
+    Window at;
+    if (!shape || !Hold(rt, shape, aim, SourceName(source), at, error)) return false;
+    x = at.x;
+    y = at.y;
+    return true;
 }
 
 bool ShapeDrag::ToPoint(Runtime& rt, const Source& source, float x, float y, Outcome& outcome, std::string& error) {

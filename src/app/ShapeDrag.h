@@ -34,6 +34,10 @@ public:
     /// Drags it and releases with its first present block over cell (row, column).
     static bool ToCell(engine::Runtime& rt, const Source& source, int row, int column, Outcome& outcome,
                        std::string& error);
+    /// Drags it until its first present block is over cell (row, column) and keeps it held
+    /// there: (x, y) is the window point where the finger would let go.
+    static bool HoldOverCell(engine::Runtime& rt, const Source& source, int row, int column, float& x, float& y,
+                             std::string& error);
     /// Drags it and releases at a canvas point (layout units, origin top-left).
     static bool ToPoint(engine::Runtime& rt, const Source& source, float x, float y, Outcome& outcome,
                         std::string& error);
