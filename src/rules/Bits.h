@@ -1,16 +1,18 @@
 #pragma once
 // A fixed set of 192 bits: the cells of a board up to 12 × 12 laid out row by row with a stride
-// of 16, so that moving a set of cells by (rows, columns) is one shift and the four unused
-// columns at the end of every row catch a shape that hangs over the right edge.
+// of 13, so that moving a set of cells by (rows, columns) is one shift. The one unused column
+// at the end of every row keeps the cells left and right of a cell apart from the next row's;
+// a 9 × 9 board (and anything up to 10 × 10) lies in the first two words, up to 5 × 5 in one.
 #include <bit>
 #include <cstdint>
 
 namespace tessel::rules {
 
 /// Bit index of a cell: row × kStride + column.
-constexpr int kStride = 16;
+constexpr int kStride = 13;
 /// Largest board side the bit layout holds.
 constexpr int kMaxBoardSize = 12;
+static_assert(kStride > kMaxBoardSize, "a row keeps an unused column after its last cell");
 
 /// Set bits of a word. Without a population-count instruction in the target, std::popcount
 /// becomes a library call, slower than counting in place.
@@ -37,34 +39,38 @@ struct Bits {
     constexpr bool Any() const { return (w[0] | w[1] | w[2]) != 0; }
     constexpr bool None() const { return !Any(); }
     constexpr int Count() const { return Ones(w[0]) + Ones(w[1]) + Ones(w[2]); }
-    /// The 16 bits of row `row` (four rows to a word).
-    constexpr uint32_t Row(int row) const { return static_cast<uint32_t>(w[row >> 2] >> ((row & 3) * kStride)) & 0xFFFFu; }
+    /// The kStride bits of row `row`, column 0 lowest.
+    constexpr uint32_t Row(int row) const {
+        const int p = row * kStride, q = p >> 6, s = p & 63;
+        uint64_t v = w[q] >> s;
+        // A row may start near the top of one word and end in the next.
+        if (s > 64 - kStride && q + 1 < kWords) v |= w[q + 1] << (64 - s);
+        return static_cast<uint32_t>(v) & ((1u << kStride) - 1);
+    }
     /// The lowest set bit, or -1.
     constexpr int First() const {
         for (int i = 0; i < kWords; ++i)
             if (w[i]) return i * 64 + std::countr_zero(w[i]);
         return -1;
     }
-    /// Every bit moved down by `k` (towards index 0); 0 ≤ k < kSize.
+    /// Every bit moved down by `k` (towards index 0); 0 ≤ k < kSize. No branch on `k`: the
+    /// words come from a padded copy, and the carry is shifted in two steps so that a shift of 0
+    /// carries nothing.
     constexpr Bits Down(int k) const {
+        const uint64_t pad[kWords + 3] = {w[0], w[1], w[2], 0, 0, 0};
+        const int q = k >> 6;
+        const unsigned s = static_cast<unsigned>(k) & 63u;
         Bits o;
-        const int q = k >> 6, s = k & 63;
-        for (int i = 0; i < kWords; ++i) {
-            const uint64_t lo = i + q < kWords ? w[i + q] : 0;
-            const uint64_t hi = i + q + 1 < kWords ? w[i + q + 1] : 0;
-            o.w[i] = s ? (lo >> s) | (hi << (64 - s)) : lo;
-        }
+        for (int i = 0; i < kWords; ++i) o.w[i] = (pad[i + q] >> s) | ((pad[i + q + 1] << 1) << (63u - s));
         return o;
     }
     /// Every bit moved up by `k`; 0 ≤ k < kSize.
     constexpr Bits Up(int k) const {
+        const uint64_t pad[kWords + 3] = {0, 0, 0, w[0], w[1], w[2]};
+        const int q = k >> 6;
+        const unsigned s = static_cast<unsigned>(k) & 63u;
         Bits o;
-        const int q = k >> 6, s = k & 63;
-        for (int i = kWords - 1; i >= 0; --i) {
-            const uint64_t hi = i - q >= 0 ? w[i - q] : 0;
-            const uint64_t lo = i - q - 1 >= 0 ? w[i - q - 1] : 0;
-            o.w[i] = s ? (hi << s) | (lo >> (64 - s)) : hi;
-        }
+        for (int i = 0; i < kWords; ++i) o.w[i] = (pad[3 + i - q] << s) | ((pad[2 + i - q] >> 1) >> (63u - s));
         return o;
     }
     /// Calls f(index) for every set bit, lowest first.
