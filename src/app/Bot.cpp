@@ -45,6 +45,9 @@ struct Node {
     int order = 0;   ///< made as the order-th child of its depth: ties go to the earlier
 };
 
+/// Boards the smart bot keeps after each placement.
+constexpr size_t kSmartBeam = 5;
+
 /// Points and defused bombs of one placement, as the smart bot weighs them.
 double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 60.0 * o.bombsCleared.Count(); }
 
@@ -72,7 +75,16 @@ double Quick(const Node& n) {
 
 }  // namespace
 
-Bot::Bot(Kind kind, uint64_t seed) : kind_(kind), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
+struct Bot::Search {
+    std::vector<Node> frontier, next, finished;
+    std::vector<size_t> kept;
+};
+
+Bot::Bot(Kind kind, uint64_t seed)
+    : kind_(kind), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL), search_(std::make_unique<Search>()) {}
+Bot::~Bot() = default;
+Bot::Bot(Bot&&) noexcept = default;
+Bot& Bot::operator=(Bot&&) noexcept = default;
 
 uint64_t Bot::Next() {
     // splitmix64: small, fast and the same everywhere.
@@ -139,22 +151,36 @@ std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vecto
 }
 
 std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
-    constexpr size_t kBeam = 5;
     const std::vector<Move> rootMoves = LegalMoves(board, shapes);
     if (rootMoves.empty()) return std::nullopt;
-    std::vector<Node> frontier{Node{board, situation.score, 0, 0, 0, 0, -1, 0}};
-    std::vector<Node> next;
-    const Node* best = nullptr;
-    std::vector<Node> finished;  // the best node of each depth, judged in full
+    // The buffers live with the bot: a search makes no allocation once the first has run.
+    Search& x = *search_;
+    const size_t beam = kSmartBeam;
+    x.frontier.assign(1, Node{board, situation.score, 0, 0, 0, 0, -1, 0});
+    x.finished.clear();
     int rootIndex = 0;
     for (size_t depth = 0; depth < shapes.size(); ++depth) {
-        next.clear();
-        for (const Node& node : frontier)
+        // The best beam children by their quick look (ties to the earlier made), their slots
+        // in `kept` best first; every child is made in the spare slot, and one that does not
+        // make the cut is overwritten by the next.
+        x.next.resize(beam + 1);
+        x.kept.resize(beam);
+        size_t* kept = x.kept.data();
+        size_t count = 0, spare = 0;
+        int made = 0;
+        const auto better = [&](size_t a, size_t b) {
+            const Node& na = x.next[a];
+            const Node& nb = x.next[b];
+            return na.value != nb.value ? na.value > nb.value : na.order < nb.order;
+        };
+        for (size_t p = 0; p < x.frontier.size(); ++p) {
+            const Node& node = x.frontier[p];
             for (size_t s = 0; s < shapes.size(); ++s) {
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
                 rules::Placements(node.board, turn).ForEach([&](int corner) {
-                    Node child = node;
+                    Node& child = x.next[spare];
+                    child = node;
                     const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner));
                     child.used |= 1u << s;
                     child.placed += 1;
@@ -164,20 +190,30 @@ std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;
                     child.value = Quick(child);
-                    child.order = static_cast<int>(next.size());
-                    next.push_back(std::move(child));
+                    child.order = made++;
+                    size_t freed = count + 1;  // while the beam fills, the slots are taken in order
+                    if (count == beam) {
+                        if (!better(spare, kept[beam - 1])) return;
+                        freed = kept[--count];
+                    }
+                    size_t i = count++;
+                    for (; i > 0 && better(spare, kept[i - 1]); --i) kept[i] = kept[i - 1];
+                    kept[i] = spare;
+                    spare = freed;
                 });
             }
-        if (next.empty()) break;
-        const size_t keep = std::min(kBeam, next.size());
-        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),
-                          [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; });
-        next.resize(keep);
-        for (Node& n : next) n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
-        finished.insert(finished.end(), next.begin(), next.end());
-        std::swap(frontier, next);
+        }
+        if (count == 0) break;
+        x.frontier.clear();
+        for (size_t i = 0; i < count; ++i) {
+            Node& n = x.next[kept[i]];
+            n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
+            x.frontier.push_back(n);
+        }
+        x.finished.insert(x.finished.end(), x.frontier.begin(), x.frontier.end());
     }
-    for (const Node& n : finished)
+    const Node* best = nullptr;
+    for (const Node& n : x.finished)
         if (!best || n.value > best->value) best = &n;
     if (!best || best->first < 0) return rootMoves.front();
     return rootMoves[static_cast<size_t>(best->first)];

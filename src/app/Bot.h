@@ -10,6 +10,7 @@
 //           the cells their lines still need, free cells walled in, no room left for the
 //           common big shapes; nearly full lines count for it.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,6 +49,9 @@ public:
     };
 
     Bot(Kind kind, uint64_t seed);
+    ~Bot();
+    Bot(Bot&&) noexcept;
+    Bot& operator=(Bot&&) noexcept;
 
     /// Every legal placement of every shape, in a fixed order (shape, row, column).
     static std::vector<Move> LegalMoves(const rules::Board& board, const std::vector<Shape>& shapes);
@@ -61,8 +65,11 @@ public:
     static double Judge(const rules::Board& board);
 
 private:
+    /// The search's nodes, kept from one move to the next so that a search allocates nothing.
+    struct Search;
     Kind kind_;
     uint64_t state_;
+    std::unique_ptr<Search> search_;
     uint64_t Next();
     std::optional<Move> Smart(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation);
 };
