@@ -45,6 +45,20 @@ struct Node {
     int order = 0;   ///< made as the order-th child of its depth: ties go to the earlier
 };
 
+/// Undoes on `child` what one placement and the bombs' countdown changed, back to `parent`:
+/// the cells, the bombs, their counters, the multipliers of any lines scored, and the counts.
+void PutBack(Node& child, const Node& parent, const rules::PlaceOutcome& o) {
+    child.board.filled = parent.board.filled;
+    child.board.bombs = parent.board.bombs;
+    parent.board.bombs.ForEach([&](int i) { child.board.counter[static_cast<size_t>(i)] = parent.board.counter[static_cast<size_t>(i)]; });
+    if (o.lines.Count() > 0) child.board.multiplier = parent.board.multiplier;
+    child.score = parent.score;
+    child.used = parent.used;
+    child.placed = parent.placed;
+    child.gained = parent.gained;
+    child.first = parent.first;
+}
+
 /// Boards the smart bot keeps after each placement.
 constexpr size_t kSmartBeam = 5;
 
@@ -78,6 +92,7 @@ double Quick(const Node& n) {
 struct Bot::Search {
     std::vector<Node> frontier, next, finished;
     std::vector<size_t> kept;
+    Node scratch;
 };
 
 Bot::Bot(Kind kind, uint64_t seed)
@@ -160,27 +175,23 @@ std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector
     x.finished.clear();
     int rootIndex = 0;
     for (size_t depth = 0; depth < shapes.size(); ++depth) {
-        // The best beam children by their quick look (ties to the earlier made), their slots
-        // in `kept` best first; every child is made in the spare slot, and one that does not
-        // make the cut is overwritten by the next.
-        x.next.resize(beam + 1);
+        // The best `beam` children by their quick look (ties to the earlier made), their slots
+        // in `kept` best first. Every child is made on the scratch copy of its parent and put
+        // back after its look; only one that makes the cut is copied into a slot.
+        x.next.resize(beam);
         x.kept.resize(beam);
         size_t* kept = x.kept.data();
-        size_t count = 0, spare = 0;
+        size_t count = 0;
         int made = 0;
-        const auto better = [&](size_t a, size_t b) {
-            const Node& na = x.next[a];
-            const Node& nb = x.next[b];
-            return na.value != nb.value ? na.value > nb.value : na.order < nb.order;
-        };
+        const auto beats = [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
         for (size_t p = 0; p < x.frontier.size(); ++p) {
             const Node& node = x.frontier[p];
+            Node& child = x.scratch;
+            child = node;
             for (size_t s = 0; s < shapes.size(); ++s) {
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
                 rules::Placements(node.board, turn).ForEach([&](int corner) {
-                    Node& child = x.next[spare];
-                    child = node;
                     const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner));
                     child.used |= 1u << s;
                     child.placed += 1;
@@ -191,15 +202,14 @@ std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector
                     if (node.first < 0) child.first = rootIndex++;
                     child.value = Quick(child);
                     child.order = made++;
-                    size_t freed = count + 1;  // while the beam fills, the slots are taken in order
-                    if (count == beam) {
-                        if (!better(spare, kept[beam - 1])) return;
-                        freed = kept[--count];
+                    if (count < beam || beats(child, x.next[kept[beam - 1]])) {
+                        const size_t slot = count < beam ? count++ : kept[beam - 1];
+                        x.next[slot] = child;
+                        size_t i = count - 1;
+                        for (; i > 0 && beats(child, x.next[kept[i - 1]]); --i) kept[i] = kept[i - 1];
+                        kept[i] = slot;
                     }
-                    size_t i = count++;
-                    for (; i > 0 && better(spare, kept[i - 1]); --i) kept[i] = kept[i - 1];
-                    kept[i] = spare;
-                    spare = freed;
+                    PutBack(child, node, o);
                 });
             }
         }

@@ -53,24 +53,35 @@ struct Bits {
             if (w[i]) return i * 64 + std::countr_zero(w[i]);
         return -1;
     }
-    /// Every bit moved down by `k` (towards index 0); 0 ≤ k < kSize. No branch on `k`: the
-    /// words come from a padded copy, and the carry is shifted in two steps so that a shift of 0
-    /// carries nothing.
+    /// The highest set bit, or -1.
+    constexpr int Last() const {
+        for (int i = kWords - 1; i >= 0; --i)
+            if (w[i]) return i * 64 + 63 - std::countl_zero(w[i]);
+        return -1;
+    }
+    /// Every bit moved down by `k` (towards index 0); 0 ≤ k < kSize. The carry between words
+    /// is shifted in two steps so that a shift of 0 carries nothing, with no branch on `k`.
     constexpr Bits Down(int k) const {
-        const uint64_t pad[kWords + 3] = {w[0], w[1], w[2], 0, 0, 0};
         const int q = k >> 6;
         const unsigned s = static_cast<unsigned>(k) & 63u;
         Bits o;
-        for (int i = 0; i < kWords; ++i) o.w[i] = (pad[i + q] >> s) | ((pad[i + q + 1] << 1) << (63u - s));
+        for (int i = 0; i < kWords; ++i) {
+            const uint64_t lo = i + q < kWords ? w[i + q] : 0;
+            const uint64_t hi = i + q + 1 < kWords ? w[i + q + 1] : 0;
+            o.w[i] = (lo >> s) | ((hi << 1) << (63u - s));
+        }
         return o;
     }
     /// Every bit moved up by `k`; 0 ≤ k < kSize.
     constexpr Bits Up(int k) const {
-        const uint64_t pad[kWords + 3] = {0, 0, 0, w[0], w[1], w[2]};
         const int q = k >> 6;
         const unsigned s = static_cast<unsigned>(k) & 63u;
         Bits o;
-        for (int i = 0; i < kWords; ++i) o.w[i] = (pad[3 + i - q] << s) | ((pad[2 + i - q] >> 1) >> (63u - s));
+        for (int i = 0; i < kWords; ++i) {
+            const uint64_t hi = i - q >= 0 ? w[i - q] : 0;
+            const uint64_t lo = i - q - 1 >= 0 ? w[i - q - 1] : 0;
+            o.w[i] = (hi << s) | ((lo >> 1) >> (63u - s));
+        }
         return o;
     }
     /// Calls f(index) for every set bit, lowest first.
