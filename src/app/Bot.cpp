@@ -59,8 +59,9 @@ void PutBack(Node& child, const Node& parent, const rules::PlaceOutcome& o) {
     child.first = parent.first;
 }
 
-/// Boards the smart bot keeps after each placement.
+/// Boards the smart bot keeps after each placement, and the expert.
 constexpr size_t kSmartBeam = 5;
+constexpr size_t kExpertBeam = 20;
 
 /// Points and defused bombs of one placement, as the smart bot weighs them.
 double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 60.0 * o.bombsCleared.Count(); }
@@ -89,14 +90,14 @@ double Quick(const Node& n) {
 
 }  // namespace
 
-struct Bot::Search {
+struct Bot::Buffers {
     std::vector<Node> frontier, next, finished;
     std::vector<size_t> kept;
     Node scratch;
 };
 
 Bot::Bot(Kind kind, uint64_t seed)
-    : kind_(kind), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL), search_(std::make_unique<Search>()) {}
+    : kind_(kind), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL), buffers_(std::make_unique<Buffers>()) {}
 Bot::~Bot() = default;
 Bot::Bot(Bot&&) noexcept = default;
 Bot& Bot::operator=(Bot&&) noexcept = default;
@@ -141,7 +142,8 @@ double Bot::Judge(const rules::Board& board) {
 }
 
 std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
-    if (kind_ == Kind::Smart) return Smart(board, shapes, situation);
+    if (kind_ == Kind::Smart) return Search(board, shapes, situation, kSmartBeam);
+    if (kind_ == Kind::Expert) return Search(board, shapes, situation, kExpertBeam);
     std::vector<Move> moves = LegalMoves(board, shapes);
     if (moves.empty()) return std::nullopt;
     if (kind_ == Kind::Random) return moves[static_cast<size_t>(Next() % moves.size())];
@@ -165,12 +167,12 @@ std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vecto
     return moves[best];
 }
 
-std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
+std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation,
+                                     size_t beam) {
     const std::vector<Move> rootMoves = LegalMoves(board, shapes);
     if (rootMoves.empty()) return std::nullopt;
     // The buffers live with the bot: a search makes no allocation once the first has run.
-    Search& x = *search_;
-    const size_t beam = kSmartBeam;
+    Buffers& x = *buffers_;
     x.frontier.assign(1, Node{board, situation.score, 0, 0, 0, 0, -1, 0});
     x.finished.clear();
     int rootIndex = 0;
@@ -233,10 +235,20 @@ bool Bot::ParseKind(const std::string& name, Kind& out) {
     if (name == "greedy") out = Kind::Greedy;
     else if (name == "random") out = Kind::Random;
     else if (name == "smart") out = Kind::Smart;
+    else if (name == "expert") out = Kind::Expert;
     else return false;
     return true;
 }
 
-const char* Bot::Name(Kind kind) { return kind == Kind::Greedy ? "greedy" : kind == Kind::Smart ? "smart" : "random"; }
+const char* Bot::KindNames() { return "greedy, random, smart or expert"; }
+
+const char* Bot::Name(Kind kind) {
+    switch (kind) {
+        case Kind::Greedy: return "greedy";
+        case Kind::Smart: return "smart";
+        case Kind::Expert: return "expert";
+        default: return "random";
+    }
+}
 
 }  // namespace tessel::app

@@ -41,10 +41,11 @@ struct Bits {
     constexpr int Count() const { return Ones(w[0]) + Ones(w[1]) + Ones(w[2]); }
     /// The kStride bits of row `row`, column 0 lowest.
     constexpr uint32_t Row(int row) const {
-        const int p = row * kStride, q = p >> 6, s = p & 63;
-        uint64_t v = w[q] >> s;
+        const int p = row * kStride, q = p >> 6;
+        const unsigned s = static_cast<unsigned>(p) & 63u;
         // A row may start near the top of one word and end in the next.
-        if (s > 64 - kStride && q + 1 < kWords) v |= w[q + 1] << (64 - s);
+        const uint64_t next = q + 1 < kWords ? w[q + 1] : 0;
+        const uint64_t v = (w[q] >> s) | ((next << 1) << (63u - s));
         return static_cast<uint32_t>(v) & ((1u << kStride) - 1);
     }
     /// The lowest set bit, or -1.

@@ -8,7 +8,7 @@ namespace tessel::rules {
 Lines CompletedLines(const Board& board, const Bits& landing) {
     const Geometry& g = *board.geometry;
     const Bits solid = board.Solid() | landing;
-    const uint32_t full = (1u << g.size) - 1;
+    const uint32_t full = (1u << g.size) - 1;  // the columns of the board
     Lines out;
     const int first = landing.First();
     if (first < 0) return out;
@@ -19,7 +19,7 @@ Lines CompletedLines(const Board& board, const Bits& landing) {
         const uint32_t cells = landing.Row(r);
         if (!cells) continue;
         columns |= cells;
-        if ((solid.Row(r) & full) == full) out.rows.Push(r);
+        if (solid.Covers(g.rows[static_cast<size_t>(r)])) out.rows.Push(r);
     }
     for (uint32_t c = columns & full; c; c &= c - 1) {
         const int column = std::countr_zero(c);
