@@ -38,7 +38,21 @@ struct Bits {
     constexpr void Reset(int i) { w[i >> 6] &= ~(uint64_t{1} << (i & 63)); }
     constexpr bool Any() const { return (w[0] | w[1] | w[2]) != 0; }
     constexpr bool None() const { return !Any(); }
-    constexpr int Count() const { return Ones(w[0]) + Ones(w[1]) + Ones(w[2]); }
+    constexpr int Count() const {
+#if defined(__POPCNT__) || defined(__wasm__) || defined(__aarch64__)
+        return Ones(w[0]) + Ones(w[1]) + Ones(w[2]);
+#else
+        // Counted in place as Ones does, the three words added once their nibbles hold counts
+        // (at most 12 a nibble, 24 a byte, 192 in all): one sum and one multiply instead of three.
+        auto nibbles = [](uint64_t x) {
+            x = x - ((x >> 1) & 0x5555555555555555ULL);
+            return (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+        };
+        uint64_t x = nibbles(w[0]) + nibbles(w[1]) + nibbles(w[2]);
+        x = (x & 0x0F0F0F0F0F0F0F0FULL) + ((x >> 4) & 0x0F0F0F0F0F0F0F0FULL);
+        return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
+#endif
+    }
     /// The kStride bits of row `row`, column 0 lowest.
     constexpr uint32_t Row(int row) const {
         const int p = row * kStride, q = p >> 6;

@@ -156,17 +156,18 @@ TEST(RulesFits, PlacementsAreExactlyTheCellByCellTestOnRandomBoards) {
         }
 }
 
-// The bit set's moves and reads against their meaning bit by bit, with rows that straddle two
-// words (row 4 takes bits 52 to 64, row 9 bits 117 to 129).
+// The bit set's moves, counts and reads against their meaning bit by bit, with rows that
+// straddle two words (row 4 takes bits 52 to 64, row 9 bits 117 to 129); some sets nearly full.
 TEST(RulesBits, ShiftsRowsAndEndsMatchTheBitsOneByOne) {
     Lcg random(5);
     for (int trial = 0; trial < 200; ++trial) {
         Bits b;
         for (int i = 0; i < Bits::kSize; ++i)
-            if (random.Range(0, 100) < (trial % 4 == 0 ? 2 : 40)) b.Set(i);
-        int first = -1, last = -1;
+            if (random.Range(0, 100) < (trial % 4 == 0 ? 2 : trial % 4 == 1 ? 97 : 40)) b.Set(i);
+        int first = -1, last = -1, ones = 0;
         for (int i = 0; i < Bits::kSize; ++i)
-            if (b.Test(i)) last = i, first = first < 0 ? i : first;
+            if (b.Test(i)) last = i, first = first < 0 ? i : first, ++ones;
+        ASSERT_EQ(b.Count(), ones);
         ASSERT_EQ(b.First(), first);
         ASSERT_EQ(b.Last(), last);
         for (int k : {0, 1, kStride, 56, 63, 64, 65, 130, Bits::kSize - 1}) {
