@@ -8,8 +8,10 @@
 //           boards at each step, and plays the first move of the best sequence; a board is
 //           worth its points, less what a careful player fears: bombs closer to going off than
 //           the cells their lines still need, free cells walled in, no room left for the
-//           common big shapes; nearly full lines count for it.
+//           common big shapes; nearly full lines count for it;
+//   expert  the smart bot's search and judgement, keeping many more boards at each step.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +24,7 @@ namespace tessel::app {
 
 class Bot {
 public:
-    enum class Kind { Greedy, Random, Smart };
+    enum class Kind { Greedy, Random, Smart, Expert };
 
     /// A waiting shape: where it waits, its cells, and how it now stands.
     struct Shape {
@@ -48,23 +50,32 @@ public:
     };
 
     Bot(Kind kind, uint64_t seed);
+    ~Bot();
+    Bot(Bot&&) noexcept;
+    Bot& operator=(Bot&&) noexcept;
 
     /// Every legal placement of every shape, in a fixed order (shape, row, column).
     static std::vector<Move> LegalMoves(const rules::Board& board, const std::vector<Shape>& shapes);
     /// The move to play, or none when no shape fits anywhere.
     std::optional<Move> Choose(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation);
 
-    /// "greedy", "random" or "smart".
+    /// "greedy", "random", "smart" or "expert".
     static bool ParseKind(const std::string& name, Kind& out);
+    /// The names ParseKind takes, for messages: "greedy, random, smart or expert".
+    static const char* KindNames();
     static const char* Name(Kind kind);
     /// How good a board is for the player who must go on from it (the smart bot's judgement).
     static double Judge(const rules::Board& board);
 
 private:
+    /// The search's nodes, kept from one move to the next so that a search allocates nothing.
+    struct Buffers;
     Kind kind_;
     uint64_t state_;
+    std::unique_ptr<Buffers> buffers_;
     uint64_t Next();
-    std::optional<Move> Smart(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation);
+    /// The smart and the expert bot's search, keeping `beam` boards after each placement.
+    std::optional<Move> Search(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation, size_t beam);
 };
 
 }  // namespace tessel::app

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/Bot.h"
+
 namespace tessel::app {
 
 namespace {
@@ -45,7 +47,8 @@ std::string Usage() {
            "                         Mode_12X12, MetaGame); without it the home screen opens\n"
            "  --simulate N           play N games headless with a bot and print a JSON summary\n"
            "                         (needs --mode; takes --seed, default 1)\n"
-           "  --bot greedy|random|smart  the simulator's bot (default greedy; smart plans the whole tray)\n"
+           "  --bot greedy|random|smart|expert  the simulator's bot (default greedy; smart plans the whole\n"
+           "                         tray, expert keeps many more plans at each step)\n"
            "  --through-scene        simulate through the real scene and pointer (default: the rules alone)\n"
            "  --pace SECONDS         game seconds one simulated move takes on the rules alone (default 0.7)\n"
            "  --jobs J               play the simulated games in J processes (default 1)\n"
@@ -111,8 +114,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             (a == "--jobs" ? out.jobs : out.simulate) = static_cast<int>(n);
         } else if (a == "--bot") {
             if (!value(out.bot)) return false;
-            if (out.bot != "greedy" && out.bot != "random" && out.bot != "smart") {
-                error = "--bot takes greedy, random or smart, not \"" + out.bot + "\"";
+            if (Bot::Kind kind; !Bot::ParseKind(out.bot, kind)) {
+                error = std::string("--bot takes ") + Bot::KindNames() + ", not \"" + out.bot + "\"";
                 return false;
             }
         } else if (a == "--through-scene") {

@@ -4,9 +4,11 @@
 // the greedy bot picks what clears most, and the command line refuses wrong values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -109,7 +111,7 @@ TEST(Simulator, TheRulesAlonePlayTheScenesGames) {
 }
 
 TEST(Simulator, EveryBotPlaysWholeGamesAcrossLevels) {
-    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random, Bot::Kind::Smart})
+    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random, Bot::Kind::Smart, Bot::Kind::Expert})
         for (GameMode mode : {Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12, MetaGame}) {
             SCOPED_TRACE(std::string(Bot::Name(kind)) + " " + GameModeName(mode));
             SimOptions o;
@@ -248,7 +250,7 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
         {{"--simulate", "0", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "ten", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "5"}, "--simulate needs --mode"},
-        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy, random or smart"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy, random, smart or expert, not \"clever\""},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "fast"}, "--pace takes the game seconds"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "0"}, "--pace takes the game seconds"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "2", "--through-scene"}, "the game's own clock"},
@@ -278,6 +280,35 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
     EXPECT_DOUBLE_EQ(cli.pace, 1.5);
     EXPECT_FALSE(cli.throughScene);
     EXPECT_TRUE(cli.gamesFile.empty());
+    ASSERT_TRUE(tessel::app::ParseCommandLine({"--simulate", "2", "--mode", "MetaGame", "--bot", "expert"}, cli, error)) << error;
+    Bot::Kind kind = Bot::Kind::Greedy;
+    ASSERT_TRUE(Bot::ParseKind(cli.bot, kind));
+    EXPECT_EQ(kind, Bot::Kind::Expert);
+    EXPECT_STREQ(Bot::Name(kind), "expert");
+}
+
+// The expert keeps many more plans than the smart bot with the same judgement: on the campaign
+// board its median game of a fixed seed scores well past the smart bot's.
+TEST(Simulator, TheExpertOutscoresTheSmartBotOnTheCampaignBoard) {
+    auto median = [](Bot::Kind kind) {
+        SimOptions o;
+        o.games = 21;
+        o.mode = MetaGame;
+        o.bot = kind;
+        o.seed = 11;
+        o.moveCap = 1500;
+        std::vector<int64_t> scores;
+        for (int i = 0; i < o.games; ++i) {
+            SimGameResult r;
+            std::string error;
+            EXPECT_TRUE(Simulator::PlayGame(o, i, nullptr, r, error)) << error;
+            scores.push_back(r.score);
+        }
+        std::sort(scores.begin(), scores.end());
+        return scores[scores.size() / 2];
+    };
+    const int64_t smart = median(Bot::Kind::Smart), expert = median(Bot::Kind::Expert);
+    EXPECT_GE(expert * 5, smart * 6) << "expert " << expert << " points, smart " << smart;
 }
 
 // The games file holds one line per game, the same from worker processes as from one, with
