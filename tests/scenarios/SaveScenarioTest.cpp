@@ -219,7 +219,6 @@ TEST_F(Saving, AFinishedLevelClosedBeforeTheNextLevelIsCountedOnceOverReopenings
         Place(cells);
         rt().Advance(row == 0 ? 1.1 : 0.7);  // two rows: past level 0's target of 10
     }
-    Tessel::ProfileManager& profile = *Tessel::ProfileManager::Instance();
     auto passedFirst = [] { return engine::Prefs::GetString("PassedMetaLevels", "0").substr(0, 2); };
     ASSERT_TRUE(ui().LevelEnding());
     ASSERT_EQ(passedFirst(), "1|");
@@ -230,6 +229,8 @@ TEST_F(Saving, AFinishedLevelClosedBeforeTheNextLevelIsCountedOnceOverReopenings
         Start(Mode_6X6);
         rt().Advance(3.0);
         EXPECT_EQ(passedFirst(), "1|");
+        // Each opening has its own profile: the last one went with the scene it belonged to.
+        Tessel::ProfileManager& profile = *Tessel::ProfileManager::Instance();
         EXPECT_EQ(profile.GetCurrentLevel(Mode_6X6), 1);
         EXPECT_EQ(profile.GetCurrentLevel(MetaGame), 1);
         EXPECT_FALSE(Saved(Mode_6X6));
