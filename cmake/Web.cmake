@@ -45,8 +45,8 @@ function(tessel_add_web_targets)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web
     -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
     -lidbfs.js -sFORCE_FILESYSTEM=1
-    "-sEXPORTED_FUNCTIONS=['_main','_tessel_web_drive','_tessel_web_back','_tessel_web_visibility','_tessel_web_leave']"
-    "-sEXPORTED_RUNTIME_METHODS=['ccall','FS','IDBFS','addRunDependency','removeRunDependency']"
+    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_tessel_web_drive','_tessel_web_drive_limit','_tessel_web_back','_tessel_web_visibility','_tessel_web_leave']"
+    "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','HEAPU8','UTF8ToString']"
     # SDL's sound calls these runtime helpers (a file: the names' "$" would meet a shell).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-funcs.json
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"

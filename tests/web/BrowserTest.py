@@ -180,6 +180,7 @@ def run(browser, url, server):
     check(page.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen", "the game opens on the home screen")
     check(distinct_colours(page) > 50, "the home screen is drawn (the screenshot is not blank)")
     check(notes(page) == [], "a fresh start in a full browser shows no note")
+    long_drive_lines(page)
 
     # Installable: the manifest, its icons, the service worker and its cache.
     manifest = page.eval("fetch('manifest.webmanifest').then((r) => r.json())")
@@ -264,6 +265,20 @@ def run(browser, url, server):
     page.close()
 
     bad_starts(url)
+
+
+def long_drive_lines(page):
+    """A drive line is read whole up to the drive's bound (1 MiB) and answered with an error
+    past it, as on the desktop; neither ends the game."""
+    def reply(length):
+        text = page.eval(f"window.tesselDrive(JSON.stringify({{cmd: 'prefs.get', key: 'k'.repeat({length})}}))")
+        return json.loads(text) if text else {}
+    long = reply(300_000)
+    check(long.get("ok") is True and long.get("exists") is False, f"a drive line of 300 kB is answered ({long})")
+    over = reply(2 << 20)
+    check(over.get("ok") is False and "longer than 1048576 bytes" in over.get("error", ""),
+          f"a drive line past 1 MiB gets an error reply ({over.get('error')})")
+    check(page.drive({"cmd": "screens"}).get("ok") is True, "the drive goes on after the long lines")
 
 
 def reload_page(page):

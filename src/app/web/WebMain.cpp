@@ -164,15 +164,20 @@ bool Start() {
 
 extern "C" {
 
-/// One drive command line in, its reply line out (valid until the next call).
-EMSCRIPTEN_KEEPALIVE const char* tessel_web_drive(const char* line) {
+/// One drive command line in (`length` bytes on the heap, no newline), its reply line out
+/// (valid until the next call). The page hands in at most tessel_web_drive_limit() + 1 bytes
+/// of a longer line: enough for the drive to answer that it is too long.
+EMSCRIPTEN_KEEPALIVE const char* tessel_web_drive(const char* line, size_t length) {
     static std::string reply;
     if (!gGame || !gGame->drive)
         reply = R"({"ok":false,"error":"the game has not drawn its first frame yet"})";
     else
-        reply = gGame->drive->HandleLine(line ? line : "");
+        reply = gGame->drive->HandleLine(line ? std::string(line, length) : std::string());
     return reply.c_str();
 }
+
+/// The longest line the drive takes, in bytes (the desktop drive's bound).
+EMSCRIPTEN_KEEPALIVE size_t tessel_web_drive_limit() { return Drive::kMaxLineBytes; }
 
 /// The browser's back gesture (Escape comes through SDL's keyboard).
 EMSCRIPTEN_KEEPALIVE void tessel_web_back() {
