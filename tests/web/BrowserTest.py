@@ -375,14 +375,84 @@ def feel_frame_times(page, finger):
               f" p95 {times[int(len(times) * 0.95)]:.1f} ms, max {times[-1]:.1f} ms over {len(times)} frames")
 
 
+NO_WEBGL = ("const g = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
+            " function (t, ...a) { return /webgl/.test(t) ? null : g.call(this, t, ...a); };")
+
+
+def region_difference(page, png_a, png_b, box):
+    """The mean difference (0 to 255 a channel) of two screenshots inside box = [x0, y0, x1, y1]
+    in their pixels, worked out by the page itself from the PNGs."""
+    import base64
+    a, b = (base64.b64encode(p).decode() for p in (png_a, png_b))
+    return page.eval(f"""(async () => {{
+        const pixels = async (src) => {{
+            const img = new Image();
+            img.src = 'data:image/png;base64,' + src;
+            await img.decode();
+            const c = document.createElement('canvas');
+            c.width = img.width; c.height = img.height;
+            const g = c.getContext('2d');
+            g.drawImage(img, 0, 0);
+            return g.getImageData(0, 0, c.width, c.height);
+        }};
+        const [p, q] = [await pixels('{a}'), await pixels('{b}')];
+        if (p.width !== q.width || p.height !== q.height) return 255;
+        const [x0, y0, x1, y1] = {json.dumps([int(v) for v in box])};
+        let sum = 0, n = 0;
+        for (let y = Math.max(0, y0); y < Math.min(p.height, y1); ++y)
+            for (let x = Math.max(0, x0); x < Math.min(p.width, x1); ++x)
+                for (let k = 0; k < 3; ++k, ++n) sum += Math.abs(p.data[(y * p.width + x) * 4 + k] - q.data[(y * q.width + x) * 4 + k]);
+        return n ? sum / n : 255;
+    }})()""")
+
+
+def pixel_ratios(url):
+    """At a phone's pixel ratios, with WebGL and without: the game draws at the canvas's own
+    pixels, its play button is drawn where the game says it is (the software drawing matches
+    the WebGL one there), and a touch on that spot presses it."""
+    for ratio in (1, 2, 2.625):
+        shots = {}
+        for webgl in (True, False):
+            how = f"at a pixel ratio of {ratio} {'with' if webgl else 'without'} WebGL"
+            b = cdp.Browser()
+            server, u = serve()
+            try:
+                p = open_game(b, u, metrics={**PHONE, "deviceScaleFactor": ratio}, before=None if webgl else NO_WEBGL)
+                window = p.drive({"cmd": "locate"}).get("window", {})
+                canvas = p.eval("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+                check([window.get("width"), window.get("height")] == canvas,
+                      f"{how} the game draws at the canvas's pixels (game {window.get('width')} x {window.get('height')},"
+                      f" canvas {canvas[0]} x {canvas[1]})")
+                finger = Finger(p)
+                home(p, finger)
+                time.sleep(1.0)
+                where = p.drive({"cmd": "locate", "object": "BtnPlay"}).get("object")
+                if not check(where is not None, f"{how} the play button is on the home screen"):
+                    continue
+                x, y = finger.css(where)
+                shots[webgl] = (p.screenshot(), [(x - 40) * ratio, (y - 40) * ratio, (x + 40) * ratio, (y + 40) * ratio])
+                if not webgl and True in shots:
+                    difference = region_difference(p, shots[True][0], shots[False][0], shots[False][1])
+                    check(difference < 12, f"{how} the play button is drawn where WebGL draws it"
+                          f" (mean difference {difference:.1f} of 255)")
+                finger.tap(where)
+                pressed = p.wait_for("JSON.parse(window.tesselDrive('{\"cmd\":\"tutorial\"}')).active === true", 10,
+                                     "the tutorial")
+                check(bool(pressed), f"{how} a touch where the play button is drawn presses it")
+            except AssertionError as e:
+                check(False, f"{how}: {e}")
+            finally:
+                server.terminate()
+                b.close()
+
+
 def bad_starts(url):
     """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
+    pixel_ratios(url)
     cases = [
         ("storage", "Object.defineProperty(window, 'indexedDB', { value: undefined });", "storage",
          "with no storage the game plays in memory and says so in one line"),
-        ("webgl", "const g = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
-         " function (t, ...a) { return /webgl/.test(t) ? null : g.call(this, t, ...a); };", "webgl",
-         "with no WebGL the game draws in software and says so in one line"),
+        ("webgl", NO_WEBGL, "webgl", "with no WebGL the game draws in software and says so in one line"),
         ("sound", "window.AudioContext = undefined; window.webkitAudioContext = undefined;", "sound",
          "with no audio device the game plays silent and says so in one line"),
     ]

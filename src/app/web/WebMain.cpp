@@ -21,6 +21,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/web/SyncedPrefs.h"
+#include "engine/web/WebCanvas.h"
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebVibrator.h"
 #include "scene/Scenes.h"
@@ -129,6 +130,7 @@ bool Start() {
     engine::sdl::SdlWindowOptions wo;
     wo.fonts.regular = "/fonts/DejaVuSans.ttf";
     wo.fonts.bold = "/fonts/DejaVuSans-Bold.ttf";
+    wo.softwareFrames = engine::web::ShowOnCanvas;
     g.window = engine::sdl::SdlWindow::Create(wo, error);
     if (!g.window) {
         std::fprintf(stderr, "tessel: cannot draw: %s\n", error.c_str());
