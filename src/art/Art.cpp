@@ -1,6 +1,8 @@
 #include "art/Art.h"
 
+#include <iterator>
 #include <memory>
+#include <utility>
 
 #include "art/Painters.h"
 #include "art/Palette.h"
@@ -16,17 +18,41 @@ void Put(SpriteMap& out, const std::string& name, const Canvas& canvas, Border b
     out[name] = std::move(sprite);
 }
 
+namespace {
+
+constexpr void (*kSpriteGroups[])(SpriteMap&) = {AddBoardSprites, AddItemSprites,    AddIconSprites, AddUiSprites,
+                                                 AddBonusSprites, AddPatternSprites, AddPuzzleSprites};
+constexpr size_t kGroupCount = std::size(kSpriteGroups);
+
+/// The groups made ahead of the next MakeSprites: the first `held` of them, in `made`.
+struct SpritesAhead {
+    SpriteMap made;
+    size_t held = 0;
+};
+
+SpritesAhead& Ahead() {
+    static SpritesAhead ahead;
+    return ahead;
+}
+
+}  // namespace
+
 std::unordered_map<std::string, engine::SpriteRef> MakeSprites() {
-    SpriteMap out;
+    SpritesAhead& ahead = Ahead();
+    SpriteMap out = std::exchange(ahead.made, {});
     out.reserve(SpriteNames().size());
-    AddBoardSprites(out);
-    AddItemSprites(out);
-    AddIconSprites(out);
-    AddUiSprites(out);
-    AddBonusSprites(out);
-    AddPatternSprites(out);
-    AddPuzzleSprites(out);
+    for (size_t i = ahead.held; i < kGroupCount; ++i) kSpriteGroups[i](out);
+    ahead.held = 0;
     return out;
+}
+
+bool MakeAhead() {
+    SpritesAhead& ahead = Ahead();
+    if (ahead.held < kGroupCount) {
+        kSpriteGroups[ahead.held++](ahead.made);
+        return true;
+    }
+    return MakeSoundAhead();
 }
 
 const std::vector<std::string>& SpriteNames() {

@@ -46,4 +46,7 @@ void AddPuzzleSprites(SpriteMap& out);
 /// The names AddPuzzleSprites makes, in meta-level order.
 const std::vector<std::string>& PuzzleSpriteNames();
 
+/// Makes the next sound ahead of MakeSounds (MakeAhead's half for sounds); false when none is left.
+bool MakeSoundAhead();
+
 }  // namespace art
