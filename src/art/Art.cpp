@@ -66,7 +66,7 @@ const std::vector<std::string>& SpriteNames() {
         for (const char* s : {"gem", "bomb", "bomb-ring", "hand", "star-empty", "star-full", "star-half", "dot"}) n.push_back(s);
         for (int i = 1; i <= 6; ++i) n.push_back("dice-" + std::to_string(i));
         for (const char* s :
-             {"pause", "play", "settings", "sound", "sound-off", "music", "music-off", "vibration", "vibration-off",
+             {"pause", "play", "settings", "sound", "sound-off", "effects", "music", "music-off", "vibration", "vibration-off",
               "home", "replay", "close", "rotate", "row", "column", "back", "language", "theme", "lock", "check",
               "moon", "sun", "pocket", "star", "gift", "calendar", "trophy", "ad", "plus", "info", "share", "privacy", "support"})
             n.push_back(std::string("icon-") + s);
