@@ -1,6 +1,6 @@
 #include "art/Art.h"
 
-#include <iterator>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -20,9 +20,16 @@ void Put(SpriteMap& out, const std::string& name, const Canvas& canvas, Border b
 
 namespace {
 
-constexpr void (*kSpriteGroups[])(SpriteMap&) = {AddBoardSprites, AddItemSprites,    AddIconSprites, AddUiSprites,
-                                                 AddBonusSprites, AddPatternSprites, AddPuzzleSprites};
-constexpr size_t kGroupCount = std::size(kSpriteGroups);
+/// The sprites in pieces of a few tens of milliseconds, in MakeSprites' order.
+const std::vector<std::function<void(SpriteMap&)>>& SpriteGroups() {
+    static const std::vector<std::function<void(SpriteMap&)>> groups = [] {
+        std::vector<std::function<void(SpriteMap&)>> g{AddTileSprites,  AddMarkSprites,    AddItemSprites, AddIconSprites,
+                                                       AddUiSprites,    AddBonusSprites,   AddPatternSprites};
+        for (size_t i = 0; i < PuzzleSpriteNames().size(); ++i) g.emplace_back([i](SpriteMap& out) { AddPuzzleSprite(i, out); });
+        return g;
+    }();
+    return groups;
+}
 
 /// The groups made ahead of the next MakeSprites: the first `held` of them, in `made`.
 struct SpritesAhead {
@@ -41,15 +48,15 @@ std::unordered_map<std::string, engine::SpriteRef> MakeSprites() {
     SpritesAhead& ahead = Ahead();
     SpriteMap out = std::exchange(ahead.made, {});
     out.reserve(SpriteNames().size());
-    for (size_t i = ahead.held; i < kGroupCount; ++i) kSpriteGroups[i](out);
+    for (size_t i = ahead.held; i < SpriteGroups().size(); ++i) SpriteGroups()[i](out);
     ahead.held = 0;
     return out;
 }
 
 bool MakeAhead() {
     SpritesAhead& ahead = Ahead();
-    if (ahead.held < kGroupCount) {
-        kSpriteGroups[ahead.held++](ahead.made);
+    if (ahead.held < SpriteGroups().size()) {
+        SpriteGroups()[ahead.held++](ahead.made);
         return true;
     }
     return MakeSoundAhead();

@@ -171,11 +171,24 @@ def main():
     print("every browser check passed", flush=True)
 
 
+# Every long task the page runs (50 ms or more), as [start, duration] in milliseconds.
+LONG_TASKS = ("window.tesselLongTasks = []; new PerformanceObserver((list) => { for (const e of list.getEntries())"
+              " window.tesselLongTasks.push([Math.round(e.startTime), Math.round(e.duration)]); })"
+              ".observe({ type: 'longtask', buffered: true });")
+# What a phone fetches on its first visit, in bytes over the wire.
+MAX_FIRST_LOAD = 1_200_000
+
+
 def run(browser, url, server):
     t0 = time.time()
-    page = open_game(browser, url)
+    page = open_game(browser, url, before=LONG_TASKS)
     first = page.eval("window.tesselFirstFrameMs")
     print(f"info  first frame {first:.0f} ms after navigation started ({time.time() - t0:.1f} s wall)")
+    tasks = page.eval("window.tesselLongTasks.filter(([start]) => start <= window.tesselFirstFrameMs)")
+    print(f"info  longest task up to the first frame {max([d for _, d in tasks] or [0])} ms ({len(tasks)} long tasks)")
+    loaded = page.eval("performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+                       ".reduce((sum, e) => sum + e.transferSize, 0)")
+    check(0 < loaded <= MAX_FIRST_LOAD, f"a first visit fetches at most {MAX_FIRST_LOAD} bytes ({loaded})")
     time.sleep(0.5)
     check(page.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen", "the game opens on the home screen")
     check(distinct_colours(page) > 50, "the home screen is drawn (the screenshot is not blank)")

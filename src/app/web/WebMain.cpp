@@ -41,6 +41,7 @@ struct Game {
     std::unique_ptr<engine::sdl::SdlAudio> audio;
     engine::web::WebPlatform platform;
     engine::web::WebVibrator vibrator;
+    std::shared_ptr<engine::IPrefsStore> store;  ///< opened a turn before the game starts on it
     std::unique_ptr<Host> host;
     std::unique_ptr<Drive> drive;
     double last = 0;
@@ -122,7 +123,7 @@ void RunEventNow(engine::InputEvent::Type type) {
 
 // Start-up runs in turns of the page's event loop, none of them long, so the page stays
 // responsive while it loads: the art a few pieces a turn, then the designer data, the window
-// and its fonts, the sound, and the store with the game.
+// and its fonts, the sound, the store, and the game.
 enum class Turn { Again, Done, Failed };
 
 /// How long one turn of making art may run, in milliseconds.
@@ -167,11 +168,15 @@ Turn OpenSound() {
     return Turn::Done;
 }
 
+Turn OpenTheStore() {
+    gGame->store = OpenStore(PageStorage());
+    return Turn::Done;
+}
+
 Turn StartGame() {
     Game& g = *gGame;
-    const Storage storage = PageStorage();
     HostOptions o;
-    o.store = OpenStore(storage);
+    o.store = std::move(g.store);
     o.seed = 0;
     o.window = g.window.get();
     o.audio = g.audio.get();
@@ -189,7 +194,7 @@ Turn StartGame() {
     return Turn::Done;
 }
 
-constexpr Turn (*kStartUp[])() = {MakeArt, CheckAssets, OpenWindow, OpenSound, StartGame};
+constexpr Turn (*kStartUp[])() = {MakeArt, CheckAssets, OpenWindow, OpenSound, OpenTheStore, StartGame};
 
 /// Runs one turn of start-up and asks the page for the next.
 void StartUpTurn(void*) {
