@@ -87,7 +87,7 @@ function(tessel_add_web_targets)
   add_executable(tessel-web-icon ${CMAKE_SOURCE_DIR}/packaging/WebIcon.cpp)
   target_link_libraries(tessel-web-icon PRIVATE tessel_art)
   target_link_options(tessel-web-icon PRIVATE -sWASM_ASYNC_COMPILATION=0 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
-  set(_icons ${_site}/icon-192.png ${_site}/icon-512.png)
+  set(_icons ${_site}/icon-192.png ${_site}/icon-512.png ${_site}/icon-maskable-512.png)
   add_custom_command(OUTPUT ${_icons}
                      COMMAND node $<TARGET_FILE:tessel-web-icon> ${_site}
                      DEPENDS tessel-web-icon
@@ -98,8 +98,9 @@ function(tessel_add_web_targets)
   file(GLOB _web_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)
   add_custom_command(OUTPUT ${_site}/sw.js ${_site}/index.html
                      COMMAND ${CMAKE_COMMAND} -DSRC=${CMAKE_SOURCE_DIR}/web -DSITE=${_site}
-                             -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
+                             -DSHOTS=${CMAKE_SOURCE_DIR}/docs/screenshots -P ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake
                      DEPENDS ${_web_files} ${CMAKE_SOURCE_DIR}/cmake/WebSite.cmake tessel ${_icons}
+                             ${CMAKE_SOURCE_DIR}/docs/screenshots/HomeScreen.png ${CMAKE_SOURCE_DIR}/docs/screenshots/GamePlay.png
                      COMMENT "Laying out the site")
   add_custom_target(tessel_site ALL DEPENDS ${_site}/sw.js ${_site}/index.html)
 endfunction()

@@ -199,9 +199,18 @@ def run(browser, url, server):
     manifest = page.eval("fetch('manifest.webmanifest').then((r) => r.json())")
     check(manifest.get("display") == "standalone" and manifest.get("orientation") == "portrait"
           and manifest.get("start_url") and manifest.get("theme_color"), "the manifest makes a standalone portrait app")
-    sizes = page.eval("Promise.all(" + json.dumps([i["src"] for i in manifest.get("icons", [])]) +
-                      ".map((s) => { const i = new Image(); i.src = s; return i.decode().then(() => i.width); }))")
-    check(sorted(sizes) == [192, 512], f"the manifest's icons are served and decode at 192 and 512 pixels ({sizes})")
+    def widths(images):
+        return page.eval("Promise.all(" + json.dumps([i["src"] for i in images]) +
+                         ".map((s) => { const i = new Image(); i.src = s; return i.decode().then(() => i.width); }))")
+    icons = manifest.get("icons", [])
+    sizes = widths(icons)
+    check(sorted(sizes) == [192, 512, 512], f"the manifest's icons are served and decode at 192 and 512 pixels ({sizes})")
+    # What makes a browser offer its rich install prompt: an id, a maskable icon, screenshots.
+    maskable = [i for i in icons if i.get("purpose") == "maskable"]
+    shots = manifest.get("screenshots", [])
+    check(bool(manifest.get("id")) and len(maskable) == 1 and len(shots) >= 2 and all(w > 0 for w in widths(shots)),
+          f"the manifest has an id, a maskable icon and screenshots that decode ({len(maskable)} maskable, {len(shots)} shots)")
+    check(bool(page.eval("document.querySelector('meta[name=description]')?.content")), "the page has a description")
     sw = page.eval("navigator.serviceWorker.ready.then((r) => r.active && r.active.scriptURL)", 30)
     check(bool(sw) and sw.endswith("/sw.js"), "the service worker is active")
     cached = page.wait_for("caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))"
