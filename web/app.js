@@ -91,7 +91,7 @@
       window.tesselFirstFrameMs = performance.now();
       const loading = document.getElementById('loading');
       if (loading) loading.remove();
-      window.tesselDrive = (line) => Module.ccall('tessel_web_drive', 'string', ['string'], [String(line)]);
+      window.tesselDrive = drive;
       window.dispatchEvent(new Event('tessel-ready'));
     },
     /// Leaves the page the way the back gesture would, past the entry that catches it.
@@ -102,6 +102,23 @@
     },
   };
   window.tesselPage = page;
+
+  // A drive line goes to the game through the heap, not the stack (a long line would overrun
+  // it), and of a line past the drive's bound only one byte more goes: the drive answers that
+  // it is too long, as it does on the desktop.
+  const encoder = new TextEncoder();
+  function drive(line) {
+    const bytes = encoder.encode(String(line));
+    const length = Math.min(bytes.length, Module._tessel_web_drive_limit() + 1);
+    const at = Module._malloc(length + 1);
+    if (!at) return JSON.stringify({ ok: false, error: 'no memory for a line of ' + length + ' bytes' });
+    try {
+      Module.HEAPU8.set(bytes.subarray(0, length), at);
+      return Module.UTF8ToString(Module._tessel_web_drive(at, length));
+    } finally {
+      Module._free(at);
+    }
+  }
 
   // ------------------------------------------------------------------ the kept store
 

@@ -171,23 +171,46 @@ def main():
     print("every browser check passed", flush=True)
 
 
+# Every long task the page runs (50 ms or more), as [start, duration] in milliseconds.
+LONG_TASKS = ("window.tesselLongTasks = []; new PerformanceObserver((list) => { for (const e of list.getEntries())"
+              " window.tesselLongTasks.push([Math.round(e.startTime), Math.round(e.duration)]); })"
+              ".observe({ type: 'longtask', buffered: true });")
+# What a phone fetches on its first visit, in bytes over the wire.
+MAX_FIRST_LOAD = 1_200_000
+
+
 def run(browser, url, server):
     t0 = time.time()
-    page = open_game(browser, url)
+    page = open_game(browser, url, before=LONG_TASKS)
     first = page.eval("window.tesselFirstFrameMs")
     print(f"info  first frame {first:.0f} ms after navigation started ({time.time() - t0:.1f} s wall)")
+    tasks = page.eval("window.tesselLongTasks.filter(([start]) => start <= window.tesselFirstFrameMs)")
+    print(f"info  longest task up to the first frame {max([d for _, d in tasks] or [0])} ms ({len(tasks)} long tasks)")
+    loaded = page.eval("performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+                       ".reduce((sum, e) => sum + e.transferSize, 0)")
+    check(0 < loaded <= MAX_FIRST_LOAD, f"a first visit fetches at most {MAX_FIRST_LOAD} bytes ({loaded})")
     time.sleep(0.5)
     check(page.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen", "the game opens on the home screen")
     check(distinct_colours(page) > 50, "the home screen is drawn (the screenshot is not blank)")
     check(notes(page) == [], "a fresh start in a full browser shows no note")
+    long_drive_lines(page)
 
     # Installable: the manifest, its icons, the service worker and its cache.
     manifest = page.eval("fetch('manifest.webmanifest').then((r) => r.json())")
     check(manifest.get("display") == "standalone" and manifest.get("orientation") == "portrait"
           and manifest.get("start_url") and manifest.get("theme_color"), "the manifest makes a standalone portrait app")
-    sizes = page.eval("Promise.all(" + json.dumps([i["src"] for i in manifest.get("icons", [])]) +
-                      ".map((s) => { const i = new Image(); i.src = s; return i.decode().then(() => i.width); }))")
-    check(sorted(sizes) == [192, 512], f"the manifest's icons are served and decode at 192 and 512 pixels ({sizes})")
+    def widths(images):
+        return page.eval("Promise.all(" + json.dumps([i["src"] for i in images]) +
+                         ".map((s) => { const i = new Image(); i.src = s; return i.decode().then(() => i.width); }))")
+    icons = manifest.get("icons", [])
+    sizes = widths(icons)
+    check(sorted(sizes) == [192, 512, 512], f"the manifest's icons are served and decode at 192 and 512 pixels ({sizes})")
+    # What makes a browser offer its rich install prompt: an id, a maskable icon, screenshots.
+    maskable = [i for i in icons if i.get("purpose") == "maskable"]
+    shots = manifest.get("screenshots", [])
+    check(bool(manifest.get("id")) and len(maskable) == 1 and len(shots) >= 2 and all(w > 0 for w in widths(shots)),
+          f"the manifest has an id, a maskable icon and screenshots that decode ({len(maskable)} maskable, {len(shots)} shots)")
+    check(bool(page.eval("document.querySelector('meta[name=description]')?.content")), "the page has a description")
     sw = page.eval("navigator.serviceWorker.ready.then((r) => r.active && r.active.scriptURL)", 30)
     check(bool(sw) and sw.endswith("/sw.js"), "the service worker is active")
     cached = page.wait_for("caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))"
@@ -264,6 +287,20 @@ def run(browser, url, server):
     page.close()
 
     bad_starts(url)
+
+
+def long_drive_lines(page):
+    """A drive line is read whole up to the drive's bound (1 MiB) and answered with an error
+    past it, as on the desktop; neither ends the game."""
+    def reply(length):
+        text = page.eval(f"window.tesselDrive(JSON.stringify({{cmd: 'prefs.get', key: 'k'.repeat({length})}}))")
+        return json.loads(text) if text else {}
+    long = reply(300_000)
+    check(long.get("ok") is True and long.get("exists") is False, f"a drive line of 300 kB is answered ({long})")
+    over = reply(2 << 20)
+    check(over.get("ok") is False and "longer than 1048576 bytes" in over.get("error", ""),
+          f"a drive line past 1 MiB gets an error reply ({over.get('error')})")
+    check(page.drive({"cmd": "screens"}).get("ok") is True, "the drive goes on after the long lines")
 
 
 def reload_page(page):
@@ -360,14 +397,84 @@ def feel_frame_times(page, finger):
               f" p95 {times[int(len(times) * 0.95)]:.1f} ms, max {times[-1]:.1f} ms over {len(times)} frames")
 
 
+NO_WEBGL = ("const g = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
+            " function (t, ...a) { return /webgl/.test(t) ? null : g.call(this, t, ...a); };")
+
+
+def region_difference(page, png_a, png_b, box):
+    """The mean difference (0 to 255 a channel) of two screenshots inside box = [x0, y0, x1, y1]
+    in their pixels, worked out by the page itself from the PNGs."""
+    import base64
+    a, b = (base64.b64encode(p).decode() for p in (png_a, png_b))
+    return page.eval(f"""(async () => {{
+        const pixels = async (src) => {{
+            const img = new Image();
+            img.src = 'data:image/png;base64,' + src;
+            await img.decode();
+            const c = document.createElement('canvas');
+            c.width = img.width; c.height = img.height;
+            const g = c.getContext('2d');
+            g.drawImage(img, 0, 0);
+            return g.getImageData(0, 0, c.width, c.height);
+        }};
+        const [p, q] = [await pixels('{a}'), await pixels('{b}')];
+        if (p.width !== q.width || p.height !== q.height) return 255;
+        const [x0, y0, x1, y1] = {json.dumps([int(v) for v in box])};
+        let sum = 0, n = 0;
+        for (let y = Math.max(0, y0); y < Math.min(p.height, y1); ++y)
+            for (let x = Math.max(0, x0); x < Math.min(p.width, x1); ++x)
+                for (let k = 0; k < 3; ++k, ++n) sum += Math.abs(p.data[(y * p.width + x) * 4 + k] - q.data[(y * q.width + x) * 4 + k]);
+        return n ? sum / n : 255;
+    }})()""")
+
+
+def pixel_ratios(url):
+    """At a phone's pixel ratios, with WebGL and without: the game draws at the canvas's own
+    pixels, its play button is drawn where the game says it is (the software drawing matches
+    the WebGL one there), and a touch on that spot presses it."""
+    for ratio in (1, 2, 2.625):
+        shots = {}
+        for webgl in (True, False):
+            how = f"at a pixel ratio of {ratio} {'with' if webgl else 'without'} WebGL"
+            b = cdp.Browser()
+            server, u = serve()
+            try:
+                p = open_game(b, u, metrics={**PHONE, "deviceScaleFactor": ratio}, before=None if webgl else NO_WEBGL)
+                window = p.drive({"cmd": "locate"}).get("window", {})
+                canvas = p.eval("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+                check([window.get("width"), window.get("height")] == canvas,
+                      f"{how} the game draws at the canvas's pixels (game {window.get('width')} x {window.get('height')},"
+                      f" canvas {canvas[0]} x {canvas[1]})")
+                finger = Finger(p)
+                home(p, finger)
+                time.sleep(1.0)
+                where = p.drive({"cmd": "locate", "object": "BtnPlay"}).get("object")
+                if not check(where is not None, f"{how} the play button is on the home screen"):
+                    continue
+                x, y = finger.css(where)
+                shots[webgl] = (p.screenshot(), [(x - 40) * ratio, (y - 40) * ratio, (x + 40) * ratio, (y + 40) * ratio])
+                if not webgl and True in shots:
+                    difference = region_difference(p, shots[True][0], shots[False][0], shots[False][1])
+                    check(difference < 12, f"{how} the play button is drawn where WebGL draws it"
+                          f" (mean difference {difference:.1f} of 255)")
+                finger.tap(where)
+                pressed = p.wait_for("JSON.parse(window.tesselDrive('{\"cmd\":\"tutorial\"}')).active === true", 10,
+                                     "the tutorial")
+                check(bool(pressed), f"{how} a touch where the play button is drawn presses it")
+            except AssertionError as e:
+                check(False, f"{how}: {e}")
+            finally:
+                server.terminate()
+                b.close()
+
+
 def bad_starts(url):
     """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
+    pixel_ratios(url)
     cases = [
         ("storage", "Object.defineProperty(window, 'indexedDB', { value: undefined });", "storage",
          "with no storage the game plays in memory and says so in one line"),
-        ("webgl", "const g = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
-         " function (t, ...a) { return /webgl/.test(t) ? null : g.call(this, t, ...a); };", "webgl",
-         "with no WebGL the game draws in software and says so in one line"),
+        ("webgl", NO_WEBGL, "webgl", "with no WebGL the game draws in software and says so in one line"),
         ("sound", "window.AudioContext = undefined; window.webkitAudioContext = undefined;", "sound",
          "with no audio device the game plays silent and says so in one line"),
     ]

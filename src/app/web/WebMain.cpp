@@ -9,11 +9,13 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "app/Drive.h"
 #include "app/Host.h"
+#include "art/Art.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
 #include "engine/PrefsSqlite.h"
@@ -21,6 +23,7 @@
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/web/SyncedPrefs.h"
+#include "engine/web/WebCanvas.h"
 #include "engine/web/WebPlatform.h"
 #include "engine/web/WebVibrator.h"
 #include "scene/Scenes.h"
@@ -38,6 +41,7 @@ struct Game {
     std::unique_ptr<engine::sdl::SdlAudio> audio;
     engine::web::WebPlatform platform;
     engine::web::WebVibrator vibrator;
+    std::shared_ptr<engine::IPrefsStore> store;  ///< opened a turn before the game starts on it
     std::unique_ptr<Host> host;
     std::unique_ptr<Drive> drive;
     double last = 0;
@@ -117,32 +121,62 @@ void RunEventNow(engine::InputEvent::Type type) {
     gGame->last = gGame->window->Now();
 }
 
-bool Start() {
+// Start-up runs in turns of the page's event loop, none of them long, so the page stays
+// responsive while it loads: the art a few pieces a turn, then the designer data, the window
+// and its fonts, the sound, the store, and the game.
+enum class Turn { Again, Done, Failed };
+
+/// How long one turn of making art may run, in milliseconds.
+constexpr double kArtTurnMs = 40;
+
+Turn MakeArt() {
     engine::Resources::SetAssetsDir("/assets");
+    const double until = emscripten_get_now() + kArtTurnMs;
+    while (art::MakeAhead())
+        if (emscripten_get_now() > until) return Turn::Again;
+    return Turn::Done;
+}
+
+Turn CheckAssets() {
     std::string error;
-    if (!Host::PrepareAssets(error)) {
-        std::fprintf(stderr, "tessel: %s\n", error.c_str());
-        return false;
-    }
+    if (Host::PrepareAssets(error)) return Turn::Done;
+    std::fprintf(stderr, "tessel: %s\n", error.c_str());
+    return Turn::Failed;
+}
+
+Turn OpenWindow() {
     gGame = new Game();
-    Game& g = *gGame;
     engine::sdl::SdlWindowOptions wo;
     wo.fonts.regular = "/fonts/DejaVuSans.ttf";
     wo.fonts.bold = "/fonts/DejaVuSans-Bold.ttf";
-    g.window = engine::sdl::SdlWindow::Create(wo, error);
-    if (!g.window) {
+    wo.softwareFrames = engine::web::ShowOnCanvas;
+    std::string error;
+    gGame->window = engine::sdl::SdlWindow::Create(wo, error);
+    if (!gGame->window) {
         std::fprintf(stderr, "tessel: cannot draw: %s\n", error.c_str());
-        return false;
+        return Turn::Failed;
     }
     // The page reports hiding and showing itself, at once (see RunEventNow).
     emscripten_set_visibilitychange_callback(nullptr, 0, nullptr);
-    if (g.window->Sdl().IsSoftware()) Note("webgl");
-    g.audio = std::make_unique<engine::sdl::SdlAudio>();
-    if (!g.audio->IsOpen()) Note("sound");
+    if (gGame->window->Sdl().IsSoftware()) Note("webgl");
+    return Turn::Done;
+}
 
-    const Storage storage = PageStorage();
+Turn OpenSound() {
+    gGame->audio = std::make_unique<engine::sdl::SdlAudio>();
+    if (!gGame->audio->IsOpen()) Note("sound");
+    return Turn::Done;
+}
+
+Turn OpenTheStore() {
+    gGame->store = OpenStore(PageStorage());
+    return Turn::Done;
+}
+
+Turn StartGame() {
+    Game& g = *gGame;
     HostOptions o;
-    o.store = OpenStore(storage);
+    o.store = std::move(g.store);
     o.seed = 0;
     o.window = g.window.get();
     o.audio = g.audio.get();
@@ -152,27 +186,45 @@ bool Start() {
     g.host = std::make_unique<Host>(o);
     if (!g.host->ok()) {
         std::fprintf(stderr, "tessel: %s\n", g.host->error().c_str());
-        return false;
+        return Turn::Failed;
     }
     g.host->runtime().SetVibrator(&g.vibrator);
     g.last = g.window->Now();
     emscripten_set_main_loop_arg(Tick, nullptr, 0, 0);
-    return true;
+    return Turn::Done;
+}
+
+constexpr Turn (*kStartUp[])() = {MakeArt, CheckAssets, OpenWindow, OpenSound, OpenTheStore, StartGame};
+
+/// Runs one turn of start-up and asks the page for the next.
+void StartUpTurn(void*) {
+    static size_t step = 0;
+    switch (kStartUp[step]()) {
+        case Turn::Again: break;
+        case Turn::Done: ++step; break;
+        case Turn::Failed: EM_ASM({ window.tesselPage.note('failed'); }); return;
+    }
+    if (step < std::size(kStartUp)) emscripten_async_call(StartUpTurn, nullptr, 0);
 }
 
 }  // namespace
 
 extern "C" {
 
-/// One drive command line in, its reply line out (valid until the next call).
-EMSCRIPTEN_KEEPALIVE const char* tessel_web_drive(const char* line) {
+/// One drive command line in (`length` bytes on the heap, no newline), its reply line out
+/// (valid until the next call). The page hands in at most tessel_web_drive_limit() + 1 bytes
+/// of a longer line: enough for the drive to answer that it is too long.
+EMSCRIPTEN_KEEPALIVE const char* tessel_web_drive(const char* line, size_t length) {
     static std::string reply;
     if (!gGame || !gGame->drive)
         reply = R"({"ok":false,"error":"the game has not drawn its first frame yet"})";
     else
-        reply = gGame->drive->HandleLine(line ? line : "");
+        reply = gGame->drive->HandleLine(line ? std::string(line, length) : std::string());
     return reply.c_str();
 }
+
+/// The longest line the drive takes, in bytes (the desktop drive's bound).
+EMSCRIPTEN_KEEPALIVE size_t tessel_web_drive_limit() { return Drive::kMaxLineBytes; }
 
 /// The browser's back gesture (Escape comes through SDL's keyboard).
 EMSCRIPTEN_KEEPALIVE void tessel_web_back() {
@@ -193,9 +245,6 @@ EMSCRIPTEN_KEEPALIVE void tessel_web_leave() {
 }  // extern "C"
 
 int main() {
-    if (!Start()) {
-        EM_ASM({ window.tesselPage.note('failed'); });
-        return 1;
-    }
+    StartUpTurn(nullptr);
     return 0;
 }

@@ -78,6 +78,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     ro.software = headless;
     ro.vsync = options.vsync;
     ro.fonts = options.fonts;
+    ro.softwareFrames = options.softwareFrames;
     w->renderer_ = SdlRenderer::Create(w->window_, ro, error);
     if (!w->renderer_) return nullptr;
     w->UpdateSizes();
@@ -94,7 +95,10 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::UpdateSizes() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    renderer_->OutputSize(pixelWidth_, pixelHeight_);
+    // SDL's software renderer draws on a surface of the window's logical size, however many
+    // pixels the window has; frames shown by the renderer itself fill those pixels.
+    if (renderer_->ShowsFramesItself()) SDL_GetWindowSizeInPixels(window_, &pixelWidth_, &pixelHeight_);
+    else renderer_->OutputSize(pixelWidth_, pixelHeight_);
     if (pixelWidth_ <= 0 || pixelHeight_ <= 0) {
         pixelWidth_ = ww;
         pixelHeight_ = wh;

@@ -30,6 +30,8 @@ struct SdlWindowOptions {
     bool vsync = true;
     std::optional<Pixmap> iconPixmap;
     SdlFontFiles fonts;
+    /// Where frames drawn in software are shown (SdlRendererOptions::softwareFrames).
+    SoftwareFrameSink softwareFrames;
 };
 
 class SdlWindow : public IWindow {
