@@ -43,9 +43,7 @@ set(TESSEL_LAYER_DEBTS
   profile/SelectTheme.cpp ui
   profile/SessionManager.cpp ui
   profile/ThemeButton.cpp ui
-  profile/RateUsButton.cpp core
-  services/AdsManager.cpp mechanics
-  ui/LevelCompletePanel.cpp mechanics)
+  profile/RateUsButton.cpp core)
 
 set(TESSEL_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
 

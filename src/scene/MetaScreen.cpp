@@ -25,7 +25,7 @@
 #include "profile/UIFeedback.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
-#include "ui/LevelCompletePanel.h"
+#include "mechanics/LevelCompletePanel.h"
 #include "ui/UIController.h"
 #include "utils/InputManager.h"
 

@@ -1,4 +1,4 @@
-#include "ui/LevelCompletePanel.h"
+#include "mechanics/LevelCompletePanel.h"
 
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
