@@ -35,6 +35,8 @@ set(TESSEL_LAYER_DEBTS
   shapes/BlockShapesController.cpp mechanics
   shapes/BlockShapesController.cpp services
   shapes/BlockShapesController.cpp ui
+  # The profile's screens still open pop-ups and move the balance through the screen controller,
+  # and the rate-us popup clears the game screen's flag; they go once these are handed in.
   profile/DailyRewardManager.cpp ui
   profile/DailyRewardPanel.cpp ui
   profile/DailyRewards.cpp ui
