@@ -15,7 +15,6 @@
 #include "app/InstallPaths.h"
 #include "app/QuitSignals.h"
 #include "app/Simulator.h"
-#include "core/GameMode.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/NullBackends.h"
@@ -30,6 +29,7 @@
 #include "scene/Scenes.h"
 #include "services/GAManager.h"
 #include "services/PushNotification.h"
+#include "utils/GameMode.h"
 
 namespace tessel::app {
 

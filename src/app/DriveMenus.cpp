@@ -1,7 +1,6 @@
 #include "app/DriveMenus.h"
 
 #include "app/Drive.h"
-#include "core/GameMode.h"
 #include "engine/Prefs.h"
 #include "mechanics/SandboxScript.h"
 #include "profile/ProfileManager.h"
@@ -10,6 +9,7 @@
 #include "services/LocalPushClient.h"
 #include "services/PushNotification.h"
 #include "ui/SettingsScreen.h"
+#include "utils/GameMode.h"
 
 namespace tessel::app {
 

@@ -3,13 +3,13 @@
 #include "app/Drive.h"
 #include "core/Block.h"
 #include "core/Bomb.h"
-#include "core/GameMode.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
 #include "core/ProgressData.h"
 #include "core/TimeModeProgresssBar.h"
 #include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
+#include "utils/GameMode.h"
 
 namespace tessel::app {
 

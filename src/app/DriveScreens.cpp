@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Pointer.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace tessel::app {
 

@@ -36,7 +36,7 @@
 #include "shapes/BlockShapesController.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
-#include "ui/LevelCompletePanel.h"
+#include "mechanics/LevelCompletePanel.h"
 #include "ui/RescueGame.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"

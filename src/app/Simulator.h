@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Bot.h"
-#include "core/GameMode.h"
+#include "utils/GameMode.h"
 
 namespace engine {
 class Runtime;

@@ -9,8 +9,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/BlastModeSettings.h"
-#include "core/GameMode.h"
 #include "core/TimeModeSettings.h"
+#include "utils/GameMode.h"
 
 struct GameModeSettings {
     /// Cells along the board's edge for `boardSize` (9 for an unknown size).

@@ -18,15 +18,14 @@
 #include "mechanics/SandboxScript.h"
 #include "profile/ColorBlindPatterns.h"
 #include "profile/LangaugeSelection.h"
-#include "profile/LocalizedText.h"
 #include "profile/LocalizationManager.h"
+#include "profile/LocalizedText.h"
 #include "profile/LocalizedTextFormatted.h"
 #include "profile/ProfileManager.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "services/GAManager.h"
 #include "services/PushNotification.h"
-#include "shapes/InputManager.h"
 #include "ui/AllSoundToggle.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/ConsentSetting.h"
@@ -39,6 +38,7 @@
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 #include "ui/VibrationToggle.h"
+#include "utils/InputManager.h"
 
 namespace tessel::scene {
 

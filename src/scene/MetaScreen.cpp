@@ -25,9 +25,9 @@
 #include "profile/UIFeedback.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
-#include "shapes/InputManager.h"
-#include "ui/LevelCompletePanel.h"
+#include "mechanics/LevelCompletePanel.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace tessel::scene {
 

@@ -12,9 +12,9 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Graphic.h"
 #include "profile/ProfileManager.h"
-#include "shapes/InputManager.h"
 #include "ui/GameOver.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace {
 

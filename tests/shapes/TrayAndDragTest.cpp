@@ -9,8 +9,8 @@
 #include "app/ShapeDrag.h"
 #include "core/GameOverReason.h"
 #include "mechanics/BonusesScript.h"
-#include "shapes/InputManager.h"
 #include "shapes/ShapesScene.h"
+#include "utils/InputManager.h"
 
 namespace {
 
