@@ -93,6 +93,18 @@ function(tessel_add_web_targets)
                      DEPENDS tessel-web-icon
                      COMMENT "Drawing the home-screen icons")
 
+  # The simulator's pinned moves in the browser (tests/web/PinnedMoves.cpp): built as the page
+  # is, kept out of the site, played by the browser test from build-web/pinned/.
+  set(_pinned ${CMAKE_BINARY_DIR}/pinned)
+  add_executable(tessel-pinned-moves ${CMAKE_SOURCE_DIR}/tests/web/PinnedMoves.cpp ${CMAKE_SOURCE_DIR}/src/app/Simulator.cpp)
+  target_include_directories(tessel-pinned-moves PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(tessel-pinned-moves PRIVATE tessel_app)
+  set_target_properties(tessel-pinned-moves PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_pinned} SUFFIX ".js")
+  target_link_options(tessel-pinned-moves PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  set_property(TARGET tessel-pinned-moves APPEND PROPERTY LINK_DEPENDS ${_assets})
+  configure_file(${CMAKE_SOURCE_DIR}/tests/web/PinnedMoves.html ${_pinned}/index.html COPYONLY)
+
   # The page, its manifest and its service worker; the worker's cache name carries a hash
   # of everything it caches, so a new build replaces the old cache.
   file(GLOB _web_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/*)

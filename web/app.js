@@ -61,6 +61,8 @@
       failed: 'Игра не может запуститься в этом браузере.',
     },
   };
+  // For the one who drives the page, in English like the drive protocol itself.
+  WORDS.en.driveSeed = 'The page was opened to be driven with a seed that is not a whole number from 0 to 2^53 - 1: nothing started.';
   const lang = (navigator.language || 'en').slice(0, 2).toLowerCase();
   const words = WORDS[lang] || WORDS.en;
 
@@ -74,7 +76,7 @@
       if (!list || list.querySelector('[data-key="' + key + '"]')) return;
       const li = document.createElement('li');
       li.dataset.key = key;
-      li.textContent = words[key] || key;
+      li.textContent = words[key] || WORDS.en[key] || key;
       list.appendChild(li);
       console.warn('tessel: ' + (WORDS.en[key] || key));
     },
@@ -142,7 +144,29 @@
     });
   }
 
+  // "?drive" opens the page as `tessel --drive` starts: on Main, with the drive's seed ("&seed=N",
+  // else the drive's own), a store in memory and the drive's manual clock from the start.
+  const query = new URLSearchParams(location.search);
+  function drivenStart() {
+    if (!query.has('drive')) return null;
+    const text = query.get('seed');
+    if (text === null) return { seed: null };
+    const seed = /^[0-9]+$/.test(text) ? Number(text) : NaN;
+    return Number.isSafeInteger(seed) ? { seed } : undefined;
+  }
+
   function mountStore() {
+    const driven = drivenStart();
+    if (driven === undefined) {
+      page.note('driveSeed');
+      addRunDependency('tessel-drive-seed');  // never met: the game does not start
+      return;
+    }
+    if (driven) {
+      Module.tesselDriven = driven;
+      Module.tesselStorage = 'driven';
+      return;
+    }
     FS.mkdir('/data');
     addRunDependency('tessel-store');
     const done = (state) => {

@@ -32,22 +32,30 @@ def check(condition, what):
     return condition
 
 
-def serve():
-    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), "--port", "0", SITE],
+def serve(folder=None):
+    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), "--port", "0", folder or SITE],
                             stdout=subprocess.PIPE, text=True, env={**os.environ, "TESSEL_WEB_QUIET": "1"})
     line = proc.stdout.readline()
     return proc, line.strip().split()[-1]
 
 
-def open_game(browser, url, metrics=PHONE, before=None):
+def open_game(browser, url, metrics=PHONE, before=None, driven=False):
+    """The page, once its first frame is up. A driven page stays on the drive's clock; any
+    other is given its own frames back, as the touches of these checks need."""
     page = browser.page()
     page.send("Emulation.setDeviceMetricsOverride", **metrics)
     page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     if before:
         page.send("Page.addScriptToEvaluateOnNewDocument", source=before)
     page.send("Page.navigate", url=url)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame")
+    wait_ready(page, driven)
     return page
+
+
+def wait_ready(page, driven=False, what="the first frame"):
+    page.wait_for("typeof window.tesselDrive === 'function'", 60, what)
+    if not driven:
+        page.drive({"cmd": "page.clock", "clock": "real"})
 
 
 def notes(page):
@@ -271,7 +279,7 @@ def run(browser, url, server):
     server.terminate()
     page.send("Page.reload")
     time.sleep(0.3)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame offline")
+    wait_ready(page, what="the first frame offline")
     check(distinct_colours(page) > 50, "with no network and no server the site loads and draws from its cache")
     page.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
 
@@ -306,7 +314,7 @@ def long_drive_lines(page):
 def reload_page(page):
     page.send("Page.reload")
     time.sleep(0.3)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame after a reload")
+    wait_ready(page, what="the first frame after a reload")
     time.sleep(0.5)
 
 
@@ -468,8 +476,34 @@ def pixel_ratios(url):
                 b.close()
 
 
+def pinned_moves():
+    """The simulator's pinned move hashes, played by the WebAssembly build in the browser
+    (tests/web/PinnedMoves.cpp, built beside the site into pinned/)."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(SITE)), "pinned")
+    if not check(os.path.isfile(os.path.join(folder, "tessel-pinned-moves.wasm")),
+                 f"the pinned moves' program is built ({folder})"):
+        return
+    server, url = serve(folder)
+    b = cdp.Browser()
+    try:
+        p = b.page()
+        p.send("Page.navigate", url=url)
+        status = p.wait_for("window.pinned && window.pinned.status !== null ? String(window.pinned.status) : ''", 120,
+                            "the pinned moves")
+        lines = p.eval("window.pinned.lines")
+        for line in lines:
+            print("info  " + line)
+        total = len(lines) - 1
+        check(status == "0" and total > 0 and lines[-1] == f"{total} of {total} cases play their pinned moves",
+              "the browser build plays the simulator's pinned moves (the desktop's hashes)")
+    finally:
+        b.close()
+        server.terminate()
+
+
 def bad_starts(url):
     """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
+    pinned_moves()
     pixel_ratios(url)
     cases = [
         ("storage", "Object.defineProperty(window, 'indexedDB', { value: undefined });", "storage",
