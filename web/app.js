@@ -70,6 +70,7 @@
   let leaving = false;
 
   const page = {
+    words: WORDS,
     /// Shows the line for `key` once.
     note(key) {
       const list = document.getElementById('notes');
@@ -188,13 +189,26 @@
         return;
       }
       FS.syncfs(true, (err) => {
-        if (err) done('none');
-        else done(owner ? 'kept' : 'other-tab');
+        if (err) {
+          done('none');
+          return;
+        }
+        // A store kept here before that is now gone or empty (storage cleared under the game,
+        // an interrupted copy) starts a new player: the game says so.
+        let size = -1;
+        try { size = FS.stat('/data/prefs.sqlite3').size; } catch (e) { /* none */ }
+        let keptBefore = false;
+        try { keptBefore = localStorage.getItem(KEPT_MARK) === '1'; } catch (e) { /* blocked */ }
+        if (size === 0) FS.unlink('/data/prefs.sqlite3');
+        Module.tesselStoreEmptied = size === 0 || (size < 0 && keptBefore);
+        done(owner ? 'kept' : 'other-tab');
       });
     });
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   }
 
+  // Set once a copy of the store has reached the browser's storage.
+  const KEPT_MARK = 'tessel-store-kept';
   let syncing = false;
   let again = false;
   let stamp = 0;
@@ -215,7 +229,12 @@
     }
     FS.syncfs(false, (err) => {
       syncing = false;
-      if (err) page.note('notKept');
+      if (err) {
+        page.note('notKept');
+        Module._tessel_web_store_failed();
+      } else {
+        try { localStorage.setItem(KEPT_MARK, '1'); } catch (e) { /* the store itself is kept */ }
+      }
       if (again) {
         again = false;
         syncStore();

@@ -1,7 +1,7 @@
 #pragma once
 // The hash of the moves a fixed seed plays, pinned for a few modes and bots. Any change of a
 // rule, of the random mapping or of the bots shows here first, on every platform: the desktop's
-// simulator test and the WebAssembly build in the browser (tests/web/PinnedMoves.cpp) check the
+// simulator test and the WebAssembly build in the browser (cmake/web/PinnedMoves.cpp) check the
 // same table. When a change is meant, the new hash is the one to pin.
 #include "app/Bot.h"
 #include "app/Simulator.h"

@@ -287,6 +287,7 @@ def run(browser, url, server):
     second = open_game(browser, url)
     time.sleep(0.3)
     check("otherTab" in notes(second), "a second tab says in one line that its progress will not be kept")
+    check(told_on_canvas(second), "a second tab tells the player on the canvas, on the game's message screen")
     second.drive({"cmd": "prefs.set", "key": "secondTabWrite", "int": 1})
     second.close()
     page.eval("window.tesselPage.idle()")
@@ -476,9 +477,45 @@ def pixel_ratios(url):
                 b.close()
 
 
+def told_on_canvas(page, timeout=8):
+    """True once the game's own message screen (the store notices) is open."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        s = page.drive({"cmd": "screens"})
+        if "CommonMessageScreen" in s.get("stack", []) + s.get("popups", []):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def notes_wrap():
+    """On a phone 360 px wide every line of the page's notes, in every language, is shown whole."""
+    b = cdp.Browser()
+    server, url = serve()
+    try:
+        p = open_game(b, url, metrics=dict(width=360, height=740, deviceScaleFactor=3, mobile=True))
+        cut = p.eval("""(() => {
+            const list = document.getElementById('notes'), cut = [];
+            for (const [lang, words] of Object.entries(window.tesselPage.words))
+                for (const [key, text] of Object.entries(words)) {
+                    const li = document.createElement('li');
+                    li.textContent = text;
+                    list.appendChild(li);
+                    const r = li.getBoundingClientRect();
+                    if (li.scrollWidth > li.clientWidth || r.left < 0 || r.right > window.innerWidth) cut.push(lang + '.' + key);
+                    li.remove();
+                }
+            return cut;
+        })()""")
+        check(cut == [], f"every note of the page wraps whole at 360 px in every language (cut: {cut})")
+    finally:
+        b.close()
+        server.terminate()
+
+
 def pinned_moves():
     """The simulator's pinned move hashes, played by the WebAssembly build in the browser
-    (tests/web/PinnedMoves.cpp, built beside the site into pinned/)."""
+    (cmake/web/PinnedMoves.cpp, built beside the site into pinned/)."""
     folder = os.path.join(os.path.dirname(os.path.abspath(SITE)), "pinned")
     if not check(os.path.isfile(os.path.join(folder, "tessel-pinned-moves.wasm")),
                  f"the pinned moves' program is built ({folder})"):
@@ -504,6 +541,7 @@ def pinned_moves():
 def bad_starts(url):
     """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
     pinned_moves()
+    notes_wrap()
     pixel_ratios(url)
     cases = [
         ("storage", "Object.defineProperty(window, 'indexedDB', { value: undefined });", "storage",
@@ -520,6 +558,8 @@ def bad_starts(url):
             time.sleep(0.5)
             ok = key in notes(p) and distinct_colours(p) > 50 and p.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen"
             check(ok, what)
+            if name == "storage":
+                check(told_on_canvas(p), "with no storage the player is told on the canvas that progress is not kept")
             server.terminate()
         finally:
             b.close()

@@ -22,6 +22,7 @@
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/Prefs.h"
+#include "engine/PrefsHealth.h"
 #include "engine/PrefsSqlite.h"
 #include "engine/Resources.h"
 #include "engine/sdl/SdlAudio.h"
@@ -88,24 +89,39 @@ std::optional<uint64_t> DrivenSeed() {
     return seed < 0 ? Drive::kDefaultSeed : static_cast<uint64_t>(seed);
 }
 
+/// How many damaged stores moved aside stay in the browser's storage: the latest few, for a
+/// player who asks for help, and no more (the space is the player's).
+constexpr size_t kKeptDamagedCopies = 3;
+constexpr const char* kStorePath = "/data/prefs.sqlite3";
+
+/// True when the page found the kept store gone or emptied although it had kept one before.
+bool StoreEmptied() { return EM_ASM_INT({ return Module.tesselStoreEmptied ? 1 : 0; }) != 0; }
+
 /// The store for this page: the kept file (copied out after every write), a copy of it that
-/// is never copied back (another tab owns the store), or memory.
+/// is never copied back (another tab owns the store), or memory. What the player must know of
+/// it is reported as the desktop reports it, and told on the game's own message screen.
 std::shared_ptr<engine::IPrefsStore> OpenStore(Storage storage) {
     if (storage == Storage::Driven) return engine::MakeMemoryPrefs();
     if (storage == Storage::None) {
         Note("storage");
+        engine::PrefsHealth::Report(engine::PrefsTrouble::NotKept);
         return engine::MakeMemoryPrefs();
     }
-    auto file = engine::OpenSqlitePrefs("/data/prefs.sqlite3");
+    if (StoreEmptied()) engine::PrefsHealth::Report(engine::PrefsTrouble::Reset);
+    auto file = engine::OpenSqlitePrefs(kStorePath);  // reports a damaged or unusable store itself
     if (!std::dynamic_pointer_cast<engine::PrefsSqlite>(file)) {
         Note("storage");
         return file;
     }
     if (storage == Storage::OtherTab) {
         Note("otherTab");
+        engine::PrefsHealth::Report(engine::PrefsTrouble::OpenElsewhere);
         return file;
     }
-    return std::make_shared<engine::web::SyncedPrefs>(file, [] { EM_ASM({ window.tesselPage.sync(); }); });
+    const bool pruned = engine::PrefsSqlite::KeepLatestAsideCopies(kStorePath, kKeptDamagedCopies) > 0;
+    auto synced = std::make_shared<engine::web::SyncedPrefs>(file, [] { EM_ASM({ window.tesselPage.sync(); }); });
+    if (pruned) EM_ASM({ window.tesselPage.sync(); });
+    return synced;
 }
 
 void Stop() {
@@ -304,6 +320,9 @@ EMSCRIPTEN_KEEPALIVE const char* tessel_web_drive(const char* line, size_t lengt
 
 /// The longest line the drive takes, in bytes (the desktop drive's bound).
 EMSCRIPTEN_KEEPALIVE size_t tessel_web_drive_limit() { return Drive::kMaxLineBytes; }
+
+/// The copy into the browser's storage failed (full, or blocked): the player is told once.
+EMSCRIPTEN_KEEPALIVE void tessel_web_store_failed() { engine::PrefsHealth::Report(engine::PrefsTrouble::WriteFailed); }
 
 /// The browser's back gesture (Escape comes through SDL's keyboard).
 EMSCRIPTEN_KEEPALIVE void tessel_web_back() {

@@ -1,4 +1,4 @@
-// The simulator's pinned moves played by the WebAssembly build (tests/web/PinnedMoves.html in
+// The simulator's pinned moves played by the WebAssembly build (PinnedMoves.html beside it, in
 // headless Chromium, from the browser test): the rules, the random mapping and the bots as the
 // page's compiler builds them must play the moves the desktop plays. One line a case, then
 // "N of M cases play their pinned moves"; the exit status is 0 when all do.
