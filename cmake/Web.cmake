@@ -72,7 +72,7 @@ function(tessel_add_web_targets)
     -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sTOTAL_STACK=1MB -sENVIRONMENT=web -sMALLOC=emmalloc
     -sMAX_WEBGL_VERSION=1 -sMIN_WEBGL_VERSION=1
     -lidbfs.js -sFORCE_FILESYSTEM=1
-    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_tessel_web_drive','_tessel_web_drive_limit','_tessel_web_back','_tessel_web_visibility','_tessel_web_leave']"
+    "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free','_tessel_web_drive','_tessel_web_drive_limit','_tessel_web_back','_tessel_web_visibility','_tessel_web_leave','_tessel_web_store_failed']"
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','addRunDependency','removeRunDependency','HEAPU8','UTF8ToString']"
     # SDL's sound calls these runtime helpers (a file: the names' "$" would meet a shell).
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web/library-funcs.json
@@ -92,6 +92,18 @@ function(tessel_add_web_targets)
                      COMMAND node $<TARGET_FILE:tessel-web-icon> ${_site}
                      DEPENDS tessel-web-icon
                      COMMENT "Drawing the home-screen icons")
+
+  # The simulator's pinned moves in the browser (cmake/web/PinnedMoves.cpp): built as the page
+  # is, kept out of the site, played by the browser test from build-web/pinned/.
+  set(_pinned ${CMAKE_BINARY_DIR}/pinned)
+  add_executable(tessel-pinned-moves ${CMAKE_SOURCE_DIR}/cmake/web/PinnedMoves.cpp ${CMAKE_SOURCE_DIR}/src/app/Simulator.cpp)
+  target_include_directories(tessel-pinned-moves PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  target_link_libraries(tessel-pinned-moves PRIVATE tessel_app)
+  set_target_properties(tessel-pinned-moves PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${_pinned} SUFFIX ".js")
+  target_link_options(tessel-pinned-moves PRIVATE -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sEXIT_RUNTIME=1
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets")
+  set_property(TARGET tessel-pinned-moves APPEND PROPERTY LINK_DEPENDS ${_assets})
+  configure_file(${CMAKE_SOURCE_DIR}/cmake/web/PinnedMoves.html ${_pinned}/index.html COPYONLY)
 
   # The page, its manifest and its service worker; the worker's cache name carries a hash
   # of everything it caches, so a new build replaces the old cache.

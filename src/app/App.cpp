@@ -59,7 +59,7 @@ engine::sdl::SdlWindowOptions WindowOptions(const CommandLine& cli, bool offscre
 }
 
 int RunDriveMode(const CommandLine& cli) {
-    HostOptions o = BaseOptions(cli, 1);
+    HostOptions o = BaseOptions(cli, Drive::kDefaultSeed);
     // A driven session is a test or a replay: it keeps its own store unless told where one is,
     // so it never touches the player's saves.
     o.dataDir = cli.dataDir;

@@ -5,6 +5,7 @@
 // adds its commands and its members of "state" to the drive being built, so two drives (a
 // test's, the fuzzer's, the page's) never share a command or reach one that outlived its drive.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -64,6 +65,8 @@ public:
     /// anything beyond gets an error reply, so no line can make the session run out of memory.
     static constexpr size_t kMaxLineBytes = size_t{1} << 20;
     static constexpr int kMaxDepth = 256;
+    /// The seed of a driven run that names none: a replay without one still repeats.
+    static constexpr uint64_t kDefaultSeed = 1;
 
     /// Parses one line into a command object; false with an error naming the problem.
     static bool Parse(const std::string& line, nlohmann::json& cmd, std::string& error);

@@ -19,6 +19,7 @@
 #include "mechanics/CubesPanel.h"
 #include "mechanics/RollcastDiceRoll.h"
 #include "rules/Bombs.h"
+#include "scenarios/PinnedMoves.h"
 
 namespace {
 
@@ -58,30 +59,10 @@ TEST(Simulator, SameSeedSameGamesInOneProcessOrInWorkers) {
     }
 }
 
-// Any change of a rule, of the random mapping or of the bots shows here first, on every
-// platform. When a change is meant, the new hash is the one to pin.
+// The table lives in PinnedMoves.h: the browser build checks it too.
 TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
-    struct Case {
-        GameMode mode;
-        Bot::Kind bot;
-        const char* hash;
-    } cases[] = {
-        {Mode_9X9, Bot::Kind::Greedy, "ef9e5615e135fbc9"},
-        {Mode_12X12, Bot::Kind::Greedy, "6846edee3320fb9a"},
-        {Mode_8X8, Bot::Kind::Smart, "1041eb7bd103613f"},
-        {MetaGame, Bot::Kind::Random, "0bfd6b7260a6b7d4"},
-        {Mode_9X9, Bot::Kind::Smart, "0a1d1158fe2f30b3"},
-    };
-    for (const Case& c : cases) {
-        SimOptions o;
-        o.games = 6;
-        o.mode = c.mode;
-        o.bot = c.bot;
-        o.seed = 20261225;
-        o.acceptRescue = true;
-        o.moveCap = 400;
-        EXPECT_EQ(Summary(o)["movesHash"], c.hash) << GameModeName(c.mode) << " " << Bot::Name(c.bot);
-    }
+    for (const pinned_moves::Case& c : pinned_moves::kCases)
+        EXPECT_EQ(Summary(pinned_moves::Options(c))["movesHash"], c.hash) << GameModeName(c.mode) << " " << Bot::Name(c.bot);
 }
 
 // The rules alone deal the same shapes, turns and bombs as the scene for a seed, and play the

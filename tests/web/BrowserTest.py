@@ -32,22 +32,30 @@ def check(condition, what):
     return condition
 
 
-def serve():
-    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), "--port", "0", SITE],
+def serve(folder=None):
+    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), "--port", "0", folder or SITE],
                             stdout=subprocess.PIPE, text=True, env={**os.environ, "TESSEL_WEB_QUIET": "1"})
     line = proc.stdout.readline()
     return proc, line.strip().split()[-1]
 
 
-def open_game(browser, url, metrics=PHONE, before=None):
+def open_game(browser, url, metrics=PHONE, before=None, driven=False):
+    """The page, once its first frame is up. A driven page stays on the drive's clock; any
+    other is given its own frames back, as the touches of these checks need."""
     page = browser.page()
     page.send("Emulation.setDeviceMetricsOverride", **metrics)
     page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     if before:
         page.send("Page.addScriptToEvaluateOnNewDocument", source=before)
     page.send("Page.navigate", url=url)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame")
+    wait_ready(page, driven)
     return page
+
+
+def wait_ready(page, driven=False, what="the first frame"):
+    page.wait_for("typeof window.tesselDrive === 'function'", 60, what)
+    if not driven:
+        page.drive({"cmd": "page.clock", "clock": "real"})
 
 
 def notes(page):
@@ -271,7 +279,7 @@ def run(browser, url, server):
     server.terminate()
     page.send("Page.reload")
     time.sleep(0.3)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame offline")
+    wait_ready(page, what="the first frame offline")
     check(distinct_colours(page) > 50, "with no network and no server the site loads and draws from its cache")
     page.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
 
@@ -279,6 +287,7 @@ def run(browser, url, server):
     second = open_game(browser, url)
     time.sleep(0.3)
     check("otherTab" in notes(second), "a second tab says in one line that its progress will not be kept")
+    check(told_on_canvas(second), "a second tab tells the player on the canvas, on the game's message screen")
     second.drive({"cmd": "prefs.set", "key": "secondTabWrite", "int": 1})
     second.close()
     page.eval("window.tesselPage.idle()")
@@ -306,7 +315,7 @@ def long_drive_lines(page):
 def reload_page(page):
     page.send("Page.reload")
     time.sleep(0.3)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame after a reload")
+    wait_ready(page, what="the first frame after a reload")
     time.sleep(0.5)
 
 
@@ -468,8 +477,71 @@ def pixel_ratios(url):
                 b.close()
 
 
+def told_on_canvas(page, timeout=8):
+    """True once the game's own message screen (the store notices) is open."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        s = page.drive({"cmd": "screens"})
+        if "CommonMessageScreen" in s.get("stack", []) + s.get("popups", []):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def notes_wrap():
+    """On a phone 360 px wide every line of the page's notes, in every language, is shown whole."""
+    b = cdp.Browser()
+    server, url = serve()
+    try:
+        p = open_game(b, url, metrics=dict(width=360, height=740, deviceScaleFactor=3, mobile=True))
+        cut = p.eval("""(() => {
+            const list = document.getElementById('notes'), cut = [];
+            for (const [lang, words] of Object.entries(window.tesselPage.words))
+                for (const [key, text] of Object.entries(words)) {
+                    const li = document.createElement('li');
+                    li.textContent = text;
+                    list.appendChild(li);
+                    const r = li.getBoundingClientRect();
+                    if (li.scrollWidth > li.clientWidth || r.left < 0 || r.right > window.innerWidth) cut.push(lang + '.' + key);
+                    li.remove();
+                }
+            return cut;
+        })()""")
+        check(cut == [], f"every note of the page wraps whole at 360 px in every language (cut: {cut})")
+    finally:
+        b.close()
+        server.terminate()
+
+
+def pinned_moves():
+    """The simulator's pinned move hashes, played by the WebAssembly build in the browser
+    (cmake/web/PinnedMoves.cpp, built beside the site into pinned/)."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(SITE)), "pinned")
+    if not check(os.path.isfile(os.path.join(folder, "tessel-pinned-moves.wasm")),
+                 f"the pinned moves' program is built ({folder})"):
+        return
+    server, url = serve(folder)
+    b = cdp.Browser()
+    try:
+        p = b.page()
+        p.send("Page.navigate", url=url)
+        status = p.wait_for("window.pinned && window.pinned.status !== null ? String(window.pinned.status) : ''", 120,
+                            "the pinned moves")
+        lines = p.eval("window.pinned.lines")
+        for line in lines:
+            print("info  " + line)
+        total = len(lines) - 1
+        check(status == "0" and total > 0 and lines[-1] == f"{total} of {total} cases play their pinned moves",
+              "the browser build plays the simulator's pinned moves (the desktop's hashes)")
+    finally:
+        b.close()
+        server.terminate()
+
+
 def bad_starts(url):
     """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
+    pinned_moves()
+    notes_wrap()
     pixel_ratios(url)
     cases = [
         ("storage", "Object.defineProperty(window, 'indexedDB', { value: undefined });", "storage",
@@ -486,6 +558,8 @@ def bad_starts(url):
             time.sleep(0.5)
             ok = key in notes(p) and distinct_colours(p) > 50 and p.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen"
             check(ok, what)
+            if name == "storage":
+                check(told_on_canvas(p), "with no storage the player is told on the canvas that progress is not kept")
             server.terminate()
         finally:
             b.close()

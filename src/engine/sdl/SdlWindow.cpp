@@ -60,6 +60,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     if (!StartVideo(options.offscreen, error)) return nullptr;
     w->videoStarted_ = true;
+    w->windowVisibility_ = options.windowVisibility;
     const bool headless = options.offscreen || Headless();
     w->displayless_ = headless;
     // Without a display the window's pixels stay in memory; left to itself SDL would push them
@@ -122,6 +123,7 @@ void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlWindow::SetBackground(bool background, std::vector<InputEvent>& out) {
+    if (!windowVisibility_) return;
     // Hidden and minimised (or shown and restored) come in pairs: report each change once.
     if (background == background_) return;
     background_ = background;
