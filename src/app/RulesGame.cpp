@@ -99,7 +99,7 @@ std::vector<rules::MatchEntry> EntriesOf(const Catalogue& catalogue) {
 class Game {
 public:
     Game(const SimOptions& options, const GameModeSettings& mode, const Catalogue& catalogue, uint64_t seed)
-        : options_(options), catalogue_(catalogue), bot_(options.bot, seed), match_(RulesOf(mode), EntriesOf(catalogue), streams_) {
+        : options_(options), catalogue_(catalogue), bot_(options.bot, seed, options.skill), match_(RulesOf(mode), EntriesOf(catalogue), streams_) {
         engine::Random::InitState(seed);
     }
 

@@ -78,7 +78,7 @@ std::vector<Bot::Shape> WaitingShapes() { return Simulator::SceneShapes(); }
 class GameRun {
 public:
     GameRun(engine::Runtime& rt, const SimOptions& options, uint64_t seed, SimObserver* observer)
-        : rt_(rt), options_(options), bot_(options.bot, seed), observer_(observer) {}
+        : rt_(rt), options_(options), bot_(options.bot, seed, options.skill), observer_(observer) {}
 
     SimGameResult Play() {
         Start();
@@ -601,6 +601,7 @@ nlohmann::json Simulator::Summarize(const SimOptions& options, const std::vector
     nlohmann::json j;
     j["mode"] = GameModeName(options.mode);
     j["bot"] = Bot::Name(options.bot);
+    if (Bot::TakesSkill(options.bot)) j["skill"] = Bot::SkillFor(options.bot, options.skill);
     j["seed"] = options.seed;
     j["games"] = results.size();
     j["moves"] = Distribution(moves);

@@ -73,6 +73,8 @@ struct SimOptions {
     GameMode mode = Mode_9X9;
     uint64_t seed = 1;
     Bot::Kind bot = Bot::Kind::Greedy;
+    /// The novice's or careful bot's chance (see Bot); below 0: the kind's default.
+    double skill = -1;
     int jobs = 1;
     /// Accept the rescue offer (else it is declined).
     bool acceptRescue = false;

@@ -71,6 +71,8 @@ TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
         {Mode_8X8, Bot::Kind::Smart, "1041eb7bd103613f"},
         {MetaGame, Bot::Kind::Random, "0bfd6b7260a6b7d4"},
         {Mode_9X9, Bot::Kind::Smart, "0a1d1158fe2f30b3"},
+        {Mode_9X9, Bot::Kind::Novice, "6d24137fac1d5fc6"},
+        {Mode_6X6, Bot::Kind::Careful, "a3cd388d2408ce18"},
     };
     for (const Case& c : cases) {
         SimOptions o;
@@ -111,7 +113,8 @@ TEST(Simulator, TheRulesAlonePlayTheScenesGames) {
 }
 
 TEST(Simulator, EveryBotPlaysWholeGamesAcrossLevels) {
-    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random, Bot::Kind::Smart, Bot::Kind::Expert})
+    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random, Bot::Kind::Smart, Bot::Kind::Expert, Bot::Kind::Novice,
+                           Bot::Kind::Careful})
         for (GameMode mode : {Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12, MetaGame}) {
             SCOPED_TRACE(std::string(Bot::Name(kind)) + " " + GameModeName(mode));
             SimOptions o;
@@ -241,6 +244,53 @@ TEST(Bot, TheSmartBotKeepsRoomAndWatchesTheBombs) {
     EXPECT_LT(Bot::Judge(b), Bot::Judge(tessel::rules::Board(tessel::rules::Geometry::Of(6, 3))));
 }
 
+// The novice's skill is its chance of seeing a line to clear: at 1 it always takes the single
+// block that completes row 0, at 0 never, and then the biggest piece (the square) goes first.
+// The careful bot's slip is its chance of a weaker move: at 0 it plays the smart bot's move,
+// at 1 always another.
+TEST(Bot, TheNovicesSkillAndTheCarefulBotsSlip) {
+    tessel::rules::Board b(tessel::rules::Geometry::Of(6, 3));
+    for (int c = 0; c < 5; ++c) b.filled.Set(tessel::rules::Bits::Index(0, c));
+    const std::vector<Bot::Shape> shapes = {Shape(0, {{0, 0}}), Shape(1, {{0, 0}, {0, 1}, {1, 0}, {1, 1}})};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto sees = Bot(Bot::Kind::Novice, seed, 1).Choose(b, shapes, {});
+        const auto blind = Bot(Bot::Kind::Novice, seed, 0).Choose(b, shapes, {});
+        ASSERT_TRUE(sees && blind);
+        EXPECT_EQ(std::make_pair(sees->slot, sees->column), std::make_pair(0, 5));
+        EXPECT_EQ(blind->slot, 1);
+    }
+    tessel::rules::Board bomb(tessel::rules::Geometry::Of(6, 3));
+    for (int c = 0; c < 5; ++c) bomb.filled.Set(tessel::rules::Bits::Index(0, c));
+    for (int c = 1; c < 6; ++c) bomb.filled.Set(tessel::rules::Bits::Index(5, c));
+    bomb.filled.Reset(tessel::rules::Bits::Index(5, 3));
+    tessel::rules::PlaceBomb(bomb, tessel::rules::Bits::Index(5, 3), 1);
+    const auto smart = Bot(Bot::Kind::Smart, 1).Choose(bomb, {Shape(0, {{0, 0}})}, {});
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        const auto steady = Bot(Bot::Kind::Careful, seed, 0).Choose(bomb, {Shape(0, {{0, 0}})}, {});
+        const auto slips = Bot(Bot::Kind::Careful, seed, 1).Choose(bomb, {Shape(0, {{0, 0}})}, {});
+        ASSERT_TRUE(smart && steady && slips);
+        EXPECT_EQ(std::make_pair(steady->row, steady->column), std::make_pair(smart->row, smart->column));
+        EXPECT_NE(std::make_pair(slips->row, slips->column), std::make_pair(smart->row, smart->column));
+    }
+}
+
+// Over whole games a novice who sees every line completes level 1 more often than one who sees
+// none (on the timed board at a beginner's pace, where the clock leaves no time to fill in).
+TEST(Simulator, TheNovicesSkillShowsInItsGames) {
+    auto completing = [](double skill) {
+        SimOptions o;
+        o.games = 40;
+        o.mode = Mode_8X8;
+        o.pace = 6;
+        o.bot = Bot::Kind::Novice;
+        o.skill = skill;
+        o.seed = 2;
+        return Summary(o)["gamesCompletingALevel"].get<int>();
+    };
+    EXPECT_GT(completing(1), completing(0));
+}
+
 TEST(SimulatorCommandLine, RefusesWrongValues) {
     struct Case {
         std::vector<std::string> args;
@@ -250,7 +300,11 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
         {{"--simulate", "0", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "ten", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "5"}, "--simulate needs --mode"},
-        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy, random, smart or expert, not \"clever\""},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy, random, smart, expert, novice[:SKILL] or careful[:SLIP]"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "novice:1.5"}, "from 0 to 1), not \"novice:1.5\""},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "novice:often"}, "not \"novice:often\""},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "careful:"}, "not \"careful:\""},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "smart:0.5"}, "not \"smart:0.5\""},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "fast"}, "--pace takes the game seconds"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "0"}, "--pace takes the game seconds"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "2", "--through-scene"}, "the game's own clock"},
@@ -285,6 +339,13 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
     ASSERT_TRUE(Bot::ParseKind(cli.bot, kind));
     EXPECT_EQ(kind, Bot::Kind::Expert);
     EXPECT_STREQ(Bot::Name(kind), "expert");
+    double skill = 0;
+    ASSERT_TRUE(Bot::ParseKind("novice:0.3", kind, &skill));
+    EXPECT_EQ(kind, Bot::Kind::Novice);
+    EXPECT_DOUBLE_EQ(skill, 0.3);
+    ASSERT_TRUE(Bot::ParseKind("careful", kind, &skill));
+    EXPECT_EQ(kind, Bot::Kind::Careful);
+    EXPECT_DOUBLE_EQ(Bot::SkillFor(kind, skill), Bot::DefaultSkill(Bot::Kind::Careful));
 }
 
 // The expert keeps many more plans than the smart bot with the same judgement: on the campaign
