@@ -49,7 +49,7 @@ bool LoadCatalogue(const GameModeSettings& mode, Catalogue& out, std::string& er
                 return false;
             }
             out.shapes.push_back(*s);
-            out.weights.push_back(e.spawnProbability);
+            out.weights.push_back(mode.WeightOf(e));
             out.colours.push_back(e.blockSpriteTag);
         }
         return true;

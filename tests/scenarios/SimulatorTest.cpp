@@ -6,6 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -440,6 +444,58 @@ TEST(SimulatorCommandLine, TheProgramPrintsUsageAndExitsTwoForAWrongMode) {
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(out.find("--mode takes Mode_6X6"), std::string::npos) << out;
     EXPECT_NE(out.find("Usage: tessel"), std::string::npos) << out;
+}
+
+// A mode's own weights deal as the same weights written into the catalogue would, on the
+// rules alone and through the scene alike, and other modes keep the catalogue's.
+TEST(Simulator, AModesOwnWeightsDealInTheSceneAndOnTheRules) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "mode-weights";
+    const char* assets = std::getenv("TESSEL_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    auto copy = [&](const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+        const fs::path dir = root / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(assets, dir, fs::copy_options::recursive);
+        nlohmann::json j;
+        std::ifstream(dir / "settings" / "GamePlaySettings.json") >> j;
+        edit(j);
+        std::ofstream(dir / "settings" / "GamePlaySettings.json") << j.dump(2);
+        return dir.string();
+    };
+    // Only the 2 × 2 square and the three-block lines in Classic 6 × 6.
+    const std::map<std::string, int> weights = {{"Shape_Square2", 5}, {"Shape_I3_H", 1}, {"Shape_I3_V", 1}};
+    const std::string own = copy("own", [&](nlohmann::json& j) {
+        for (const auto& e : j["standardBlockShapesInfo"]) {
+            const std::string name = e["blockShape"];
+            j["mode_6X6"]["shapeWeights"][name] = weights.count(name) ? weights.at(name) : 0;
+        }
+    });
+    const std::string catalogue = copy("catalogue", [&](nlohmann::json& j) {
+        for (auto& e : j["standardBlockShapesInfo"]) {
+            const std::string name = e["blockShape"];
+            e["spawnProbability"] = weights.count(name) ? weights.at(name) : 0;
+        }
+    });
+    auto hash = [](const std::string& dir, const std::string& mode, bool scene) {
+        const std::string cmd = "TESSEL_ASSETS='" + dir + "' " + std::string(TESSEL_BINARY_DIR) + "/tessel --simulate 2 --mode " + mode +
+                                " --seed 9" + (scene ? " --through-scene" : "") + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        EXPECT_EQ(pclose(p), 0) << out;
+        const nlohmann::json j = nlohmann::json::parse(out, nullptr, false);
+        return j.is_object() ? j["movesHash"].get<std::string>() : out;
+    };
+    for (bool scene : {false, true}) {
+        SCOPED_TRACE(scene ? "through the scene" : "on the rules");
+        const std::string weighted = hash(own, "Mode_6X6", scene);
+        EXPECT_EQ(weighted, hash(catalogue, "Mode_6X6", scene));
+        EXPECT_NE(weighted, hash(assets, "Mode_6X6", scene));
+        EXPECT_EQ(hash(own, "Mode_9X9", scene), hash(assets, "Mode_9X9", scene)) << "another mode keeps the catalogue's weights";
+    }
 }
 
 }  // namespace
