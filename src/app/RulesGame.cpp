@@ -138,6 +138,7 @@ private:
 
     void StartLevel() {
         r_.lastLevelLines = 0;
+        r_.lastLevelRescueLines = 0;
         match_.NewGame(match_.Level());
         CountTray();
         elapsed_ = 0;
@@ -210,6 +211,7 @@ private:
                 match_.DrawCounts().deals += kTraySlots;
             }
             r_.lastLevelLines = 0;
+        r_.lastLevelRescueLines = 0;
             match_.NewGame(match_.Level() + 1);
             CountTray();
             elapsed_ = 0;
@@ -233,6 +235,7 @@ private:
         const rules::RescueOutcome rescue = match_.Rescue(reason);
         r_.lines += rescue.linesCleared;
         r_.lastLevelLines += rescue.linesCleared;  // the game-over reward counts a rescue's lines too
+        r_.lastLevelRescueLines += rescue.linesCleared;
         // Still stuck (a bomb went off, or nothing fits): the game ends, the rescue spent.
         const rules::CheckOutcome check = match_.Check();
         const bool off = check.ending == rules::Ending::BombBlast;

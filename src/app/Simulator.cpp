@@ -82,6 +82,7 @@ public:
 
     SimGameResult Play() {
         Start();
+        const double started = engine::Time::timeAsDouble;
         double idle = 0;
         int refusals = 0;
         while (result_.end.empty()) {
@@ -146,6 +147,7 @@ public:
             rt_.Advance(kAfterMove);
             CompareWithCopy(m, after);
         }
+        result_.sceneSeconds = engine::Time::timeAsDouble - started;
         if (GamePlayUI* ui = GamePlayUI::Existing())
             if (ui->scoreManager) result_.score = banked_ + ui->scoreManager->GetScore();
         for (char c : result_.end) RulesGame::Mix(result_.movesHash, static_cast<uint8_t>(c));
