@@ -277,7 +277,14 @@ TEST(DesignerDataProcess, AFileOfTheWrongShapeStopsStartUpWithOneMessage) {
     json localization = json::parse(std::ifstream(engine::Resources::PathFor("LocalizationSettings")));
     localization["localizedLanguages"][0]["localizedTextFile"] = "../../../etc/passwd";
     json gamePlay = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
+    // The modes' own weights follow the entry to its new name.
+    const std::string renamed = gamePlay["standardBlockShapesInfo"][0]["blockShape"];
     gamePlay["standardBlockShapesInfo"][0]["blockShape"] = "Shape_Nowhere";
+    for (auto& [key, mode] : gamePlay.items())
+        if (mode.is_object() && mode.contains("shapeWeights") && mode["shapeWeights"].contains(renamed)) {
+            mode["shapeWeights"]["Shape_Nowhere"] = mode["shapeWeights"][renamed];
+            mode["shapeWeights"].erase(renamed);
+        }
     json nowhere = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
     nowhere["mode_9X9"]["blockSpace"] = -1e308;
     json unsized = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));

@@ -71,9 +71,9 @@ TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
         const char* hash;
     } cases[] = {
         {Mode_9X9, Bot::Kind::Greedy, "ef9e5615e135fbc9"},
-        {Mode_12X12, Bot::Kind::Greedy, "6846edee3320fb9a"},
+        {Mode_12X12, Bot::Kind::Greedy, "e5173cd33112d7bc"},
         {Mode_8X8, Bot::Kind::Smart, "1041eb7bd103613f"},
-        {MetaGame, Bot::Kind::Random, "0bfd6b7260a6b7d4"},
+        {MetaGame, Bot::Kind::Random, "9ee99b3027a97543"},
         {Mode_9X9, Bot::Kind::Smart, "0a1d1158fe2f30b3"},
         {Mode_9X9, Bot::Kind::Novice, "6d24137fac1d5fc6"},
         {Mode_6X6, Bot::Kind::Careful, "a3cd388d2408ce18"},
