@@ -133,7 +133,7 @@ int RunSimulation(const CommandLine& cli) {
         return 2;
     }
     o.seed = cli.seed.value_or(1);
-    Bot::ParseKind(cli.bot, o.bot);
+    Bot::ParseKind(cli.bot, o.bot, &o.skill);
     o.jobs = cli.jobs;
     o.acceptRescue = cli.acceptRescue;
     o.throughScene = cli.throughScene;

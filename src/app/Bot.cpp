@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #include "rules/Bombs.h"
@@ -96,8 +97,8 @@ struct Bot::Buffers {
     Node scratch;
 };
 
-Bot::Bot(Kind kind, uint64_t seed)
-    : kind_(kind), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL), buffers_(std::make_unique<Buffers>()) {}
+Bot::Bot(Kind kind, uint64_t seed, double skill)
+    : kind_(kind), skill_(SkillFor(kind, skill)), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL), buffers_(std::make_unique<Buffers>()) {}
 Bot::~Bot() = default;
 Bot::Bot(Bot&&) noexcept = default;
 Bot& Bot::operator=(Bot&&) noexcept = default;
@@ -109,6 +110,8 @@ uint64_t Bot::Next() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
+
+double Bot::Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
 std::vector<Bot::Move> Bot::LegalMoves(const rules::Board& board, const std::vector<Shape>& shapes) {
     std::vector<Move> moves;
@@ -144,6 +147,8 @@ double Bot::Judge(const rules::Board& board) {
 std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
     if (kind_ == Kind::Smart) return Search(board, shapes, situation, kSmartBeam);
     if (kind_ == Kind::Expert) return Search(board, shapes, situation, kExpertBeam);
+    if (kind_ == Kind::Careful) return Search(board, shapes, situation, kSmartBeam);
+    if (kind_ == Kind::Novice) return Novice(board, shapes);
     std::vector<Move> moves = LegalMoves(board, shapes);
     if (moves.empty()) return std::nullopt;
     if (kind_ == Kind::Random) return moves[static_cast<size_t>(Next() % moves.size())];
@@ -228,25 +233,101 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
     for (const Node& n : x.finished)
         if (!best || n.value > best->value) best = &n;
     if (!best || best->first < 0) return rootMoves.front();
+    // A careful player's slip: the best plan that starts with another move.
+    if (kind_ == Kind::Careful && Uniform() < skill_) {
+        const Node* second = nullptr;
+        for (const Node& n : x.finished)
+            if (n.first >= 0 && n.first != best->first && (!second || n.value > second->value)) second = &n;
+        if (second) best = second;
+    }
     return rootMoves[static_cast<size_t>(best->first)];
 }
 
-bool Bot::ParseKind(const std::string& name, Kind& out) {
-    if (name == "greedy") out = Kind::Greedy;
-    else if (name == "random") out = Kind::Random;
-    else if (name == "smart") out = Kind::Smart;
-    else if (name == "expert") out = Kind::Expert;
+namespace {
+
+/// Sides of the landing cells that touch a wall, a block or a hole: how snugly a piece sits.
+int Contacts(const rules::Board& board, const rules::Bits& landing) {
+    // The free cells include the landing itself, so sides between its own blocks do not count;
+    // a side past the board's edge lands on a cell that is never free.
+    const rules::Bits free = board.Free();
+    const int n = landing.Count();
+    return 4 * n - (landing.Down(1) & free).Count() - (landing.Up(1) & free).Count() - (landing.Down(rules::kStride) & free).Count() -
+           (landing.Up(rules::kStride) & free).Count();
+}
+
+/// How far by eye a novice misjudges a place, in sides touched.
+constexpr double kNoviceNoise = 8.0;
+
+}  // namespace
+
+std::optional<Bot::Move> Bot::Novice(const rules::Board& board, const std::vector<Shape>& shapes) {
+    const std::vector<Move> moves = LegalMoves(board, shapes);
+    if (moves.empty()) return std::nullopt;
+    // A line to clear is seen only sometimes; when it is, the move that clears most is taken.
+    if (Uniform() < skill_) {
+        size_t best = moves.size();
+        int most = 0;
+        for (size_t i = 0; i < moves.size(); ++i)
+            if (const int lines = rules::CompletedLines(board, moves[i].landing).Count(); lines > most) most = lines, best = i;
+        if (best < moves.size()) return moves[best];
+    }
+    // Otherwise the biggest piece that fits goes where it sits most snugly, as the eye judges it.
+    int biggest = 0;
+    for (const Move& m : moves) biggest = std::max(biggest, m.landing.Count());
+    size_t best = 0;
+    double bestValue = -1;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (moves[i].landing.Count() != biggest) continue;
+        const double value = Contacts(board, moves[i].landing) + kNoviceNoise * Uniform();
+        if (value > bestValue) bestValue = value, best = i;
+    }
+    return moves[best];
+}
+
+bool Bot::ParseKind(const std::string& name, Kind& out, double* skill) {
+    const size_t colon = name.find(':');
+    const std::string kind = name.substr(0, colon);
+    Kind k;
+    if (kind == "greedy") k = Kind::Greedy;
+    else if (kind == "random") k = Kind::Random;
+    else if (kind == "smart") k = Kind::Smart;
+    else if (kind == "expert") k = Kind::Expert;
+    else if (kind == "novice") k = Kind::Novice;
+    else if (kind == "careful") k = Kind::Careful;
     else return false;
+    double chance = -1;
+    if (colon != std::string::npos) {
+        const std::string text = name.substr(colon + 1);
+        char* end = nullptr;
+        chance = text.empty() ? -1 : std::strtod(text.c_str(), &end);
+        if (!TakesSkill(k) || text.empty() || end != text.c_str() + text.size() || !(chance >= 0 && chance <= 1)) return false;
+    }
+    out = k;
+    if (skill) *skill = chance;
     return true;
 }
 
-const char* Bot::KindNames() { return "greedy, random, smart or expert"; }
+const char* Bot::KindNames() {
+    return "greedy, random, smart, expert, novice[:SKILL] or careful[:SLIP] (SKILL, the chance of seeing a line to clear, "
+           "and SLIP, the chance of a weaker move, from 0 to 1)";
+}
+
+double Bot::DefaultSkill(Kind kind) {
+    // A beginner sees about every other line there is to clear; a careful player slips one move in ten.
+    switch (kind) {
+        case Kind::Novice: return 0.5;
+        case Kind::Careful: return 0.1;
+        default: return 0;
+    }
+}
 
 const char* Bot::Name(Kind kind) {
     switch (kind) {
         case Kind::Greedy: return "greedy";
         case Kind::Smart: return "smart";
         case Kind::Expert: return "expert";
+        case Kind::Novice: return "novice";
+        case Kind::Careful: return "careful";
         default: return "random";
     }
 }

@@ -49,7 +49,7 @@ bool LoadCatalogue(const GameModeSettings& mode, Catalogue& out, std::string& er
                 return false;
             }
             out.shapes.push_back(*s);
-            out.weights.push_back(e.spawnProbability);
+            out.weights.push_back(mode.WeightOf(e));
             out.colours.push_back(e.blockSpriteTag);
         }
         return true;
@@ -99,7 +99,7 @@ std::vector<rules::MatchEntry> EntriesOf(const Catalogue& catalogue) {
 class Game {
 public:
     Game(const SimOptions& options, const GameModeSettings& mode, const Catalogue& catalogue, uint64_t seed)
-        : options_(options), catalogue_(catalogue), bot_(options.bot, seed), match_(RulesOf(mode), EntriesOf(catalogue), streams_) {
+        : options_(options), catalogue_(catalogue), bot_(options.bot, seed, options.skill), match_(RulesOf(mode), EntriesOf(catalogue), streams_) {
         engine::Random::InitState(seed);
     }
 
@@ -138,6 +138,7 @@ private:
 
     void StartLevel() {
         r_.lastLevelLines = 0;
+        r_.lastLevelRescueLines = 0;
         match_.NewGame(match_.Level());
         CountTray();
         elapsed_ = 0;
@@ -210,6 +211,7 @@ private:
                 match_.DrawCounts().deals += kTraySlots;
             }
             r_.lastLevelLines = 0;
+        r_.lastLevelRescueLines = 0;
             match_.NewGame(match_.Level() + 1);
             CountTray();
             elapsed_ = 0;
@@ -233,6 +235,7 @@ private:
         const rules::RescueOutcome rescue = match_.Rescue(reason);
         r_.lines += rescue.linesCleared;
         r_.lastLevelLines += rescue.linesCleared;  // the game-over reward counts a rescue's lines too
+        r_.lastLevelRescueLines += rescue.linesCleared;
         // Still stuck (a bomb went off, or nothing fits): the game ends, the rescue spent.
         const rules::CheckOutcome check = match_.Check();
         const bool off = check.ending == rules::Ending::BombBlast;

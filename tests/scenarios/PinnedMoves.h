@@ -17,10 +17,12 @@ struct Case {
 
 inline constexpr Case kCases[] = {
     {Mode_9X9, tessel::app::Bot::Kind::Greedy, "ef9e5615e135fbc9"},
-    {Mode_12X12, tessel::app::Bot::Kind::Greedy, "6846edee3320fb9a"},
+    {Mode_12X12, tessel::app::Bot::Kind::Greedy, "e5173cd33112d7bc"},
     {Mode_8X8, tessel::app::Bot::Kind::Smart, "1041eb7bd103613f"},
-    {MetaGame, tessel::app::Bot::Kind::Random, "0bfd6b7260a6b7d4"},
+    {MetaGame, tessel::app::Bot::Kind::Random, "9ee99b3027a97543"},
     {Mode_9X9, tessel::app::Bot::Kind::Smart, "0a1d1158fe2f30b3"},
+    {Mode_9X9, tessel::app::Bot::Kind::Novice, "6d24137fac1d5fc6"},
+    {Mode_6X6, tessel::app::Bot::Kind::Careful, "a3cd388d2408ce18"},
 };
 
 /// The run whose moves are hashed: six games of the case's mode and bot from one seed.
