@@ -1,10 +1,13 @@
 // The rules alone: does any waiting shape fit (a tray of three and the pocket, every turn) on
-// a half-full 9 × 9 and 12 × 12 board, and one placement that completes three lines on 12 × 12.
+// a half-full 9 × 9 and 12 × 12 board; any and which of three fit over the fixed cases (256
+// half-full boards of each size, 4,096 triples of catalogue shapes); and one placement that
+// completes three lines on 12 × 12.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include "rules/FitCases.h"
 #include "rules/Fits.h"
 #include "rules/Place.h"
 
@@ -46,6 +49,54 @@ void BM_AnyFitTrayAndPocketAllTurns9x9HalfFull(benchmark::State& state) { AnyFit
 void BM_AnyFitTrayAndPocketAllTurns12x12HalfFull(benchmark::State& state) { AnyFit(state, 12); }
 BENCHMARK(BM_AnyFitTrayAndPocketAllTurns9x9HalfFull);
 BENCHMARK(BM_AnyFitTrayAndPocketAllTurns12x12HalfFull);
+
+/// Every board meets every triple in turn: the board changes each time, the triple every 256.
+struct Cases {
+    std::vector<Shape> catalogue = fit_cases::Catalogue();
+    std::vector<Board> boards;
+    std::vector<fit_cases::Triple> triples = fit_cases::Triples(catalogue);
+    explicit Cases(int n) : boards(fit_cases::HalfFullBoards(n)) {}
+};
+
+/// The first of the three that fits, as it stands (no turning): the question "is a move left".
+void BM_AnyOfThreeFit(benchmark::State& state) {
+    const Cases cases(static_cast<int>(state.range(0)));
+    uint64_t i = 0, found = 0;
+    for (auto _ : state) {
+        const Board& board = cases.boards[i & (fit_cases::kBoards - 1)];
+        const fit_cases::Triple& t = cases.triples[(i >> 8) & (fit_cases::kTriples - 1)];
+        int first = -1;
+        for (int k = 0; k < 3; ++k)
+            if (Fits(board, *t.waiting[k].shape, t.waiting[k].quarterTurns, false)) {
+                first = k;
+                break;
+            }
+        benchmark::DoNotOptimize(first);
+        found += first >= 0;
+        ++i;
+    }
+    state.counters["anyFits"] = static_cast<double>(found) / static_cast<double>(i);
+}
+BENCHMARK(BM_AnyOfThreeFit)->Arg(6)->Arg(8)->Arg(9)->Arg(12);
+
+/// Which of the three fit: as they stand, or in any turn.
+void WhichOfThreeFit(benchmark::State& state, bool allowTurning) {
+    const Cases cases(static_cast<int>(state.range(0)));
+    uint64_t i = 0, fitting = 0;
+    for (auto _ : state) {
+        const Board& board = cases.boards[i & (fit_cases::kBoards - 1)];
+        const fit_cases::Triple& t = cases.triples[(i >> 8) & (fit_cases::kTriples - 1)];
+        const uint32_t fits = FittingShapes(board, t.waiting, 3, allowTurning);
+        benchmark::DoNotOptimize(fits);
+        fitting += static_cast<uint64_t>(__builtin_popcount(fits));
+        ++i;
+    }
+    state.counters["fitting"] = static_cast<double>(fitting) / static_cast<double>(i);
+}
+void BM_WhichOfThreeFit(benchmark::State& state) { WhichOfThreeFit(state, false); }
+void BM_WhichOfThreeFitAllTurns(benchmark::State& state) { WhichOfThreeFit(state, true); }
+BENCHMARK(BM_WhichOfThreeFit)->Arg(6)->Arg(8)->Arg(9)->Arg(12);
+BENCHMARK(BM_WhichOfThreeFitAllTurns)->Arg(6)->Arg(8)->Arg(9)->Arg(12);
 
 void BM_PlaceCompletingThreeLines12x12(benchmark::State& state) {
     // Row 0, column 0 and the top-left sub-grid full but for (0, 0), with raised multipliers.

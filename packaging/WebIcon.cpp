@@ -1,4 +1,6 @@
-// Writes the page's home-screen icons, the art's "app-icon" at 192 and 512 pixels, as PNG files:
+// Writes the page's home-screen icons, the art's "app-icon" at 192 and 512 pixels, and a
+// maskable one (the icon inside the middle four fifths of a square of the page's background,
+// which a phone may cut to any shape), as PNG files:
 //   node tessel-web-icon.js SITE_FOLDER
 // Built with emscripten and run in node at build time (node's zlib packs the pixels), so the
 // browser build needs no image library of its own.
@@ -86,6 +88,27 @@ std::vector<unsigned char> Resampled(const engine::Pixmap& icon, int size) {
     return out;
 }
 
+/// The page's background colour (web/manifest.webmanifest's background_color).
+constexpr unsigned char kBackground[3] = {0x18, 0x1a, 0x3c};
+
+/// The icon at `size`, its picture in the middle four fifths (the part every mask keeps) over
+/// the page's background, opaque to the corners.
+std::vector<unsigned char> Maskable(const engine::Pixmap& icon, int size) {
+    const int inner = size * 4 / 5, at = (size - inner) / 2;
+    const std::vector<unsigned char> picture = Resampled(icon, inner);
+    std::vector<unsigned char> out(static_cast<size_t>(size) * size * 4);
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            unsigned char* o = &out[(static_cast<size_t>(y) * size + x) * 4];
+            const bool in = x >= at && y >= at && x < at + inner && y < at + inner;
+            const unsigned char* p = in ? &picture[(static_cast<size_t>(y - at) * inner + (x - at)) * 4] : nullptr;
+            const float a = p ? p[3] / 255.0f : 0;
+            for (int c = 0; c < 3; ++c) o[c] = static_cast<unsigned char>(std::lround((p ? p[c] : 0) * a + kBackground[c] * (1 - a)));
+            o[3] = 255;
+        }
+    return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -99,10 +122,18 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "tessel-web-icon: the art has no \"app-icon\"\n");
         return 1;
     }
-    for (int size : {192, 512}) {
-        const std::string path = std::string(argv[1]) + "/icon-" + std::to_string(size) + ".png";
-        const auto rgba = Resampled(*it->second->texture, size);
-        if (!WritePng(path.c_str(), rgba.data(), size, size)) {
+    struct Icon {
+        std::string name;
+        int size;
+        std::vector<unsigned char> rgba;
+    };
+    const engine::Pixmap& icon = *it->second->texture;
+    const Icon icons[] = {{"icon-192", 192, Resampled(icon, 192)},
+                          {"icon-512", 512, Resampled(icon, 512)},
+                          {"icon-maskable-512", 512, Maskable(icon, 512)}};
+    for (const Icon& i : icons) {
+        const std::string path = std::string(argv[1]) + "/" + i.name + ".png";
+        if (!WritePng(path.c_str(), i.rgba.data(), i.size, i.size)) {
             std::fprintf(stderr, "tessel-web-icon: cannot write %s\n", path.c_str());
             return 1;
         }

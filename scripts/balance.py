@@ -1,9 +1,10 @@
 """Measures the game as tuned in assets/settings/ and writes docs/balance.md with its plots.
 
-Every mode is played by three players on the rules alone: `random` (a beginner), `greedy`
-and `smart` at a person's pace (3 s a move). The first week's gems come from a small model
-fed with the simulated games. Run through scripts/balance, which builds the game and finds
-an interpreter with matplotlib.
+Every mode is played on the rules alone by two players, a novice and a careful player, over
+several seeds and over a range of paces, and every target is reported as its mean over the
+seeds with its spread. The pace a real player cannot go below is measured through the scene.
+The first week's gems come from a small model fed with the simulated games. Run through
+scripts/balance, which builds the game and finds an interpreter with matplotlib.
 """
 import argparse
 import json
@@ -19,26 +20,40 @@ matplotlib.use("Agg")
 import matplotlib.patches  # noqa: E402
 import matplotlib.pyplot as plt  # noqa: E402
 
+plt.rcParams.update({"font.size": 10, "axes.titlesize": 11, "axes.labelsize": 10, "xtick.labelsize": 9,
+                     "ytick.labelsize": 9, "legend.fontsize": 9, "svg.hashsalt": "tessel"})
+
 MODES = ["Mode_6X6", "Mode_8X8", "Mode_9X9", "Mode_12X12", "MetaGame"]
 MODE_NAMES = {"Mode_6X6": "Classic 6×6", "Mode_8X8": "Time Rush 8×8", "Mode_9X9": "Bombs 9×9",
               "Mode_12X12": "Expert 12×12", "MetaGame": "Adventure 9×9"}
-SETTINGS_KEY = {"Mode_6X6": "mode_6X6", "Mode_8X8": "mode_8X8", "Mode_9X9": "mode_9X9",
-                "Mode_12X12": "mode_12X12", "MetaGame": "StoryMode"}
-BOTS = ["random", "greedy", "smart"]
-BOT_NAMES = {"random": "beginner (random)", "greedy": "greedy", "smart": "careful (smart)"}
-BOT_COLOURS = {"random": "#d62728", "greedy": "#ff7f0e", "smart": "#1f77b4"}
-PACE = 3
-SEED = 1
+TIMED = "Mode_8X8"
+BOTS = ["novice", "careful"]
+BOT_NAMES = {"novice": "novice", "careful": "careful"}
+BOT_COLOURS = {"novice": "#d95f02", "careful": "#1b4f9c"}
+# The paces a person plays at, in seconds a move; the middle one is the pace of every untimed
+# mode's minutes (there the pace changes the minutes, not the games).
+PACES = {"novice": [5, 6, 7], "careful": [3, 4, 5]}
+MIDDLE = {bot: paces[len(paces) // 2] for bot, paces in PACES.items()}
+SEEDS = [1, 2, 3, 4, 5]
 ENDS = ["GRID_FILLED", "TIME_OVER", "BOMB_BLAST", "MOVE_CAP"]
-END_COLOURS = {"GRID_FILLED": "#7f7f7f", "TIME_OVER": "#17becf", "BOMB_BLAST": "#d62728", "MOVE_CAP": "#bcbd22"}
+END_NAMES = {"GRID_FILLED": "board full", "TIME_OVER": "clock", "BOMB_BLAST": "bomb", "MOVE_CAP": "move cap"}
+END_COLOURS = {"GRID_FILLED": "#8c8c8c", "TIME_OVER": "#1f9bb4", "BOMB_BLAST": "#c0392b", "MOVE_CAP": "#b8a600"}
+# Games played through the scene per mode to measure the game's own seconds a move.
+SCENE_GAMES = 8
 
-# The first week of a player, as the economy model plays it.
+# The targets' ranges.
+NOVICE_LEVEL = (0.50, 0.85)
+CAREFUL_MINUTES = (4, 12)
+CAREFUL_PACE = 4
+BOMB_SHARE = 0.60
+CLOCK_SHARE = (1 / 3, 2 / 3)
+
+# The first week of a player, as the economy model plays it: ordinary play is one session of
+# two games a day; the player plays like the novice for three days and carefully after.
 DAYS = 7
-SESSIONS_PER_DAY = 3
+SESSIONS_PER_DAY = 1
 GAMES_PER_SESSION = 2
-# A player learns: the first two days play like the beginner, the next two like the greedy
-# player, the rest like the careful one.
-SKILL_BY_DAY = ["random", "random", "greedy", "greedy", "smart", "smart", "smart"]
+SKILL_BY_DAY = ["novice", "novice", "novice", "careful", "careful", "careful", "careful"]
 # One bonus use bought a day once the free ones are gone (the first three are owned).
 BONUS_BUYS_FROM_DAY = 2
 DAILY_BONUS = 250  # added to every daily reward by the game's rules
@@ -52,14 +67,27 @@ def median(values):
     return v[min(len(v) - 1, int(math.floor(0.5 * (len(v) - 1) + 0.5)))]
 
 
+def mean(values):
+    values = list(values)
+    return sum(values) / len(values) if values else 0.0
+
+
 def share(games, test):
     return sum(1 for g in games if test(g)) / len(games) if games else 0.0
 
 
-def simulate(tessel, mode, bot, games, jobs, workdir):
-    path = os.path.join(workdir, f"{mode}-{bot}.jsonl")
-    cmd = [tessel, "--simulate", str(games), "--mode", mode, "--seed", str(SEED), "--bot", bot,
-           "--pace", str(PACE), "--jobs", str(jobs), "--games-file", path]
+def paces(mode, bot):
+    return PACES[bot] if mode == TIMED else [MIDDLE[bot]]
+
+
+def simulate(tessel, mode, bot, seed, pace, games, jobs, workdir, rescue=False, scene=False):
+    tag = f"{mode}-{bot}-{seed}-{pace}-{'r' if rescue else 'd'}{'-scene' if scene else ''}"
+    path = os.path.join(workdir, tag + ".jsonl")
+    cmd = [tessel, "--simulate", str(games), "--mode", mode, "--seed", str(seed), "--bot", bot,
+           "--jobs", str(jobs), "--games-file", path]
+    cmd += ["--through-scene"] if scene else ["--pace", str(pace)]
+    if rescue:
+        cmd.append("--accept-rescue")
     run = subprocess.run(cmd, capture_output=True, text=True)
     if run.returncode != 0:
         sys.exit(f"balance: {' '.join(cmd)} failed:\n{run.stderr}")
@@ -69,12 +97,8 @@ def simulate(tessel, mode, bot, games, jobs, workdir):
     return summary, lines
 
 
-def command(mode, bot, games):
-    return f"tessel --simulate {games} --mode {mode} --seed {SEED} --bot {bot} --pace {PACE} --games-file FILE"
-
-
-def minutes(moves):
-    return moves * PACE / 60.0
+def command(mode, bot, pace, games, seed="S"):
+    return f"tessel --simulate {games} --mode {mode} --seed {seed} --bot {bot} --pace {pace} --games-file FILE"
 
 
 class Data:
@@ -99,13 +123,14 @@ class Data:
                     return [int(x) // 2 for x in numbers.split(",")]
         sys.exit(f"balance: no base prices of the bonuses in {path}")
 
-    def reward(self, game):
+    def reward(self, game, lines=None):
+        """The game-over gems for `lines` lines of the last level (the game's own by default)."""
         g = self.gameplay
         if not g.get("rewardOnGameOver", True):
             return 0
         if g.get("giveFixedReward", False):
             return int(g.get("fixedRewardAmount", 0))
-        return int(math.floor(g.get("rewardPerLineCompleted", 1.0) * game["lastLevelLines"]))
+        return int(math.floor(g.get("rewardPerLineCompleted", 1.0) * (game["lastLevelLines"] if lines is None else lines)))
 
     def paid_themes(self):
         out = [(t["title"], t["unlockCost"]) for t in self.themes["allThemeConfigs"]
@@ -113,40 +138,68 @@ class Data:
         return sorted(out, key=lambda x: x[1])
 
 
-def week(data, results):
-    """Plays the model's first week; returns a row per day and the days the themes were bought."""
+class Runs:
+    """Every run's games, by (mode, bot, seed, pace) with rescues declined, and taken."""
+
+    def __init__(self):
+        self.declined, self.taken = {}, {}
+
+    def games(self, mode, bot, seed=None, pace=None):
+        """The games of one run, or pooled over the seeds (and the paces) left open."""
+        out = []
+        for s in ([seed] if seed is not None else SEEDS):
+            for p in ([pace] if pace is not None else paces(mode, bot)):
+                out += self.declined[(mode, bot, s, p)][1]
+        return out
+
+    def per_seed(self, mode, bot, figure, pace=None):
+        """A figure of the games, once per seed."""
+        return [figure(self.games(mode, bot, s, pace if pace is not None else (MIDDLE[bot] if mode == TIMED else None)))
+                for s in SEEDS]
+
+
+def week(data, runs, seed):
+    """One seed's first week: a row per day, the days the themes were bought, gems by source."""
     rescue_price = data.app["rescueGameGemsAmount"]
     table = data.app["dailyRewardsSettings"]["allDayRewards"]
     themes = data.paid_themes()
     bonus_price = max(data.bonus_price)
     balance = data.app["defaultGemsAmount"]
-    earned = {"start": balance, "daily": 0, "games": 0}
+    earned = {"start": balance, "gift": 0, "play": 0, "payback": 0}
     spent = {"rescues": 0, "bonuses": 0, "themes": 0}
-    used = {key: 0 for key in results}
-    bought = []
-    rows = []
+    used = {}
+    bought, rows = [], []
     game_no = 0
     for day in range(1, DAYS + 1):
         bot = SKILL_BY_DAY[day - 1]
         amount = table[min(day, len(table)) - 1] + DAILY_BONUS
         balance += amount
-        earned["daily"] += amount
+        earned["gift"] += amount
         for _ in range(SESSIONS_PER_DAY):
             rescued = False
             for _ in range(GAMES_PER_SESSION):
                 mode = MODES[game_no % len(MODES)]
                 game_no += 1
-                games = results[(mode, bot)][1]
-                game = games[used[(mode, bot)] % len(games)]
-                used[(mode, bot)] += 1
-                # One rescue a session, bought when offered and affordable.
-                if game["rescues"] > 0 and not rescued and balance >= rescue_price:
+                key = (mode, bot, seed, MIDDLE[bot])
+                i = used.get(key, 0)
+                used[key] = i + 1
+                # The same game with the rescue taken, or (a rescue already bought this session,
+                # or not affordable) declined: both are the same game up to the offer.
+                taken = runs.taken[key][1][i % len(runs.taken[key][1])]
+                declined = runs.declined[key][1][i % len(runs.declined[key][1])]
+                if taken["rescues"] > 0 and not rescued and balance >= rescue_price:
                     balance -= rescue_price
                     spent["rescues"] += rescue_price
                     rescued = True
-                gain = data.reward(game)
-                balance += gain
-                earned["games"] += gain
+                    total = data.reward(taken)
+                    play = data.reward(taken, taken["lastLevelLines"] - taken["lastLevelRescueLines"])
+                    earned["play"] += play
+                    earned["payback"] += total - play
+                    balance += total
+                else:
+                    gain = data.reward(declined)
+                    earned["play"] += gain
+                    balance += gain
         if day >= BONUS_BUYS_FROM_DAY and balance >= bonus_price:
             balance -= bonus_price
             spent["bonuses"] += bonus_price
@@ -158,139 +211,191 @@ def week(data, results):
     return rows, bought
 
 
-def boxes(ax, data, index, bot, width):
-    """One player's boxes (quartiles, whiskers at the 10th and 90th percentile) beside the others'."""
-    pos = [i + (index - 1) * width for i in range(len(MODES))]
-    box = ax.boxplot(data, positions=pos, widths=width * 0.9, patch_artist=True, showfliers=False, whis=(10, 90))
+def net_of_week(rows):
+    last = rows[-1]
+    return sum(last["earned"].values()) - last["spent"]["rescues"] - last["spent"]["bonuses"]
+
+
+def spread(values, fmt):
+    """A mean over seeds with its range: "62% (58–66%)"."""
+    return f"{fmt(mean(values))} ({fmt(min(values))}–{fmt(max(values))})"
+
+
+def pct(x):
+    return f"{x:.0%}"
+
+
+def style(ax):
+    ax.grid(axis="y", color="#dddddd", lw=0.6)
+    ax.set_axisbelow(True)
+
+
+def box_row(ax, series, offset, colour, width):
+    box = ax.boxplot(series, positions=[i + offset for i in range(len(series))], widths=width, patch_artist=True,
+                     showfliers=False, whis=(10, 90), medianprops={"color": "black"})
     for patch in box["boxes"]:
-        patch.set_facecolor(BOT_COLOURS[bot])
-        patch.set_alpha(0.6)
-    ax.plot([], [], color=BOT_COLOURS[bot], lw=8, alpha=0.6, label=BOT_NAMES[bot])
-    return pos
+        patch.set_facecolor(colour)
+        patch.set_alpha(0.85)
 
 
-def plot_lengths(results, out):
-    fig, ax = plt.subplots(figsize=(9, 4.5))
-    width = 0.26
+def plot_lengths(runs, out):
+    fig, ax = plt.subplots(figsize=(10, 5))
+    width = 0.34
+    ax.axhspan(*CAREFUL_MINUTES, color="#2ca02c", alpha=0.12, zorder=0)
     for b, bot in enumerate(BOTS):
-        data = [[minutes(g["moves"]) for g in results[(m, bot)][1]] for m in MODES]
-        boxes(ax, data, b, bot, width)
-    ax.axhspan(3, 15, color="#2ca02c", alpha=0.08, label="careful target: 3–15 min")
+        offset = (b - 0.5) * (width + 0.04)
+        pace = MIDDLE[bot]
+        series = [[g["moves"] * pace / 60 for g in runs.games(m, bot, pace=pace if m == TIMED else None)] for m in MODES]
+        box_row(ax, series, offset, BOT_COLOURS[bot], width)
+        for i, m in enumerate(MODES):
+            meds = runs.per_seed(m, bot, lambda gs: median([g["moves"] for g in gs]) * pace / 60)
+            ax.plot([i + offset] * len(meds), meds, "o", ms=4, mfc="white", mec="black", zorder=5)
+        ax.plot([], [], "s", color=BOT_COLOURS[bot], ms=10, label=f"{BOT_NAMES[bot]} at {pace} s a move")
+    ax.plot([], [], "o", ms=4, mfc="white", mec="black", label="median of each seed")
+    ax.add_patch(matplotlib.patches.Rectangle((0, 0), 0, 0, color="#2ca02c", alpha=0.3,
+                                              label=f"careful target {CAREFUL_MINUTES[0]}–{CAREFUL_MINUTES[1]} min"))
     ax.set_yscale("log")
     ax.set_xticks(range(len(MODES)), [MODE_NAMES[m] for m in MODES])
-    ax.set_ylabel(f"minutes a game (at {PACE} s a move)")
-    ax.set_title("Game length (boxes: quartiles, whiskers: 10th–90th percentile)")
-    ax.legend(loc="upper left", fontsize=8)
+    ax.set_ylabel("minutes a game")
+    ax.set_title("Game length (boxes: quartiles, whiskers: 10th–90th percentile, all seeds)")
+    ax.legend(loc="upper left", bbox_to_anchor=(1.0, 1.0))
+    style(ax)
     fig.tight_layout()
-    fig.savefig(out, dpi=110)
+    fig.savefig(out, dpi=100)
     plt.close(fig)
 
 
-def plot_scores_levels(results, out):
-    fig, (a1, a2) = plt.subplots(1, 2, figsize=(11, 4.5))
-    width = 0.26
+def plot_scores_levels(runs, out):
+    fig, (a1, a2, a3) = plt.subplots(1, 3, figsize=(15, 5))
+    width = 0.34
+    labels = [MODE_NAMES[m].replace(" ", "\n", 1) for m in MODES]
     for b, bot in enumerate(BOTS):
-        scores = [[max(1, g["score"]) for g in results[(m, bot)][1]] for m in MODES]
-        pos = boxes(a1, scores, b, bot, width)
-        levels = [median([g["levelsCompleted"] for g in results[(m, bot)][1]]) for m in MODES]
-        a2.bar(pos, levels, width * 0.9, color=BOT_COLOURS[bot], alpha=0.8, label=BOT_NAMES[bot])
-        reached = [share(results[(m, bot)][1], lambda g: g["levelsCompleted"] >= 1) for m in MODES]
-        if bot == "random":
-            for x, r in zip(pos, reached):
-                a2.text(x, 0.3, f"{r:.0%}\n≥ 1", ha="center", fontsize=7, color="white")
+        offset = (b - 0.5) * (width + 0.04)
+        series = [[max(1, g["score"]) for g in runs.games(m, bot, pace=MIDDLE[bot] if m == TIMED else None)] for m in MODES]
+        box_row(a1, series, offset, BOT_COLOURS[bot], width)
+        for i, m in enumerate(MODES):
+            level = runs.per_seed(m, bot, lambda gs: share(gs, lambda g: g["levelsCompleted"] >= 1))
+            zero = runs.per_seed(m, bot, lambda gs: share(gs, lambda g: g["score"] == 0))
+            for ax, values in ((a2, level), (a3, zero)):
+                ax.bar(i + offset, mean(values), width, color=BOT_COLOURS[bot], alpha=0.85)
+                ax.errorbar(i + offset, mean(values), yerr=[[mean(values) - min(values)], [max(values) - mean(values)]],
+                            color="black", capsize=3, lw=1)
+                ax.text(i + offset, mean(values) + 0.02, pct(mean(values)), ha="center", va="bottom", fontsize=9)
+        for ax in (a1, a2, a3):
+            ax.plot([], [], "s", color=BOT_COLOURS[bot], ms=10, label=BOT_NAMES[bot])
+    a2.axhspan(*NOVICE_LEVEL, color="#2ca02c", alpha=0.12, zorder=0)
     a1.set_yscale("log")
-    a1.set_ylabel("score of a game")
+    a1.set_ylabel("score of a game (0 drawn at 1)")
     a1.set_title("Score")
-    a2.set_ylabel("levels completed (median)")
-    a2.set_title("Levels reached (beginner: share completing one)")
-    for a in (a1, a2):
-        a.set_xticks(range(len(MODES)), [MODE_NAMES[m].replace(" ", "\n", 1) for m in MODES], fontsize=8)
-        a.legend(fontsize=8, loc="upper left")
+    a2.set_ylabel("share of games completing level 1")
+    a2.set_title(f"Level 1 completed (novice target {pct(NOVICE_LEVEL[0])}–{pct(NOVICE_LEVEL[1])})")
+    a3.set_ylabel("share of games scoring 0")
+    a3.set_title("Games scoring 0")
+    for ax in (a2, a3):
+        ax.set_ylim(0, 1.12)
+    for ax in (a1, a2, a3):
+        ax.set_xticks(range(len(MODES)), labels)
+        ax.legend(loc="lower left")
+        style(ax)
+    fig.suptitle("Bars: mean over seeds, whiskers: lowest and highest seed")
     fig.tight_layout()
-    fig.savefig(out, dpi=110)
+    fig.savefig(out, dpi=100)
     plt.close(fig)
 
 
-def plot_ends(results, out):
-    fig, ax = plt.subplots(figsize=(11, 4.5))
-    labels, bottoms = [], []
+def plot_ends(runs, out):
+    fig, ax = plt.subplots(figsize=(13, 5.5))
+    ticks, labels = [], []
     x = 0
     for m in MODES:
         for bot in BOTS:
-            games = results[(m, bot)][1]
-            bottom = 0.0
-            for end in ENDS:
-                part = share(games, lambda g, end=end: g["end"] == end)
-                ax.bar(x, part, 0.8, bottom=bottom, color=END_COLOURS[end])
-                bottom += part
-            labels.append(f"{MODE_NAMES[m].rsplit(' ', 1)[0]}\n{bot}")
-            bottoms.append(x)
-            x += 1
-        x += 0.5
-    handles = [matplotlib.patches.Patch(color=END_COLOURS[end], label=end) for end in ENDS]
-    ax.set_xticks(bottoms, labels, fontsize=7)
-    ax.set_ylabel("share of games")
+            for pace in paces(m, bot):
+                games = runs.games(m, bot, pace=pace)
+                bottom = 0.0
+                for end in ENDS:
+                    count = sum(1 for g in games if g["end"] == end)
+                    part = count / len(games)
+                    ax.bar(x, part, 0.8, bottom=bottom, color=END_COLOURS[end])
+                    if part >= 0.06:
+                        ax.text(x, bottom + part / 2, f"{part:.0%}\n{count}", ha="center", va="center", fontsize=9,
+                                color="white" if end != "MOVE_CAP" else "black")
+                    bottom += part
+                ticks.append(x)
+                labels.append(f"{MODE_NAMES[m].rsplit(' ', 1)[1]}\n{bot}" + (f"\n{pace} s" if m == TIMED else ""))
+                x += 1
+        x += 0.6
+    handles = [matplotlib.patches.Patch(color=END_COLOURS[e], label=END_NAMES[e]) for e in ENDS]
+    ax.set_xticks(ticks, labels, fontsize=9)
+    ax.set_ylabel(f"share of games (count of {len(SEEDS)} seeds' games)")
     ax.set_title("What ended the games")
-    ax.legend(handles=handles, fontsize=8, loc="upper right", bbox_to_anchor=(1.0, 1.18), ncol=4)
+    ax.legend(handles=handles, loc="upper left", bbox_to_anchor=(1.0, 1.0))
     fig.tight_layout()
-    fig.savefig(out, dpi=110)
+    fig.savefig(out, dpi=100)
     plt.close(fig)
 
 
-def plot_time_left(results, out):
-    fig, (a1, a2) = plt.subplots(1, 2, figsize=(11, 4.5))
+def plot_time_left(runs, out):
+    fig, (a1, a2) = plt.subplots(1, 2, figsize=(13, 5))
+    shades = {3: 0.45, 4: 0.7, 5: 1.0, 6: 0.7, 7: 1.0}
+    styles = {3: ":", 4: "-", 5: "--", 6: "-", 7: "--"}
     for bot in BOTS:
-        games = results[("Mode_8X8", bot)][1]
-        longest = min(300, max(len(g["timeLeft"]) for g in games))
-        mids, lows, highs, xs = [], [], [], []
-        for i in range(longest):
-            at = sorted(g["timeLeft"][i] for g in games if len(g["timeLeft"]) > i)
-            if len(at) < 10:
-                break
-            xs.append(i + 1)
-            mids.append(median(at))
-            lows.append(at[int(0.1 * (len(at) - 1))])
-            highs.append(at[int(0.9 * (len(at) - 1))])
-        a1.plot(xs, mids, color=BOT_COLOURS[bot], label=BOT_NAMES[bot])
-        a1.fill_between(xs, lows, highs, color=BOT_COLOURS[bot], alpha=0.12)
-        ends = [g["timeLeft"][-1] for g in games if g["timeLeft"]]
-        a2.hist(ends, bins=range(0, 66, 3), color=BOT_COLOURS[bot], alpha=0.5, label=BOT_NAMES[bot])
-    a1.set_xlabel("move (of games still running; a level's end refills the clock)")
-    a1.set_ylabel("seconds left (median, 10th–90th percentile)")
-    a1.set_title("Time left in Time Rush 8×8")
-    a2.set_xlabel("seconds left when the game ended")
-    a2.set_ylabel("games")
-    a2.set_title("Time left at the end (0: the timer ended it)")
-    for a in (a1, a2):
-        a.legend(fontsize=8)
+        for pace in PACES[bot]:
+            games = runs.games(TIMED, bot, pace=pace)
+            longest = min(400, max(len(g["timeLeft"]) for g in games))
+            xs, running, low = [], [], []
+            for i in range(longest):
+                xs.append((i + 1) * pace / 60)
+                running.append(share(games, lambda g: len(g["timeLeft"]) > i))
+                low.append(share(games, lambda g: len(g["timeLeft"]) > i and g["timeLeft"][i] <= 10))
+            a1.plot(xs, running, styles[pace], color=BOT_COLOURS[bot], alpha=shades[pace], lw=2,
+                    label=f"{bot} {pace} s: running")
+            a1.fill_between(xs, 0, low, color=BOT_COLOURS[bot], alpha=0.25 * shades[pace], lw=0)
+        values = [[share(runs.games(TIMED, bot, s, p), lambda g: g["end"] == "TIME_OVER") for s in SEEDS] for p in PACES[bot]]
+        xs = PACES[bot]
+        a2.plot(xs, [mean(v) for v in values], "o-", color=BOT_COLOURS[bot], label=bot)
+        a2.fill_between(xs, [min(v) for v in values], [max(v) for v in values], color=BOT_COLOURS[bot], alpha=0.25)
+    a2.axhspan(*CLOCK_SHARE, color="#2ca02c", alpha=0.12, zorder=0)
+    a1.set_xlabel("minutes into the game")
+    a1.set_ylabel("share of all games")
+    a1.set_title("Games still running (line), and with 10 s or less left (shaded)")
+    a1.legend(loc="upper right", ncol=2)
+    a2.set_xlabel("seconds a move")
+    a2.set_ylabel("share of games the clock ended")
+    a2.set_ylim(0, 1.05)
+    a2.set_title(f"Clock endings by pace (band: careful target, {len(SEEDS)} seeds' range shaded)")
+    a2.legend(loc="lower right")
+    for ax in (a1, a2):
+        style(ax)
     fig.tight_layout()
-    fig.savefig(out, dpi=110)
+    fig.savefig(out, dpi=100)
     plt.close(fig)
 
 
-def plot_week(rows, bought, data, out):
-    fig, ax = plt.subplots(figsize=(9, 4.5))
-    days = [0] + [r["day"] for r in rows]
-    earned = [data.app["defaultGemsAmount"]] + [sum(r["earned"].values()) for r in rows]
-    other = [0] + [r["spent"]["rescues"] + r["spent"]["bonuses"] for r in rows]
-    spent = [0] + [sum(r["spent"].values()) for r in rows]
-    balance = [data.app["defaultGemsAmount"]] + [r["balance"] for r in rows]
-    ax.plot(days, earned, "o-", color="#2ca02c", label="gems earned (start, daily rewards, game overs)")
-    ax.plot(days, spent, "o-", color="#d62728", label="gems spent (rescues, bonuses, themes)")
-    ax.plot(days, other, "--", color="#d62728", alpha=0.5, label="of which rescues and bonuses")
-    ax.plot(days, balance, "o:", color="#1f77b4", label="balance")
+def plot_week(weeks, data, out):
+    fig, ax = plt.subplots(figsize=(11, 5))
+    days = list(range(0, DAYS + 1))
+
+    def avg(get):
+        return [data.app["defaultGemsAmount"] if get is None else 0] + [mean(get(rows[d]) for rows, _ in weeks) for d in range(DAYS)]
+
+    start = [data.app["defaultGemsAmount"]] * (DAYS + 1)
+    gift = [0] + [mean(rows[d]["earned"]["gift"] for rows, _ in weeks) for d in range(DAYS)]
+    play = [0] + [mean(rows[d]["earned"]["play"] for rows, _ in weeks) for d in range(DAYS)]
+    payback = [0] + [mean(rows[d]["earned"]["payback"] for rows, _ in weeks) for d in range(DAYS)]
+    spent = [0] + [mean(rows[d]["spent"]["rescues"] + rows[d]["spent"]["bonuses"] for rows, _ in weeks) for d in range(DAYS)]
+    ax.stackplot(days, start, gift, play, payback, colors=["#bdbdbd", "#6baed6", "#31a354", "#fd8d3c"],
+                 labels=["starting gems", "daily gift", "play (game overs)", "rescue payback"], alpha=0.9)
+    ax.plot(days, spent, "o-", color="#a50f15", lw=2, label="spent on rescues and bonuses")
     for title, price in data.paid_themes():
-        ax.axhline(price, color="#9467bd", alpha=0.3, lw=1)
-        ax.text(3.2, price, f"{title}: {price}", fontsize=7, color="#9467bd", va="bottom")
-    for title, day in bought:
-        ax.annotate(f"buys {title}", (day, spent[day]), textcoords="offset points", xytext=(-60, 12), fontsize=8,
-                    arrowprops={"arrowstyle": "->", "color": "#9467bd"})
+        ax.axhline(price, color="#6a3d9a", lw=1, ls="--")
+        ax.text(0.1, price, f"{title}: {price}", fontsize=9, color="#6a3d9a", va="bottom")
     ax.set_xlabel("day")
-    ax.set_ylabel("gems (running totals)")
-    ax.set_title("Gems over a simulated first week")
-    ax.legend(fontsize=8, loc="upper left")
+    ax.set_ylabel("gems (running totals, mean over seeds)")
+    ax.set_title("A first week's gems by source (one session of two games a day)")
+    ax.legend(loc="upper left", bbox_to_anchor=(1.0, 1.0))
+    style(ax)
     fig.tight_layout()
-    fig.savefig(out, dpi=110)
+    fig.savefig(out, dpi=100)
     plt.close(fig)
 
 
@@ -298,179 +403,165 @@ def check(ok):
     return "met" if ok else "**not met**"
 
 
-def write_report(args, data, results, rows, bought, games):
+def write_report(args, data, runs, weeks, scene, games):
     g = data.gameplay
-    figures = {}
+    targets = []
+
+    def target(name, values, fmt, ok, cmd, field):
+        targets.append((name, spread(values, fmt), all(ok(v) for v in values), cmd, field))
+
     for m in MODES:
-        for bot in BOTS:
-            s, lines = results[(m, bot)]
-            figures[(m, bot)] = {
-                "median": s["moves"]["median"],
-                "minutes": minutes(s["moves"]["median"]),
-                "min": s["moves"]["min"],
-                "reached": s["gamesCompletingALevel"] / s["games"],
-                "ends": s["endedBy"],
-                "reward": median([data.reward(x) for x in lines]),
-                "oneColour": s["trays"]["oneColour"] / max(1, s["trays"]["shown"]),
-                "trays": s["trays"]["shown"],
-            }
-    careful_rewards = [figures[(m, "smart")]["reward"] for m in MODES]
-    good_game = median(careful_rewards)
+        values = [share(runs.games(m, "novice", s, p), lambda x: x["levelsCompleted"] >= 1) for s in SEEDS for p in paces(m, "novice")]
+        over = f" at {PACES['novice'][0]}–{PACES['novice'][-1]} s a move" if m == TIMED else ""
+        target(f"{MODE_NAMES[m]}: a novice completes level 1 in {pct(NOVICE_LEVEL[0])}–{pct(NOVICE_LEVEL[1])} of games{over}",
+               values, pct, lambda v: NOVICE_LEVEL[0] <= v <= NOVICE_LEVEL[1], command(m, "novice", MIDDLE["novice"], games),
+               "`gamesCompletingALevel` / `games`")
+    for m in MODES:
+        values = [median([x["moves"] for x in runs.games(m, "careful", s, CAREFUL_PACE if m == TIMED else None)]) * CAREFUL_PACE / 60
+                  for s in SEEDS]
+        target(f"{MODE_NAMES[m]}: a careful median game lasts {CAREFUL_MINUTES[0]}–{CAREFUL_MINUTES[1]} min at {CAREFUL_PACE} s a move",
+               values, lambda v: f"{v:.1f} min", lambda v: CAREFUL_MINUTES[0] <= v <= CAREFUL_MINUTES[1],
+               command(m, "careful", CAREFUL_PACE, games), f"`moves.median` × {CAREFUL_PACE} s")
+    values = [share(runs.games("Mode_9X9", "careful", s), lambda x: x["end"] == "BOMB_BLAST") for s in SEEDS]
+    target(f"Bombs 9×9: bombs end at most {pct(BOMB_SHARE)} of careful games", values, pct, lambda v: v <= BOMB_SHARE,
+           command("Mode_9X9", "careful", CAREFUL_PACE, games), "`endedBy.BOMB_BLAST` / `games`")
+    values = [share(runs.games(TIMED, "careful", s), lambda x: x["end"] == "TIME_OVER") for s in SEEDS]
+    by_pace = ", ".join(f"{p} s: {pct(mean(share(runs.games(TIMED, 'careful', s, p), lambda x: x['end'] == 'TIME_OVER') for s in SEEDS))}"
+                        for p in PACES["careful"])
+    target(f"Time Rush 8×8: the clock ends a third to two thirds of careful games over {PACES['careful'][0]}–"
+           f"{PACES['careful'][-1]} s a move ({by_pace})", values, pct, lambda v: CLOCK_SHARE[0] <= v <= CLOCK_SHARE[1],
+           command(TIMED, "careful", "P", games) + f" for P in {PACES['careful']}", "`endedBy.TIME_OVER` / `games`, the paces' games together")
     rescue = data.app["rescueGameGemsAmount"]
-    last = rows[-1]
-    week_net = sum(last["earned"].values()) - last["spent"]["rescues"] - last["spent"]["bonuses"]
+    values = [median([median([data.reward(x) for x in runs.games(m, "careful", s, MIDDLE['careful'] if m == TIMED else None)])
+                      for m in MODES]) for s in SEEDS]
+    target(f"A rescue ({rescue} gems) costs about one good game's reward (careful median over modes, within ±25 %)", values,
+           lambda v: f"{v:.0f} gems", lambda v: v > 0 and abs(rescue - v) <= 0.25 * v, "the careful runs above",
+           "⌊`rewardPerLineCompleted` × `lastLevelLines`⌋ (games file)")
     themes = data.paid_themes()
     cheapest = themes[0][1] if themes else 0
-    bombs = figures[("Mode_9X9", "smart")]
-    bomb_share = bombs["ends"]["BOMB_BLAST"] / games
-    timer_share = figures[("Mode_8X8", "smart")]["ends"]["TIME_OVER"] / games
-    worst_colour = max(figures[(m, b)]["oneColour"] for m in MODES for b in BOTS)
-    first_tray = min(figures[(m, b)]["min"] for m in MODES for b in BOTS)
-
-    targets = []
-    for m in MODES:
-        f = figures[(m, "random")]
-        targets.append((f"{MODE_NAMES[m]}: a beginner's first game completes level 1 at least half the time",
-                        f"{f['reached']:.0%} of {games} games", f["reached"] >= 0.5, command(m, "random", games),
-                        "`gamesCompletingALevel` / `games`"))
-    for m in MODES:
-        f = figures[(m, "smart")]
-        targets.append((f"{MODE_NAMES[m]}: a careful player's median game lasts 3–15 minutes",
-                        f"{f['median']} moves = {f['minutes']:.1f} min", 3 <= f["minutes"] <= 15,
-                        command(m, "smart", games), "`moves.median` × 3 s"))
-    targets.append(("Bombs 9×9: bombs end at most 60 % of careful games", f"{bomb_share:.0%}", bomb_share <= 0.6,
-                    command("Mode_9X9", "smart", games), "`endedBy.BOMB_BLAST` / `games`"))
-    targets.append(("Bombs 9×9: careful median at least 80 moves", f"{bombs['median']} moves", bombs["median"] >= 80,
-                    command("Mode_9X9", "smart", games), "`moves.median`"))
-    targets.append(("Time Rush 8×8: the timer ends at least a third of careful games", f"{timer_share:.0%}",
-                    timer_share >= 1 / 3, command("Mode_8X8", "smart", games), "`endedBy.TIME_OVER` / `games`"))
-    targets.append(("A rescue costs about one good game's reward (careful median, within ±25 %)",
-                    f"rescue {rescue}, good game {good_game}", good_game > 0 and abs(rescue - good_game) <= 0.25 * good_game,
-                    "the careful runs above", "median over modes of ⌊`rewardPerLineCompleted` × `lastLevelLines`⌋ (games file)"))
-    targets.append(("A theme costs about a week of play (cheapest within ±25 % of the week's net gains)",
-                    f"cheapest {cheapest}, week {week_net}", week_net > 0 and abs(cheapest - week_net) <= 0.25 * week_net,
-                    "the three runs of every mode", "the week model below"))
-    targets.append(("The tray: three shapes show at least two colours most of the time (≥ 95 % of trays)",
-                    f"one colour in at most {worst_colour:.1%} of trays", worst_colour <= 0.05, "every run",
-                    "`trays.oneColour` / `trays.shown`"))
-    targets.append(("The first moves of every game can be played (every game places its first tray)",
-                    f"shortest game: {first_tray} moves", first_tray >= 3, "every run", "`moves.min` ≥ 3"))
+    values = [net_of_week(rows) for rows, _ in weeks]
+    target(f"A theme costs a week of ordinary play: the cheapest ({cheapest}) within ±25 % of the week's net gains", values,
+           lambda v: f"{v:.0f} gems", lambda v: v > 0 and abs(cheapest - v) <= 0.25 * v,
+           "the runs above, and with `--accept-rescue`", "the week model below")
+    worst = [max(sum(x["oneColourTrays"] for x in runs.games(m, b, s)) / max(1, sum(x["trays"] for x in runs.games(m, b, s)))
+                 for m in MODES for b in BOTS) for s in SEEDS]
+    target("The tray: three shapes of one colour in at most 5 % of trays (worst mode and player)", worst,
+           lambda v: f"{v:.1%}", lambda v: v <= 0.05, "every run", "`trays.oneColour` / `trays.shown`")
+    shortest = [min(x["moves"] for m in MODES for b in BOTS for x in runs.games(m, b, s)) for s in SEEDS]
+    target("The first moves of every game can be played (every game places its first tray)", shortest,
+           lambda v: f"{v:.0f} moves", lambda v: v >= 3, "every run", "`moves.min` ≥ 3")
 
     md = []
     w = md.append
     w("# Balance: the designer data measured\n")
     w("Written by `scripts/balance` from one run; do not edit by hand (the reasons below live in "
-      "`scripts/balance.py`). Every game is played on the rules alone by the simulator "
-      f"(`tessel --simulate`), seed {SEED}, at a person's pace of {PACE} s a move, {games} games per mode "
-      "and player. The players are the simulator's bots: `random` stands for a beginner, `greedy` takes the "
-      "move that clears most, `smart` (a careful player) plans the whole tray. A game runs across levels "
-      "(each level starts on a fresh board, as the next-level button does) until it is over; "
-      "rescues are declined.\n")
+      "`scripts/balance.py`). Every game is played on the rules alone by the simulator (`tessel --simulate`), "
+      f"{games} games per mode, player, pace and seed, seeds {SEEDS[0]}–{SEEDS[-1]}; rescues are declined "
+      "except in the week's model. A game runs across levels (each level on a fresh board) until it is over. "
+      "Every figure below is the mean over the seeds, with the lowest and highest seed in brackets; a target "
+      "is met when every seed (and every pace) meets it.\n")
+    w("The players: `novice` (a beginner: sees a move that clears a line with a chance of "
+      f"{SKILL['novice']}, else puts the biggest piece where it sits most snugly, by eye; no look-ahead) and "
+      f"`careful` (plans the whole tray, and takes a weaker move with a chance of {SKILL['careful']}).\n")
+    w("## The pace of a real player\n")
+    floor = mean(scene.values())
+    w("Played through the scene by the careful bot, which thinks in no time and drags in a few frames, a move "
+      "takes the game itself " + ", ".join(f"{MODE_NAMES[m]} {scene[m]:.2f} s" for m in MODES) +
+      f" (`sceneSecondsPerMove` of `tessel --simulate {SCENE_GAMES} --through-scene --mode MODE --bot careful`; "
+      "the drag, the tray closing up 0.1 s after a release, a new tray sliding in, the check after a move). "
+      f"That is about {floor:.1f} s a move before a person has looked at the board or moved a finger: a careful "
+      f"player's {PACES['careful'][0]}–{PACES['careful'][-1]} s a move leaves {PACES['careful'][0] - floor:.1f}–"
+      f"{PACES['careful'][-1] - floor:.1f} s to think and drag, a novice's {PACES['novice'][0]}–{PACES['novice'][-1]} s "
+      f"leaves {PACES['novice'][0] - floor:.1f}–{PACES['novice'][-1] - floor:.1f} s. The pace changes the games of "
+      "the timed mode only; elsewhere it turns moves into minutes (careful at "
+      f"{MIDDLE['careful']} s, novice at {MIDDLE['novice']} s).\n")
     w("## Targets\n")
-    w("| Target | Measured | | Reproduce | Field |\n|---|---|---|---|---|")
+    w("| Target | Measured: mean (lowest–highest seed) | | Reproduce (S: seed 1–5) | Field |\n|---|---|---|---|---|")
     for name, value, ok, cmd, field in targets:
         w(f"| {name} | {value} | {check(ok)} | `{cmd}` | {field} |")
     w("")
-    w("Each command prints the summary that holds the figure (`--games-file FILE` writes one JSON line per "
-      "game, which the plots and the gem model read). Add `--jobs 3` to play in three processes: the games "
-      "and figures are the same.\n")
     w("## Every mode and player\n")
-    w("| Mode | Player | Median moves | Minutes | Level 1 reached | Ended by (grid / time / bomb / cap) "
-      "| Game-over gems (median) | One-colour trays |\n|---|---|---|---|---|---|---|---|")
+    w("| Mode | Player | Pace | Median moves | Minutes | Level 1 completed | Scoring 0 | Ended by (board / clock / bomb / cap), "
+      "all seeds | Game-over gems (median) |\n|---|---|---|---|---|---|---|---|---|")
     for m in MODES:
         for bot in BOTS:
-            f = figures[(m, bot)]
-            e = f["ends"]
-            w(f"| {MODE_NAMES[m]} | {BOT_NAMES[bot]} | {f['median']} | {f['minutes']:.1f} | {f['reached']:.0%} | "
-              f"{e['GRID_FILLED']} / {e['TIME_OVER']} / {e['BOMB_BLAST']} / {e['MOVE_CAP']} | {f['reward']} | "
-              f"{f['oneColour']:.1%} of {f['trays']} |")
+            for pace in paces(m, bot):
+                moves = [median([x["moves"] for x in runs.games(m, bot, s, pace)]) for s in SEEDS]
+                level = [share(runs.games(m, bot, s, pace), lambda x: x["levelsCompleted"] >= 1) for s in SEEDS]
+                zero = [share(runs.games(m, bot, s, pace), lambda x: x["score"] == 0) for s in SEEDS]
+                pooled = runs.games(m, bot, pace=pace)
+                ends = " / ".join(str(sum(1 for x in pooled if x["end"] == e)) for e in ENDS)
+                w(f"| {MODE_NAMES[m]} | {bot} | {pace} s | {spread(moves, lambda v: f'{v:.0f}')} | "
+                  f"{spread([v * pace / 60 for v in moves], lambda v: f'{v:.1f}')} | {spread(level, pct)} | {spread(zero, pct)} | "
+                  f"{ends} of {len(pooled)} | {median([data.reward(x) for x in pooled])} |")
     w("")
     w("## Plots\n")
-    for name, title in [("length", "Game length"), ("score-levels", "Score and levels reached"),
-                        ("ends", "What ended the games"), ("time-left", "Time left in the timed mode"),
+    for name, title in [("length", "Game length"), ("score-levels", "Score, level 1 and games scoring 0"),
+                        ("ends", "What ended the games"), ("time-left", "The clock of the timed mode"),
                         ("gems-week", "Gems over a first week")]:
         w(f"### {title}\n\n![{title}](balance/{name}.png)\n")
     w("## The first week's gems\n")
-    w(f"A small model (in `scripts/balance.py`): {SESSIONS_PER_DAY} sessions a day, {GAMES_PER_SESSION} games a "
-      "session, the modes in turn; the player plays like the beginner on days 1–2, like the greedy player on "
-      "days 3–4 and like the careful player from day 5, each game taken in order from that player's simulated "
-      "games of the mode. Gems come from the starting balance (`defaultGemsAmount`), the daily reward of each day "
-      f"(the table's amount + {DAILY_BONUS}) and each game over (⌊`rewardPerLineCompleted` × the lines of the "
-      "level it ended in⌋). They go to one rescue a session when one is offered and affordable, one bonus use a "
-      f"day from day {BONUS_BUYS_FROM_DAY} (the dearest, {max(data.bonus_price)}), and the cheapest theme still "
-      "locked as soon as the balance covers it.\n")
-    w("| Day | Daily reward | Earned so far | Rescues | Bonuses | Themes | Balance |\n|---|---|---|---|---|---|---|")
+    w(f"A small model (in `scripts/balance.py`): ordinary play, {SESSIONS_PER_DAY} session a day of {GAMES_PER_SESSION} "
+      "games, the modes in turn; the player plays like the novice on days 1–3 and like the careful player from day 4, "
+      "each game taken in order from that player's simulated games of the mode, one week per seed. Gems come from "
+      "the starting balance (`defaultGemsAmount`), the daily gift of each day (the table's amount + "
+      f"{DAILY_BONUS}) and each game over (⌊`rewardPerLineCompleted` × the lines of the level it ended in⌋). A "
+      "rescue is bought once a session when offered and affordable; its game is then played on (from the "
+      "`--accept-rescue` run, the same game up to the offer), and the lines it clears count towards that game's "
+      "reward: that part is the rescue's payback. Gems go to rescues, one bonus use a day from day "
+      f"{BONUS_BUYS_FROM_DAY} (the dearest, {max(data.bonus_price)}), and the cheapest theme still locked as soon as the "
+      "balance covers it. Mean over the seeds:\n")
+    w("| Day | Daily gift | Earned so far | of which gift / play / payback | Rescues | Bonuses | Themes | Balance |\n"
+      "|---|---|---|---|---|---|---|---|")
     table = data.app["dailyRewardsSettings"]["allDayRewards"]
-    for r in rows:
-        day = r["day"]
-        w(f"| {day} | {table[min(day, len(table)) - 1]} + {DAILY_BONUS} | {sum(r['earned'].values())} | "
-          f"{r['spent']['rescues']} | {r['spent']['bonuses']} | {r['spent']['themes']} | {r['balance']} |")
+    for d in range(DAYS):
+        rows = [r[d] for r, _ in weeks]
+        e = lambda k: mean(r["earned"][k] for r in rows)  # noqa: E731
+        sp = lambda k: mean(r["spent"][k] for r in rows)  # noqa: E731
+        w(f"| {d + 1} | {table[min(d + 1, len(table)) - 1]} + {DAILY_BONUS} | {mean(sum(r['earned'].values()) for r in rows):.0f} | "
+          f"{e('gift'):.0f} / {e('play'):.0f} / {e('payback'):.0f} | {sp('rescues'):.0f} | {sp('bonuses'):.0f} | "
+          f"{sp('themes'):.0f} | {mean(r['balance'] for r in rows):.0f} |")
     w("")
-    w(f"Net gains of the week (earned less rescues and bonuses): {week_net}. "
-      + ("Themes bought: " + ", ".join(f"{t} on day {d}" for t, d in bought) + "." if bought
-         else "No theme is bought within the week."))
+    days = [next((day for t, day in bought if t == themes[0][0]), None) for _, bought in weeks] if themes else []
+    w(f"Net gains of the week (earned less rescues and bonuses): {spread([net_of_week(r) for r, _ in weeks], lambda v: f'{v:.0f}')}. "
+      + (f"The cheapest theme ({themes[0][0]}) is bought on day " + ", ".join("—" if d is None else str(d) for d in days) +
+         " of the seeds' weeks." if themes else ""))
     w("")
     w(REASONS.format(
         std=", ".join(f"{e['blockShape'].replace('Shape_', '')} {e['spawnProbability']}" for e in g["standardBlockShapesInfo"]),
         adv=", ".join(f"{e['blockShape'].replace('Shape_', '')} {e['spawnProbability']}" for e in g["advancedBlockShapesInfo"]),
+        own="; ".join(f"{MODE_NAMES[m]}: " + ", ".join(f"{k.replace('Shape_', '')} {v}" for k, v in g[SETTINGS_KEY[m]]["shapeWeights"].items())
+                      for m in MODES if g[SETTINGS_KEY[m]].get("shapeWeights")) or "none",
         fuse=g["mode_9X9"]["blastSettings"]["blastModeCounter"], every=g["mode_9X9"]["blastSettings"]["addBombAfterMoves"],
         initial=g["mode_8X8"]["timeSettings"]["initialTime"], add=g["mode_8X8"]["timeSettings"]["addSecondsOnLineBreak"],
-        perline=g["rewardPerLineCompleted"], rescue=rescue, good=good_game, week=week_net,
+        perline=g["rewardPerLineCompleted"], rescue=rescue,
         prices=", ".join(f"{t} {p}" for t, p in themes), table=", ".join(str(x) for x in table),
-        bombshare=f"{bomb_share:.0%}", bombmed=bombs["median"], timershare=f"{timer_share:.0%}",
-        colour=f"{worst_colour:.1%}", bonus="/".join(str(x) for x in data.bonus_price)))
+        bonus="/".join(str(x) for x in data.bonus_price)))
     with open(os.path.join(args.root, "docs", "balance.md"), "w") as f:
         f.write("\n".join(md) + "\n")
     return all(ok for _, _, ok, _, _ in targets)
 
 
+SETTINGS_KEY = {"Mode_6X6": "mode_6X6", "Mode_8X8": "mode_8X8", "Mode_9X9": "mode_9X9",
+                "Mode_12X12": "mode_12X12", "MetaGame": "StoryMode"}
+# The bots' chances as the simulator's defaults give them (see `tessel --help`).
+SKILL = {"novice": 0.5, "careful": 0.1}
+
 REASONS = """## The numbers chosen, and why
 
 All of them are in `assets/settings/` (see `docs/designing.md`).
 
-- **Standard shapes** (`standardBlockShapesInfo`, weights): {std}. Small pieces (the single block, the
-  two- and three-block lines, the corner) let a careful player mend any board, so they were what made
-  careful games run for hours; they are now rare. The 2 × 2 square (10) and the four-block lines are the
-  common pieces: each shortens careful games while it helps a beginner fill lines, which is what the
-  first level needs. The 3 × 3 square (up from 1), the S and the Z are at 2: they end careful games
-  quickly but cost a beginner most.
-- **Advanced shapes** (`advancedBlockShapesInfo`): {adv}. They come into Expert 12 × 12, Bombs 9 × 9 and
-  Adventure 9 × 9. The big pieces (long L and J, big corner, U, W; 2 each) end careful games at less
-  cost to a beginner than the ring, the plus or the big T (1 each); the 2 × 3 block (3) is the kindest
-  of them to a beginner. The gapped and diagonal
-  pieces are kept at 1: a careful player uses them to mend holes, so more of them makes games longer.
-- **Which modes take which shapes**: Bombs 9 × 9 and Adventure 9 × 9 now take the advanced catalogue
-  too (`advancedShapeAllowed`): with the standard catalogue alone a careful player hardly ever fills a
-  9 × 9 board, so only bombs (or nothing) ended the game, and any standard weights heavy enough to
-  change that made Classic 6 × 6 games a minute long. Expert 12 × 12 clears 4 × 4 sub-grids
-  (`subGridSize` 1) instead of 3 × 3: the 3 × 3 sub-grids of a 12 × 12 board are so easy to clear that
-  no weights gave careful games an end. Its tray is no longer kept filled (`alwaysKeepFilled` off):
-  a tray that closes up after every move gives a careful player a fresh choice each time (careful games
-  about a sixth longer) and helps a beginner not at all.
+- **Standard shapes** (`standardBlockShapesInfo`, weights): {std}.
+- **Advanced shapes** (`advancedBlockShapesInfo`): {adv}.
+- **A mode's own weights** (`shapeWeights`): {own}.
 - **Bombs** (`mode_9X9.blastSettings`): a bomb every {every} moves (`addBombAfterMoves`) with a fuse of
-  {fuse} moves (`blastModeCounter`). The old 5 and 9 set off the first bomb at move 14, before a
-  beginner could clear its line; with {fuse} moves a beginner meets a bomb as a threat, not a sentence,
-  and a careful player defuses most of them: bombs end {bombshare} of careful games, whose median is
-  {bombmed} moves. A bomb every {every} moves keeps at most two or three on the board at once.
+  {fuse} moves (`blastModeCounter`).
 - **Timer** (`mode_8X8.timeSettings`): {initial} s on the clock (`initialTime`, also its cap) and {add} s
-  per line (`addSecondsOnLineBreak`). A careful player clears about 0.4 lines a move, which brings back
-  about 1.5 s of the 3 s a move takes: the clock loses some 1.5 s a move, so a level must be won in
-  about 40 moves, and the timer ends {timershare} of careful games; with the old 90 s and 6 s a line
-  (2.3 s back a move) it never ran out.
-- **Game-over reward** (`rewardPerLineCompleted`): {perline} gems a line of the level the game ended in,
-  so a good (careful) game pays about {good} gems and a beginner's a handful.
-- **Rescue** (`AppSettings.rescueGameGemsAmount`): {rescue} gems, about one good game's reward ({good}):
-  a rescue is worth buying for a game going well, and costs what such a game brings.
-- **Daily rewards** (`AppSettings.dailyRewardsSettings.allDayRewards`): {table}, each with the game's own
-  +250. They stay as they were: the +250 is most of every payout, so the table only adds a small
-  reason to come back the next day.
-- **Theme prices** (`UIThemeSettings.allThemeConfigs[].unlockCost`): {prices}. The week's net gains in
-  the model are {week} gems, so the cheapest theme takes about a week of play and each further theme
-  about another week.
-- **Tray colours** (`blockSpriteTag`): the eight colours are spread so that no colour holds more than
-  about a fifth of either catalogue's weight (the 2 × 2 square's red, 10 of 48, is the largest share);
-  a tray of three shows a single colour in at most {colour} of trays in any run. Shapes that are turns of one
-  another keep one colour.
+  per line (`addSecondsOnLineBreak`).
+- **Game-over reward** (`rewardPerLineCompleted`): {perline} gems a line of the level the game ended in.
+- **Rescue** (`AppSettings.rescueGameGemsAmount`): {rescue} gems.
+- **Daily rewards** (`AppSettings.dailyRewardsSettings.allDayRewards`): {table}, each with the game's own +250.
+- **Theme prices** (`UIThemeSettings.allThemeConfigs[].unlockCost`): {prices}.
 - **Bonus prices** (the bonus bar's scene data, {bonus} gems a use) are left as they are: they are not
   designer data of `assets/settings/`.
 """
@@ -480,32 +571,42 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--tessel", required=True)
     parser.add_argument("--root", required=True)
-    parser.add_argument("--jobs", type=int, default=3)
-    parser.add_argument("--games", default=os.environ.get("BALANCE_GAMES", "500"))
+    parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--games", default=os.environ.get("BALANCE_GAMES", "300"))
     args = parser.parse_args()
     if not str(args.games).isdigit() or int(args.games) < 10:
         sys.exit(f"balance: BALANCE_GAMES takes a whole number of games, 10 or more, not \"{args.games}\"")
+    if args.jobs < 1:
+        sys.exit(f"balance: --jobs takes a whole number of processes, 1 or more, not {args.jobs}")
     args.games = int(args.games)
     if not os.access(args.tessel, os.X_OK):
         sys.exit(f"balance: no game to run at \"{args.tessel}\" (TESSEL_BIN)")
     data = Data(args.root)
-    results = {}
+    runs = Runs()
+    scene = {}
     with tempfile.TemporaryDirectory() as work:
         for m in MODES:
             for bot in BOTS:
-                results[(m, bot)] = simulate(args.tessel, m, bot, args.games, args.jobs, work)
-                s = results[(m, bot)][0]
-                print(f"{m:10s} {bot:6s} median {s['moves']['median']:5d} moves, "
-                      f"{s['gamesCompletingALevel']}/{s['games']} complete a level, {s['seconds']} s", flush=True)
+                for seed in SEEDS:
+                    for pace in paces(m, bot):
+                        key = (m, bot, seed, pace)
+                        runs.declined[key] = simulate(args.tessel, m, bot, seed, pace, args.games, args.jobs, work)
+                        if pace == MIDDLE[bot]:
+                            runs.taken[key] = simulate(args.tessel, m, bot, seed, pace, args.games, args.jobs, work, rescue=True)
+            print(f"{m:10s} " + ", ".join(
+                f"{bot} median {median([x['moves'] for x in runs.games(m, bot)])} moves, "
+                f"{share(runs.games(m, bot), lambda x: x['levelsCompleted'] >= 1):.0%} complete a level" for bot in BOTS), flush=True)
+            summary, _ = simulate(args.tessel, m, "careful", SEEDS[0], 0, SCENE_GAMES, args.jobs, work, scene=True)
+            scene[m] = summary["sceneSecondsPerMove"]
     out = os.path.join(args.root, "docs", "balance")
     os.makedirs(out, exist_ok=True)
-    rows, bought = week(data, results)
-    plot_lengths(results, os.path.join(out, "length.png"))
-    plot_scores_levels(results, os.path.join(out, "score-levels.png"))
-    plot_ends(results, os.path.join(out, "ends.png"))
-    plot_time_left(results, os.path.join(out, "time-left.png"))
-    plot_week(rows, bought, data, os.path.join(out, "gems-week.png"))
-    ok = write_report(args, data, results, rows, bought, args.games)
+    weeks = [week(data, runs, seed) for seed in SEEDS]
+    plot_lengths(runs, os.path.join(out, "length.png"))
+    plot_scores_levels(runs, os.path.join(out, "score-levels.png"))
+    plot_ends(runs, os.path.join(out, "ends.png"))
+    plot_time_left(runs, os.path.join(out, "time-left.png"))
+    plot_week(weeks, data, os.path.join(out, "gems-week.png"))
+    ok = write_report(args, data, runs, weeks, scene, args.games)
     print("docs/balance.md written: " + ("every target met" if ok else "some targets NOT met"))
     return 0
 

@@ -61,6 +61,8 @@
       failed: 'Игра не может запуститься в этом браузере.',
     },
   };
+  // For the one who drives the page, in English like the drive protocol itself.
+  WORDS.en.driveSeed = 'The page was opened to be driven with a seed that is not a whole number from 0 to 2^53 - 1: nothing started.';
   const lang = (navigator.language || 'en').slice(0, 2).toLowerCase();
   const words = WORDS[lang] || WORDS.en;
 
@@ -68,13 +70,14 @@
   let leaving = false;
 
   const page = {
+    words: WORDS,
     /// Shows the line for `key` once.
     note(key) {
       const list = document.getElementById('notes');
       if (!list || list.querySelector('[data-key="' + key + '"]')) return;
       const li = document.createElement('li');
       li.dataset.key = key;
-      li.textContent = words[key] || key;
+      li.textContent = words[key] || WORDS.en[key] || key;
       list.appendChild(li);
       console.warn('tessel: ' + (WORDS.en[key] || key));
     },
@@ -91,7 +94,7 @@
       window.tesselFirstFrameMs = performance.now();
       const loading = document.getElementById('loading');
       if (loading) loading.remove();
-      window.tesselDrive = (line) => Module.ccall('tessel_web_drive', 'string', ['string'], [String(line)]);
+      window.tesselDrive = drive;
       window.dispatchEvent(new Event('tessel-ready'));
     },
     /// Leaves the page the way the back gesture would, past the entry that catches it.
@@ -102,6 +105,23 @@
     },
   };
   window.tesselPage = page;
+
+  // A drive line goes to the game through the heap, not the stack (a long line would overrun
+  // it), and of a line past the drive's bound only one byte more goes: the drive answers that
+  // it is too long, as it does on the desktop.
+  const encoder = new TextEncoder();
+  function drive(line) {
+    const bytes = encoder.encode(String(line));
+    const length = Math.min(bytes.length, Module._tessel_web_drive_limit() + 1);
+    const at = Module._malloc(length + 1);
+    if (!at) return JSON.stringify({ ok: false, error: 'no memory for a line of ' + length + ' bytes' });
+    try {
+      Module.HEAPU8.set(bytes.subarray(0, length), at);
+      return Module.UTF8ToString(Module._tessel_web_drive(at, length));
+    } finally {
+      Module._free(at);
+    }
+  }
 
   // ------------------------------------------------------------------ the kept store
 
@@ -125,7 +145,29 @@
     });
   }
 
+  // "?drive" opens the page as `tessel --drive` starts: on Main, with the drive's seed ("&seed=N",
+  // else the drive's own), a store in memory and the drive's manual clock from the start.
+  const query = new URLSearchParams(location.search);
+  function drivenStart() {
+    if (!query.has('drive')) return null;
+    const text = query.get('seed');
+    if (text === null) return { seed: null };
+    const seed = /^[0-9]+$/.test(text) ? Number(text) : NaN;
+    return Number.isSafeInteger(seed) ? { seed } : undefined;
+  }
+
   function mountStore() {
+    const driven = drivenStart();
+    if (driven === undefined) {
+      page.note('driveSeed');
+      addRunDependency('tessel-drive-seed');  // never met: the game does not start
+      return;
+    }
+    if (driven) {
+      Module.tesselDriven = driven;
+      Module.tesselStorage = 'driven';
+      return;
+    }
     FS.mkdir('/data');
     addRunDependency('tessel-store');
     const done = (state) => {
@@ -147,13 +189,26 @@
         return;
       }
       FS.syncfs(true, (err) => {
-        if (err) done('none');
-        else done(owner ? 'kept' : 'other-tab');
+        if (err) {
+          done('none');
+          return;
+        }
+        // A store kept here before that is now gone or empty (storage cleared under the game,
+        // an interrupted copy) starts a new player: the game says so.
+        let size = -1;
+        try { size = FS.stat('/data/prefs.sqlite3').size; } catch (e) { /* none */ }
+        let keptBefore = false;
+        try { keptBefore = localStorage.getItem(KEPT_MARK) === '1'; } catch (e) { /* blocked */ }
+        if (size === 0) FS.unlink('/data/prefs.sqlite3');
+        Module.tesselStoreEmptied = size === 0 || (size < 0 && keptBefore);
+        done(owner ? 'kept' : 'other-tab');
       });
     });
     if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(() => {});
   }
 
+  // Set once a copy of the store has reached the browser's storage.
+  const KEPT_MARK = 'tessel-store-kept';
   let syncing = false;
   let again = false;
   let stamp = 0;
@@ -174,7 +229,12 @@
     }
     FS.syncfs(false, (err) => {
       syncing = false;
-      if (err) page.note('notKept');
+      if (err) {
+        page.note('notKept');
+        Module._tessel_web_store_failed();
+      } else {
+        try { localStorage.setItem(KEPT_MARK, '1'); } catch (e) { /* the store itself is kept */ }
+      }
       if (again) {
         again = false;
         syncStore();

@@ -2,7 +2,8 @@
 // The cache's name carries a hash of the files, so a new build replaces the old cache.
 const CACHE = 'tessel-@SITE_HASH@';
 const FILES = ['./', 'index.html', 'app.js', 'tessel.js', 'tessel.wasm', 'tessel.data',
-               'manifest.webmanifest', 'icon-192.png', 'icon-512.png'];
+               'manifest.webmanifest', 'icon-192.png', 'icon-512.png', 'icon-maskable-512.png',
+               'screenshot-HomeScreen.png', 'screenshot-GamePlay.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

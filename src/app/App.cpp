@@ -15,7 +15,6 @@
 #include "app/InstallPaths.h"
 #include "app/QuitSignals.h"
 #include "app/Simulator.h"
-#include "core/GameMode.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
 #include "engine/NullBackends.h"
@@ -30,6 +29,7 @@
 #include "scene/Scenes.h"
 #include "services/GAManager.h"
 #include "services/PushNotification.h"
+#include "utils/GameMode.h"
 
 namespace tessel::app {
 
@@ -59,7 +59,7 @@ engine::sdl::SdlWindowOptions WindowOptions(const CommandLine& cli, bool offscre
 }
 
 int RunDriveMode(const CommandLine& cli) {
-    HostOptions o = BaseOptions(cli, 1);
+    HostOptions o = BaseOptions(cli, Drive::kDefaultSeed);
     // A driven session is a test or a replay: it keeps its own store unless told where one is,
     // so it never touches the player's saves.
     o.dataDir = cli.dataDir;
@@ -133,7 +133,7 @@ int RunSimulation(const CommandLine& cli) {
         return 2;
     }
     o.seed = cli.seed.value_or(1);
-    Bot::ParseKind(cli.bot, o.bot);
+    Bot::ParseKind(cli.bot, o.bot, &o.skill);
     o.jobs = cli.jobs;
     o.acceptRescue = cli.acceptRescue;
     o.throughScene = cli.throughScene;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 
 #include "rules/Bombs.h"
@@ -45,6 +46,24 @@ struct Node {
     int order = 0;   ///< made as the order-th child of its depth: ties go to the earlier
 };
 
+/// Undoes on `child` what one placement and the bombs' countdown changed, back to `parent`:
+/// the cells, the bombs, their counters, the multipliers of any lines scored, and the counts.
+void PutBack(Node& child, const Node& parent, const rules::PlaceOutcome& o) {
+    child.board.filled = parent.board.filled;
+    child.board.bombs = parent.board.bombs;
+    parent.board.bombs.ForEach([&](int i) { child.board.counter[static_cast<size_t>(i)] = parent.board.counter[static_cast<size_t>(i)]; });
+    if (o.lines.Count() > 0) child.board.multiplier = parent.board.multiplier;
+    child.score = parent.score;
+    child.used = parent.used;
+    child.placed = parent.placed;
+    child.gained = parent.gained;
+    child.first = parent.first;
+}
+
+/// Boards the smart bot keeps after each placement, and the expert.
+constexpr size_t kSmartBeam = 5;
+constexpr size_t kExpertBeam = 20;
+
 /// Points and defused bombs of one placement, as the smart bot weighs them.
 double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 60.0 * o.bombsCleared.Count(); }
 
@@ -72,7 +91,17 @@ double Quick(const Node& n) {
 
 }  // namespace
 
-Bot::Bot(Kind kind, uint64_t seed) : kind_(kind), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL) {}
+struct Bot::Buffers {
+    std::vector<Node> frontier, next, finished;
+    std::vector<size_t> kept;
+    Node scratch;
+};
+
+Bot::Bot(Kind kind, uint64_t seed, double skill)
+    : kind_(kind), skill_(SkillFor(kind, skill)), state_(seed * 0x9E3779B97F4A7C15ULL + 0x632BE59BD9B4E019ULL), buffers_(std::make_unique<Buffers>()) {}
+Bot::~Bot() = default;
+Bot::Bot(Bot&&) noexcept = default;
+Bot& Bot::operator=(Bot&&) noexcept = default;
 
 uint64_t Bot::Next() {
     // splitmix64: small, fast and the same everywhere.
@@ -81,6 +110,8 @@ uint64_t Bot::Next() {
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
     return z ^ (z >> 31);
 }
+
+double Bot::Uniform() { return static_cast<double>(Next() >> 11) * 0x1.0p-53; }
 
 std::vector<Bot::Move> Bot::LegalMoves(const rules::Board& board, const std::vector<Shape>& shapes) {
     std::vector<Move> moves;
@@ -114,7 +145,10 @@ double Bot::Judge(const rules::Board& board) {
 }
 
 std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
-    if (kind_ == Kind::Smart) return Smart(board, shapes, situation);
+    if (kind_ == Kind::Smart) return Search(board, shapes, situation, kSmartBeam);
+    if (kind_ == Kind::Expert) return Search(board, shapes, situation, kExpertBeam);
+    if (kind_ == Kind::Careful) return Search(board, shapes, situation, kSmartBeam);
+    if (kind_ == Kind::Novice) return Novice(board, shapes);
     std::vector<Move> moves = LegalMoves(board, shapes);
     if (moves.empty()) return std::nullopt;
     if (kind_ == Kind::Random) return moves[static_cast<size_t>(Next() % moves.size())];
@@ -138,23 +172,33 @@ std::optional<Bot::Move> Bot::Choose(const rules::Board& board, const std::vecto
     return moves[best];
 }
 
-std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation) {
-    constexpr size_t kBeam = 5;
+std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vector<Shape>& shapes, const Situation& situation,
+                                     size_t beam) {
     const std::vector<Move> rootMoves = LegalMoves(board, shapes);
     if (rootMoves.empty()) return std::nullopt;
-    std::vector<Node> frontier{Node{board, situation.score, 0, 0, 0, 0, -1, 0}};
-    std::vector<Node> next;
-    const Node* best = nullptr;
-    std::vector<Node> finished;  // the best node of each depth, judged in full
+    // The buffers live with the bot: a search makes no allocation once the first has run.
+    Buffers& x = *buffers_;
+    x.frontier.assign(1, Node{board, situation.score, 0, 0, 0, 0, -1, 0});
+    x.finished.clear();
     int rootIndex = 0;
     for (size_t depth = 0; depth < shapes.size(); ++depth) {
-        next.clear();
-        for (const Node& node : frontier)
+        // The best `beam` children by their quick look (ties to the earlier made), their slots
+        // in `kept` best first. Every child is made on the scratch copy of its parent and put
+        // back after its look; only one that makes the cut is copied into a slot.
+        x.next.resize(beam);
+        x.kept.resize(beam);
+        size_t* kept = x.kept.data();
+        size_t count = 0;
+        int made = 0;
+        const auto beats = [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
+        for (size_t p = 0; p < x.frontier.size(); ++p) {
+            const Node& node = x.frontier[p];
+            Node& child = x.scratch;
+            child = node;
             for (size_t s = 0; s < shapes.size(); ++s) {
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
                 rules::Placements(node.board, turn).ForEach([&](int corner) {
-                    Node child = node;
                     const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner));
                     child.used |= 1u << s;
                     child.placed += 1;
@@ -164,33 +208,128 @@ std::optional<Bot::Move> Bot::Smart(const rules::Board& board, const std::vector
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;
                     child.value = Quick(child);
-                    child.order = static_cast<int>(next.size());
-                    next.push_back(std::move(child));
+                    child.order = made++;
+                    if (count < beam || beats(child, x.next[kept[beam - 1]])) {
+                        const size_t slot = count < beam ? count++ : kept[beam - 1];
+                        x.next[slot] = child;
+                        size_t i = count - 1;
+                        for (; i > 0 && beats(child, x.next[kept[i - 1]]); --i) kept[i] = kept[i - 1];
+                        kept[i] = slot;
+                    }
+                    PutBack(child, node, o);
                 });
             }
-        if (next.empty()) break;
-        const size_t keep = std::min(kBeam, next.size());
-        std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),
-                          [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; });
-        next.resize(keep);
-        for (Node& n : next) n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
-        finished.insert(finished.end(), next.begin(), next.end());
-        std::swap(frontier, next);
+        }
+        if (count == 0) break;
+        x.frontier.clear();
+        for (size_t i = 0; i < count; ++i) {
+            Node& n = x.next[kept[i]];
+            n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
+            x.frontier.push_back(n);
+        }
+        x.finished.insert(x.finished.end(), x.frontier.begin(), x.frontier.end());
     }
-    for (const Node& n : finished)
+    const Node* best = nullptr;
+    for (const Node& n : x.finished)
         if (!best || n.value > best->value) best = &n;
     if (!best || best->first < 0) return rootMoves.front();
+    // A careful player's slip: the best plan that starts with another move.
+    if (kind_ == Kind::Careful && Uniform() < skill_) {
+        const Node* second = nullptr;
+        for (const Node& n : x.finished)
+            if (n.first >= 0 && n.first != best->first && (!second || n.value > second->value)) second = &n;
+        if (second) best = second;
+    }
     return rootMoves[static_cast<size_t>(best->first)];
 }
 
-bool Bot::ParseKind(const std::string& name, Kind& out) {
-    if (name == "greedy") out = Kind::Greedy;
-    else if (name == "random") out = Kind::Random;
-    else if (name == "smart") out = Kind::Smart;
+namespace {
+
+/// Sides of the landing cells that touch a wall, a block or a hole: how snugly a piece sits.
+int Contacts(const rules::Board& board, const rules::Bits& landing) {
+    // The free cells include the landing itself, so sides between its own blocks do not count;
+    // a side past the board's edge lands on a cell that is never free.
+    const rules::Bits free = board.Free();
+    const int n = landing.Count();
+    return 4 * n - (landing.Down(1) & free).Count() - (landing.Up(1) & free).Count() - (landing.Down(rules::kStride) & free).Count() -
+           (landing.Up(rules::kStride) & free).Count();
+}
+
+/// How far by eye a novice misjudges a place, in sides touched.
+constexpr double kNoviceNoise = 8.0;
+
+}  // namespace
+
+std::optional<Bot::Move> Bot::Novice(const rules::Board& board, const std::vector<Shape>& shapes) {
+    const std::vector<Move> moves = LegalMoves(board, shapes);
+    if (moves.empty()) return std::nullopt;
+    // A line to clear is seen only sometimes; when it is, the move that clears most is taken.
+    if (Uniform() < skill_) {
+        size_t best = moves.size();
+        int most = 0;
+        for (size_t i = 0; i < moves.size(); ++i)
+            if (const int lines = rules::CompletedLines(board, moves[i].landing).Count(); lines > most) most = lines, best = i;
+        if (best < moves.size()) return moves[best];
+    }
+    // Otherwise the biggest piece that fits goes where it sits most snugly, as the eye judges it.
+    int biggest = 0;
+    for (const Move& m : moves) biggest = std::max(biggest, m.landing.Count());
+    size_t best = 0;
+    double bestValue = -1;
+    for (size_t i = 0; i < moves.size(); ++i) {
+        if (moves[i].landing.Count() != biggest) continue;
+        const double value = Contacts(board, moves[i].landing) + kNoviceNoise * Uniform();
+        if (value > bestValue) bestValue = value, best = i;
+    }
+    return moves[best];
+}
+
+bool Bot::ParseKind(const std::string& name, Kind& out, double* skill) {
+    const size_t colon = name.find(':');
+    const std::string kind = name.substr(0, colon);
+    Kind k;
+    if (kind == "greedy") k = Kind::Greedy;
+    else if (kind == "random") k = Kind::Random;
+    else if (kind == "smart") k = Kind::Smart;
+    else if (kind == "expert") k = Kind::Expert;
+    else if (kind == "novice") k = Kind::Novice;
+    else if (kind == "careful") k = Kind::Careful;
     else return false;
+    double chance = -1;
+    if (colon != std::string::npos) {
+        const std::string text = name.substr(colon + 1);
+        char* end = nullptr;
+        chance = text.empty() ? -1 : std::strtod(text.c_str(), &end);
+        if (!TakesSkill(k) || text.empty() || end != text.c_str() + text.size() || !(chance >= 0 && chance <= 1)) return false;
+    }
+    out = k;
+    if (skill) *skill = chance;
     return true;
 }
 
-const char* Bot::Name(Kind kind) { return kind == Kind::Greedy ? "greedy" : kind == Kind::Smart ? "smart" : "random"; }
+const char* Bot::KindNames() {
+    return "greedy, random, smart, expert, novice[:SKILL] or careful[:SLIP] (SKILL, the chance of seeing a line to clear, "
+           "and SLIP, the chance of a weaker move, from 0 to 1)";
+}
+
+double Bot::DefaultSkill(Kind kind) {
+    // A beginner sees about every other line there is to clear; a careful player slips one move in ten.
+    switch (kind) {
+        case Kind::Novice: return 0.5;
+        case Kind::Careful: return 0.1;
+        default: return 0;
+    }
+}
+
+const char* Bot::Name(Kind kind) {
+    switch (kind) {
+        case Kind::Greedy: return "greedy";
+        case Kind::Smart: return "smart";
+        case Kind::Expert: return "expert";
+        case Kind::Novice: return "novice";
+        case Kind::Careful: return "careful";
+        default: return "random";
+    }
+}
 
 }  // namespace tessel::app

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "app/Bot.h"
+
 namespace tessel::app {
 
 namespace {
@@ -45,7 +47,11 @@ std::string Usage() {
            "                         Mode_12X12, MetaGame); without it the home screen opens\n"
            "  --simulate N           play N games headless with a bot and print a JSON summary\n"
            "                         (needs --mode; takes --seed, default 1)\n"
-           "  --bot greedy|random|smart  the simulator's bot (default greedy; smart plans the whole tray)\n"
+           "  --bot NAME             the simulator's bot: greedy (the default), random, smart (plans the\n"
+           "                         whole tray), expert (keeps many more plans at each step),\n"
+           "                         novice[:SKILL] (a beginner who sees a line to clear with the\n"
+           "                         chance SKILL, default 0.5) or careful[:SLIP] (the smart bot,\n"
+           "                         taking a weaker move with the chance SLIP, default 0.1)\n"
            "  --through-scene        simulate through the real scene and pointer (default: the rules alone)\n"
            "  --pace SECONDS         game seconds one simulated move takes on the rules alone (default 0.7)\n"
            "  --jobs J               play the simulated games in J processes (default 1)\n"
@@ -111,8 +117,8 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             (a == "--jobs" ? out.jobs : out.simulate) = static_cast<int>(n);
         } else if (a == "--bot") {
             if (!value(out.bot)) return false;
-            if (out.bot != "greedy" && out.bot != "random" && out.bot != "smart") {
-                error = "--bot takes greedy, random or smart, not \"" + out.bot + "\"";
+            if (Bot::Kind kind; !Bot::ParseKind(out.bot, kind)) {
+                error = std::string("--bot takes ") + Bot::KindNames() + ", not \"" + out.bot + "\"";
                 return false;
             }
         } else if (a == "--through-scene") {

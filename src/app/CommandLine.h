@@ -20,7 +20,7 @@ struct CommandLine {
     int width = 540;
     int height = 960;
     int simulate = 0;          ///< play this many games headless and print a summary (0: off)
-    std::string bot = "greedy";  ///< the simulator's bot: greedy, random or smart
+    std::string bot = "greedy";  ///< the simulator's bot (Bot::ParseKind)
     int jobs = 1;              ///< worker processes of the simulator
     bool acceptRescue = false; ///< the simulator's bot accepts the rescue offer
     bool throughScene = false; ///< the simulator plays through the real scene instead of the rules alone

@@ -73,32 +73,17 @@ int NestingDepth(const std::string& text) {
     return deepest;
 }
 
-GameObject* FindActive(const std::string& name) {
-    Scene* s = Scene::Current();
-    return s ? s->Find(name) : nullptr;
-}
-
 }  // namespace
 
-std::map<std::string, Drive::Handler>& Drive::Handlers() {
-    static auto* m = new std::map<std::string, Handler>();
-    return *m;
-}
+void Drive::AddCommand(const std::string& name, Handler handler) { commands_[name] = std::move(handler); }
 
-std::vector<std::pair<std::string, Drive::StateProvider>>& Drive::States() {
-    static auto* v = new std::vector<std::pair<std::string, StateProvider>>();
-    return *v;
-}
-
-void Drive::Register(const std::string& name, Handler handler) { Handlers()[name] = std::move(handler); }
-
-void Drive::RegisterState(const std::string& member, StateProvider provider) {
-    for (auto& [m, p] : States())
+void Drive::AddState(const std::string& member, StateProvider provider) {
+    for (auto& [m, p] : states_)
         if (m == member) {
             p = std::move(provider);
             return;
         }
-    States().emplace_back(member, std::move(provider));
+    states_.emplace_back(member, std::move(provider));
 }
 
 bool Drive::Parse(const std::string& line, json& cmd, std::string& error) {
@@ -127,32 +112,39 @@ bool Drive::Parse(const std::string& line, json& cmd, std::string& error) {
     return true;
 }
 
-bool Drive::CanvasToWindow(float x, float y, float& wx, float& wy) {
-    Scene* s = Scene::Current();
+bool Drive::WorldToWindow(Runtime& rt, const Vector3& world, float& wx, float& wy) {
     Camera* cam = Camera::main();
-    Canvas* canvas = s ? s->FindObjectOfType<Canvas>() : nullptr;
-    Runtime* rt = Runtime::Current();
-    if (!cam || !canvas || !rt) return false;
-    const RectTransform* ct = canvas->rectTransform();
-    const Rect r = ct->rect();
-    const Vector3 world = ct->TransformPoint({r.x + x, r.y + r.height - y, 0});
+    if (!cam) return false;
     const Vector3 screen = cam->WorldToScreenPoint(world);
     wx = screen.x;
-    wy = static_cast<float>(rt->screenHeight()) - screen.y;
+    wy = static_cast<float>(rt.screenHeight()) - screen.y;
     return true;
 }
 
-bool Drive::ObjectCentre(const GameObject* go, float& wx, float& wy) {
-    Camera* cam = Camera::main();
+bool Drive::CanvasToWindow(Runtime& rt, float x, float y, float& wx, float& wy) {
+    Canvas* canvas = rt.scene().FindObjectOfType<Canvas>();
+    if (!canvas) return false;
+    const RectTransform* ct = canvas->rectTransform();
+    const Rect r = ct->rect();
+    return WorldToWindow(rt, ct->TransformPoint({r.x + x, r.y + r.height - y, 0}), wx, wy);
+}
+
+bool Drive::CanvasToWindow(float x, float y, float& wx, float& wy) {
     Runtime* rt = Runtime::Current();
-    if (!go || !cam || !rt) return false;
+    return rt && CanvasToWindow(*rt, x, y, wx, wy);
+}
+
+bool Drive::ObjectCentre(Runtime& rt, const GameObject* go, float& wx, float& wy) {
+    if (!go) return false;
     Vector3 world;
     if (const RectTransform* r = go->rectTransform()) world = r->TransformPoint({r->rect().center().x, r->rect().center().y, 0});
     else world = go->transform()->position();
-    const Vector3 screen = cam->WorldToScreenPoint(world);
-    wx = screen.x;
-    wy = static_cast<float>(rt->screenHeight()) - screen.y;
-    return true;
+    return WorldToWindow(rt, world, wx, wy);
+}
+
+bool Drive::ObjectCentre(const GameObject* go, float& wx, float& wy) {
+    Runtime* rt = Runtime::Current();
+    return rt && ObjectCentre(*rt, go, wx, wy);
 }
 
 void Drive::TapAt(Runtime& rt, float wx, float wy) {
@@ -162,10 +154,10 @@ void Drive::TapAt(Runtime& rt, float wx, float wy) {
     rt.Step(1);
 }
 
-Drive::Drive(Runtime& runtime) : runtime_(runtime) { RegisterBuiltins(); }
+Drive::Drive(Runtime& runtime) : runtime_(runtime) { AddBuiltins(); }
 
-void Drive::RegisterBuiltins() {
-    Register("advance", [this](const json& c, json&, std::string& e) {
+void Drive::AddBuiltins() {
+    AddCommand("advance", [this](const json& c, json&, std::string& e) {
         double s;
         if (!NumberArg(c, "seconds", s, e)) return false;
         if (s < 0 || s > 3600) {
@@ -175,7 +167,7 @@ void Drive::RegisterBuiltins() {
         runtime_.Advance(s);
         return true;
     });
-    Register("pointer", [this](const json& c, json&, std::string& e) {
+    AddCommand("pointer", [this](const json& c, json&, std::string& e) {
         std::string phase;
         double x, y;
         if (!StringArg(c, "phase", phase, e) || !NumberArg(c, "x", x, e) || !NumberArg(c, "y", y, e)) return false;
@@ -187,7 +179,7 @@ void Drive::RegisterBuiltins() {
             e = "\"phase\" must be down, move or up";
             return false;
         }
-        if (!CanvasToWindow(static_cast<float>(x), static_cast<float>(y), ev.x, ev.y)) {
+        if (!CanvasToWindow(runtime_, static_cast<float>(x), static_cast<float>(y), ev.x, ev.y)) {
             e = "the scene has no camera and canvas";
             return false;
         }
@@ -195,19 +187,19 @@ void Drive::RegisterBuiltins() {
         runtime_.Step(1);
         return true;
     });
-    Register("tap", [this](const json& c, json&, std::string& e) {
+    AddCommand("tap", [this](const json& c, json&, std::string& e) {
         std::string name;
         if (!StringArg(c, "object", name, e)) return false;
-        GameObject* go = FindActive(name);
+        GameObject* go = runtime_.scene().Find(name);
         float wx, wy;
-        if (!go || !ObjectCentre(go, wx, wy)) {
+        if (!go || !ObjectCentre(runtime_, go, wx, wy)) {
             e = "no active object named \"" + name + "\"";
             return false;
         }
         TapAt(runtime_, wx, wy);
         return true;
     });
-    Register("key", [this](const json& c, json&, std::string& e) {
+    AddCommand("key", [this](const json& c, json&, std::string& e) {
         std::string name;
         if (!StringArg(c, "name", name, e)) return false;
         if (name != "back") {
@@ -218,13 +210,13 @@ void Drive::RegisterBuiltins() {
         runtime_.Step(1);
         return true;
     });
-    Register("objects", [this](const json&, json& r, std::string&) {
+    AddCommand("objects", [this](const json&, json& r, std::string&) {
         json names = json::array();
         runtime_.scene().ForEachObject([&](GameObject* g) { names.push_back(g->name); }, false);
         r["objects"] = std::move(names);
         return true;
     });
-    Register("prefs.get", [](const json& c, json& r, std::string& e) {
+    AddCommand("prefs.get", [](const json& c, json& r, std::string& e) {
         std::string key;
         if (!StringArg(c, "key", key, e)) return false;
         IPrefsStore& store = Prefs::Store();
@@ -235,7 +227,7 @@ void Drive::RegisterBuiltins() {
         else if (store.GetString(key, sv)) r["string"] = sv;
         return true;
     });
-    Register("prefs.set", [](const json& c, json&, std::string& e) {
+    AddCommand("prefs.set", [](const json& c, json&, std::string& e) {
         std::string key;
         if (!StringArg(c, "key", key, e)) return false;
         if (auto it = c.find("int"); it != c.end()) {
@@ -253,34 +245,34 @@ void Drive::RegisterBuiltins() {
         e = "give \"int\" (a whole number) or \"string\"";
         return false;
     });
-    Register("prefs.delete", [](const json& c, json&, std::string& e) {
+    AddCommand("prefs.delete", [](const json& c, json&, std::string& e) {
         std::string key;
         if (!StringArg(c, "key", key, e)) return false;
         Prefs::DeleteKey(key);
         return true;
     });
-    Register("state", [](const json&, json& r, std::string&) {
+    AddCommand("state", [this](const json&, json& r, std::string&) {
         json st = json::object();
-        for (auto& [member, provider] : States()) provider(st);
+        for (auto& [member, provider] : states_) provider(st);
         r["state"] = std::move(st);
         return true;
     });
-    Register("quit", [this](const json&, json&, std::string&) {
+    AddCommand("quit", [this](const json&, json&, std::string&) {
         quit_ = true;
         return true;
     });
-    RegisterWordsAndSoundDrive();
-    RegisterCoreDrive();
-    RegisterGemsDrive();
-    RegisterSaveDrive();
-    RegisterShapesDrive();
-    RegisterMenusDrive();
-    RegisterTutorialDrive();
-    RegisterScreensDrive();
-    RegisterAdsDrive();
-    RegisterCampaignDrive();
-    RegisterSessionsDrive();
-    RegisterLocateDrive();
+    AddWordsAndSoundCommands(*this);
+    AddCoreCommands(*this);
+    AddGemsCommands(*this);
+    AddSaveCommands(*this);
+    AddShapesCommands(*this);
+    AddMenusCommands(*this);
+    AddTutorialCommands(*this);
+    AddScreensCommands(*this);
+    AddAdsCommands(*this);
+    AddCampaignCommands(*this);
+    AddSessionsCommands(*this);
+    AddLocateCommands(*this);
 }
 
 std::string Drive::HandleLine(const std::string& line) {
@@ -289,8 +281,8 @@ std::string Drive::HandleLine(const std::string& line) {
     json reply = {{"ok", true}};
     if (Parse(line, cmd, error)) {
         const std::string name = cmd["cmd"].get<std::string>();
-        auto it = Handlers().find(name);
-        if (it == Handlers().end()) {
+        auto it = commands_.find(name);
+        if (it == commands_.end()) {
             error = "unknown command \"" + name + "\"";
         } else if (it->second(cmd, reply, error)) {
             return reply.dump(-1, ' ', false, json::error_handler_t::replace);

@@ -42,8 +42,8 @@ LocalAdvertCard* ShowingCard(std::string& error) {
 
 }  // namespace
 
-void RegisterAdsDrive() {
-    Drive::Register("ads", [](const json&, json& r, std::string& e) {
+void AddAdsCommands(Drive& drive) {
+    drive.AddCommand("ads", [](const json&, json& r, std::string& e) {
         AdsManager* ads = Manager(e);
         if (!ads) return false;
         auto* local = dynamic_cast<LocalAdClient*>(ads->Client());
@@ -57,7 +57,7 @@ void RegisterAdsDrive() {
         r["secondsLeft"] = card ? card->Remaining() : 0.0f;
         return true;
     });
-    Drive::Register("ads.fail", [](const json& c, json&, std::string& e) {
+    drive.AddCommand("ads.fail", [](const json& c, json&, std::string& e) {
         auto it = c.find("on");
         if (it == c.end() || !it->is_boolean()) {
             e = "\"on\" must be true or false";
@@ -69,7 +69,7 @@ void RegisterAdsDrive() {
         local->SetFailLoads(it->get<bool>());
         return true;
     });
-    Drive::Register("ads.show", [](const json& c, json&, std::string& e) {
+    drive.AddCommand("ads.show", [](const json& c, json&, std::string& e) {
         AdsManager* ads = Manager(e);
         if (!ads) return false;
         if (auto tag = c.find("tag"); tag != c.end()) {
@@ -88,13 +88,13 @@ void RegisterAdsDrive() {
         e = "give \"reward\" (\"coins\" or \"roll\") or \"tag\" (a string)";
         return false;
     });
-    Drive::Register("ads.watch", [](const json&, json&, std::string& e) {
+    drive.AddCommand("ads.watch", [](const json&, json&, std::string& e) {
         LocalAdvertCard* card = ShowingCard(e);
         if (!card) return false;
         card->WatchToEnd();
         return true;
     });
-    Drive::Register("ads.close", [](const json&, json&, std::string& e) {
+    drive.AddCommand("ads.close", [](const json&, json&, std::string& e) {
         LocalAdvertCard* card = ShowingCard(e);
         if (!card) return false;
         card->CloseEarly();

@@ -4,7 +4,9 @@
 
 namespace tessel::app {
 
-/// Adds the commands "ads", "ads.fail", "ads.show", "ads.watch" and "ads.close".
-void RegisterAdsDrive();
+class Drive;
+
+/// Adds to `drive` the commands "ads", "ads.fail", "ads.show", "ads.watch" and "ads.close".
+void AddAdsCommands(Drive& drive);
 
 }  // namespace tessel::app

@@ -59,9 +59,9 @@ json Campaign() {
 
 }  // namespace
 
-void RegisterCampaignDrive() {
-    Drive::RegisterState("campaign", [](json& state) { state["campaign"] = Campaign(); });
-    Drive::Register("campaign", [](const json&, json& r, std::string& e) {
+void AddCampaignCommands(Drive& drive) {
+    drive.AddState("campaign", [](json& state) { state["campaign"] = Campaign(); });
+    drive.AddCommand("campaign", [](const json&, json& r, std::string& e) {
         json c = Campaign();
         if (c.is_null()) {
             e = "the campaign is not loaded";
@@ -70,7 +70,7 @@ void RegisterCampaignDrive() {
         r["campaign"] = std::move(c);
         return true;
     });
-    Drive::Register("dice.fix", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("dice.fix", [](const json& c, json& r, std::string& e) {
         auto it = c.find("face");
         if (it == c.end() || !it->is_number_integer() || it->get<int64_t>() < 1 || it->get<int64_t>() > 6) {
             e = "\"face\" must be a whole number from 1 to 6";

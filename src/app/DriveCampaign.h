@@ -4,7 +4,9 @@
 
 namespace tessel::app {
 
-/// Adds "campaign" to "state" and the commands "campaign" and "dice.fix".
-void RegisterCampaignDrive();
+class Drive;
+
+/// Adds to `drive` the member "campaign" of "state" and the commands "campaign" and "dice.fix".
+void AddCampaignCommands(Drive& drive);
 
 }  // namespace tessel::app

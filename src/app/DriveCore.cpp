@@ -46,7 +46,7 @@ json CellState(const Block& b) {
     return c;
 }
 
-bool StartMode(const json& cmd, json&, std::string& error) {
+bool StartMode(engine::Runtime& rt, const json& cmd, std::string& error) {
     auto it = cmd.find("mode");
     if (it == cmd.end() || !it->is_string()) {
         error = "\"mode\" must be a string (Tutorial, Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12 or MetaGame)";
@@ -65,7 +65,7 @@ bool StartMode(const json& cmd, json&, std::string& error) {
     // As the screen controller does on the way back home: the running game is cleared first.
     if (HasBoard()) {
         ui->ResetGame();
-        if (engine::Runtime* rt = engine::Runtime::Current()) rt->Step(1);  // the old cells go
+        rt.Step(1);  // the old cells go
     }
     // The game comes to the front as the home screen's buttons bring it, so that presses and
     // drags reach it; the tutorial is not put first.
@@ -136,34 +136,35 @@ bool PlaceBlocks(const json& cmd, json& reply, std::string& error) {
 
 }  // namespace
 
-void RegisterCoreDrive() {
-    Drive::Register("start", StartMode);
-    Drive::Register("place", PlaceBlocks);
-    Drive::RegisterState("mode", [](json& st) {
+void AddCoreCommands(Drive& drive) {
+    engine::Runtime* rt = &drive.runtime();
+    drive.AddCommand("start", [rt](const json& c, json&, std::string& e) { return StartMode(*rt, c, e); });
+    drive.AddCommand("place", PlaceBlocks);
+    drive.AddState("mode", [](json& st) {
         if (GamePlayUI* ui = Session()) st["mode"] = GameModeName(ui->currentGameMode);
     });
-    Drive::RegisterState("boardSize", [](json& st) {
+    drive.AddState("boardSize", [](json& st) {
         if (GamePlayUI* ui = Session()) st["boardSize"] = ui->GetBoardSize();
     });
-    Drive::RegisterState("subGridSize", [](json& st) {
+    drive.AddState("subGridSize", [](json& st) {
         if (GamePlayUI* ui = Session()) st["subGridSize"] = ui->GetSubGridSize();
     });
-    Drive::RegisterState("score", [](json& st) {
+    drive.AddState("score", [](json& st) {
         if (ScoreManager* s = Score()) st["score"] = s->GetScore();
     });
-    Drive::RegisterState("shownScore", [](json& st) {
+    drive.AddState("shownScore", [](json& st) {
         if (ScoreManager* s = Score()) st["shownScore"] = s->oldScore;
     });
-    Drive::RegisterState("stepMultiplier", [](json& st) {
+    drive.AddState("stepMultiplier", [](json& st) {
         if (ScoreManager* s = Score()) st["stepMultiplier"] = s->stepMultiplier;
     });
-    Drive::RegisterState("comboMultiplier", [](json& st) {
+    drive.AddState("comboMultiplier", [](json& st) {
         if (ScoreManager* s = Score()) st["comboMultiplier"] = s->comboMultiplier;
     });
-    Drive::RegisterState("totalLinesCompleted", [](json& st) {
+    drive.AddState("totalLinesCompleted", [](json& st) {
         if (GamePlayUI* ui = Session()) st["totalLinesCompleted"] = ui->totalLinesCompleted;
     });
-    Drive::RegisterState("board", [](json& st) {
+    drive.AddState("board", [](json& st) {
         GamePlay* gp = GamePlay::Existing();
         if (!gp) return;
         json rows = json::array();
@@ -175,7 +176,7 @@ void RegisterCoreDrive() {
         }
         st["board"] = std::move(rows);
     });
-    Drive::RegisterState("cubesMax", [](json& st) {
+    drive.AddState("cubesMax", [](json& st) {
         ScoreManager* s = Score();
         if (s && s->cubesPanel) st["cubesMax"] = s->cubesPanel->GetMaxMulti();
     });

@@ -4,9 +4,11 @@
 
 namespace tessel::app {
 
-/// Adds the commands "start" and "place" and the state members "mode", "boardSize",
+class Drive;
+
+/// Adds to `drive` the commands "start" and "place" and the state members "mode", "boardSize",
 /// "subGridSize", "score", "shownScore", "stepMultiplier", "comboMultiplier",
 /// "totalLinesCompleted", "board" and "cubesMax".
-void RegisterCoreDrive();
+void AddCoreCommands(Drive& drive);
 
 }  // namespace tessel::app

@@ -70,12 +70,12 @@ Tessel::CurrencyManager* Manager(std::string& error) {
 
 }  // namespace
 
-void RegisterGemsDrive() {
-    Drive::Register("gems", [](const json&, json& r, std::string&) {
+void AddGemsCommands(Drive& drive) {
+    drive.AddCommand("gems", [](const json&, json& r, std::string&) {
         r["gems"] = Gems();
         return true;
     });
-    Drive::Register("gems.add", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("gems.add", [](const json& c, json& r, std::string& e) {
         int amount = 0;
         if (!Amount(c, amount, e)) return false;
         Tessel::CurrencyManager* manager = Manager(e);
@@ -84,7 +84,7 @@ void RegisterGemsDrive() {
         r["gems"] = Gems();
         return true;
     });
-    Drive::Register("gems.deduct", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("gems.deduct", [](const json& c, json& r, std::string& e) {
         int amount = 0;
         if (!Amount(c, amount, e)) return false;
         Tessel::CurrencyManager* manager = Manager(e);
@@ -93,12 +93,12 @@ void RegisterGemsDrive() {
         r["gems"] = Gems();
         return true;
     });
-    Drive::Register("bonuses", [](const json&, json& r, std::string&) {
+    drive.AddCommand("bonuses", [](const json&, json& r, std::string&) {
         r["bonuses"] = Bonuses();
         return true;
     });
-    Drive::RegisterState("gems", [](json& st) { st["gems"] = Gems(); });
-    Drive::RegisterState("bonuses", [](json& st) { st["bonuses"] = Bonuses(); });
+    drive.AddState("gems", [](json& st) { st["gems"] = Gems(); });
+    drive.AddState("bonuses", [](json& st) { st["bonuses"] = Bonuses(); });
 }
 
 }  // namespace tessel::app

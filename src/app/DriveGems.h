@@ -3,8 +3,10 @@
 
 namespace tessel::app {
 
-/// Adds the commands "gems", "gems.add", "gems.deduct" and "bonuses" and the state members
-/// "gems" and "bonuses".
-void RegisterGemsDrive();
+class Drive;
+
+/// Adds to `drive` the commands "gems", "gems.add", "gems.deduct" and "bonuses" and the state
+/// members "gems" and "bonuses".
+void AddGemsCommands(Drive& drive);
 
 }  // namespace tessel::app

@@ -20,27 +20,25 @@ using nlohmann::json;
 
 namespace {
 
-json ToWindow(Vector3 world) {
-    const Camera* cam = Camera::main();
-    Runtime* rt = Runtime::Current();
-    if (!cam || !rt) return nullptr;
-    const Vector3 s = cam->WorldToScreenPoint(world);
-    return {{"x", s.x}, {"y", static_cast<float>(rt->screenHeight()) - s.y}};
+json ToWindow(Runtime& rt, Vector3 world) {
+    float x = 0, y = 0;
+    if (!Drive::WorldToWindow(rt, world, x, y)) return nullptr;
+    return {{"x", x}, {"y", y}};
 }
 
 /// A shape's pivot and its first present block.
 template <class Shape>
-void DescribeShape(const Shape& shape, json& reply) {
-    reply["shape"] = ToWindow(shape.transform()->position());
+void DescribeShape(Runtime& rt, const Shape& shape, json& reply) {
+    reply["shape"] = ToWindow(rt, shape.transform()->position());
     for (const auto& t : shape.activeBlocks)
         if (t) {
-            reply["firstBlock"] = ToWindow(t->position());
+            reply["firstBlock"] = ToWindow(rt, t->position());
             break;
         }
 }
 
 template <class Rows>
-bool Cell(const Rows& rows, const json& cmd, json& reply, std::string& error) {
+bool Cell(Runtime& rt, const Rows& rows, const json& cmd, json& reply, std::string& error) {
     const json& rc = cmd["cell"];
     if (!rc.is_array() || rc.size() != 2 || !rc[0].is_number_integer() || !rc[1].is_number_integer()) {
         error = "\"cell\" must be [row, column]";
@@ -52,17 +50,17 @@ bool Cell(const Rows& rows, const json& cmd, json& reply, std::string& error) {
         error = "no such cell on the board";
         return false;
     }
-    reply["cell"] = ToWindow(rows[r][c]->transform()->position());
+    reply["cell"] = ToWindow(rt, rows[r][c]->transform()->position());
     return true;
 }
 
-bool Tutorial(const json& cmd, json& reply, std::string& error) {
+bool Tutorial(Runtime& rt, const json& cmd, json& reply, std::string& error) {
     auto* gp = Tessel::Tutorial::GamePlay::Existing();
     if (!gp) {
         error = "the tutorial is not running";
         return false;
     }
-    if (cmd.contains("cell") && !Cell(gp->allRows, cmd, reply, error)) return false;
+    if (cmd.contains("cell") && !Cell(rt, gp->allRows, cmd, reply, error)) return false;
     if (cmd.contains("slot")) {
         auto* supply = gp->blockShapeController.get();
         const json& s = cmd["slot"];
@@ -76,19 +74,19 @@ bool Tutorial(const json& cmd, json& reply, std::string& error) {
             error = "that tutorial tray slot is empty";
             return false;
         }
-        DescribeShape(*c->blockShape, reply);
+        DescribeShape(rt, *c->blockShape, reply);
     }
     return true;
 }
 
-bool Game(const json& cmd, json& reply, std::string& error) {
+bool Game(Runtime& rt, const json& cmd, json& reply, std::string& error) {
     if (cmd.contains("cell")) {
         auto* gp = Tessel::GamePlay::Existing();
         if (!gp) {
             error = "no game is running";
             return false;
         }
-        if (!Cell(gp->allRows, cmd, reply, error)) return false;
+        if (!Cell(rt, gp->allRows, cmd, reply, error)) return false;
     }
     if (cmd.contains("slot")) {
         ShapeDrag::Source source;
@@ -101,32 +99,31 @@ bool Game(const json& cmd, json& reply, std::string& error) {
         }
         Tessel::BlockShape* shape = ShapeDrag::ShapeAt(source, error);
         if (!shape) return false;
-        DescribeShape(*shape, reply);
+        DescribeShape(rt, *shape, reply);
     }
     return true;
 }
 
 }  // namespace
 
-void RegisterLocateDrive() {
+void AddLocateCommands(Drive& drive) {
     // {"object":NAME} its centre; {"cell":[r,c]} a board cell; {"slot":N|"pocket"} a waiting
     // shape's pivot and first block; "tutorial":true for the tutorial's board and tray.
-    Drive::Register("locate", [](const json& cmd, json& reply, std::string& error) {
+    Runtime* rt = &drive.runtime();
+    drive.AddCommand("locate", [rt](const json& cmd, json& reply, std::string& error) {
         if (cmd.contains("object")) {
             const json& name = cmd["object"];
-            Scene* s = Scene::Current();
-            GameObject* go = name.is_string() && s ? s->Find(name.get<std::string>()) : nullptr;
+            GameObject* go = name.is_string() ? rt->scene().Find(name.get<std::string>()) : nullptr;
             float x = 0, y = 0;
-            if (!go || !Drive::ObjectCentre(go, x, y)) {
+            if (!go || !Drive::ObjectCentre(*rt, go, x, y)) {
                 error = "no active object of that name";
                 return false;
             }
             reply["object"] = {{"x", x}, {"y", y}};
         }
-        Runtime* rt = Runtime::Current();
-        if (rt) reply["window"] = {{"width", rt->screenWidth()}, {"height", rt->screenHeight()}};
+        reply["window"] = {{"width", rt->screenWidth()}, {"height", rt->screenHeight()}};
         const bool tutorial = cmd.contains("tutorial") && cmd["tutorial"] == true;
-        return tutorial ? Tutorial(cmd, reply, error) : Game(cmd, reply, error);
+        return tutorial ? Tutorial(*rt, cmd, reply, error) : Game(*rt, cmd, reply, error);
     });
 }
 

@@ -4,7 +4,9 @@
 
 namespace tessel::app {
 
-/// Adds the command "locate".
-void RegisterLocateDrive();
+class Drive;
+
+/// Adds to `drive` the command "locate".
+void AddLocateCommands(Drive& drive);
 
 }  // namespace tessel::app

@@ -1,7 +1,6 @@
 #include "app/DriveMenus.h"
 
 #include "app/Drive.h"
-#include "core/GameMode.h"
 #include "engine/Prefs.h"
 #include "mechanics/SandboxScript.h"
 #include "profile/ProfileManager.h"
@@ -10,6 +9,7 @@
 #include "services/LocalPushClient.h"
 #include "services/PushNotification.h"
 #include "ui/SettingsScreen.h"
+#include "utils/GameMode.h"
 
 namespace tessel::app {
 
@@ -39,10 +39,10 @@ json Sandbox() { return {{"holes", static_cast<int>(SandboxScript::holes)}, {"as
 
 }  // namespace
 
-void RegisterMenusDrive() {
-    Drive::RegisterState("switches", [](json& state) { state["switches"] = Switches(); });
-    Drive::RegisterState("sandbox", [](json& state) { state["sandbox"] = Sandbox(); });
-    Drive::Register("analytics", [](const json&, json& r, std::string& e) {
+void AddMenusCommands(Drive& drive) {
+    drive.AddState("switches", [](json& state) { state["switches"] = Switches(); });
+    drive.AddState("sandbox", [](json& state) { state["sandbox"] = Sandbox(); });
+    drive.AddCommand("analytics", [](const json&, json& r, std::string& e) {
         LocalAnalyticsClient* local = GAManager::Local();
         if (!local) {
             e = "events go to an analytics service in this run; only the local client keeps them";
@@ -55,11 +55,11 @@ void RegisterMenusDrive() {
         r["file"] = local->Path().empty() ? json(nullptr) : json(local->Path());
         return true;
     });
-    Drive::Register("sandbox", [](const json&, json& r, std::string&) {
+    drive.AddCommand("sandbox", [](const json&, json& r, std::string&) {
         r.update(Sandbox());
         return true;
     });
-    Drive::Register("settings", [](const json&, json& r, std::string& e) {
+    drive.AddCommand("settings", [](const json&, json& r, std::string& e) {
         json s = Switches();
         if (s.is_null()) {
             e = "the profile is not running";
@@ -68,7 +68,7 @@ void RegisterMenusDrive() {
         r.update(s);
         return true;
     });
-    Drive::Register("push.message", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("push.message", [](const json& c, json& r, std::string& e) {
         auto it = c.find("from");
         if (it == c.end() || !it->is_string()) {
             e = "\"from\" must be a string (the sender)";

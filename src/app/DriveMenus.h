@@ -4,8 +4,10 @@
 
 namespace tessel::app {
 
-/// Adds "switches" and "sandbox" to "state" and the commands "analytics", "sandbox",
-/// "settings" and "push.message".
-void RegisterMenusDrive();
+class Drive;
+
+/// Adds to `drive` the members "switches" and "sandbox" of "state" and the commands "analytics",
+/// "sandbox", "settings" and "push.message".
+void AddMenusCommands(Drive& drive);
 
 }  // namespace tessel::app

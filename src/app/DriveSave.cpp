@@ -3,13 +3,13 @@
 #include "app/Drive.h"
 #include "core/Block.h"
 #include "core/Bomb.h"
-#include "core/GameMode.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
 #include "core/ProgressData.h"
 #include "core/TimeModeProgresssBar.h"
 #include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
+#include "utils/GameMode.h"
 
 namespace tessel::app {
 
@@ -46,9 +46,9 @@ bool Progress(const json& cmd, json& reply, std::string& error) {
 
 }  // namespace
 
-void RegisterSaveDrive() {
-    Drive::Register("progress", Progress);
-    Drive::RegisterState("bombs", [](json& st) {
+void AddSaveCommands(Drive& drive) {
+    drive.AddCommand("progress", Progress);
+    drive.AddState("bombs", [](json& st) {
         Tessel::GamePlay* gp = Tessel::GamePlay::Existing();
         if (!gp) return;
         json bombs = json::array();
@@ -56,7 +56,7 @@ void RegisterSaveDrive() {
             bombs.push_back({{"row", b.rowId}, {"col", b.columnId}, {"counter", b.remainCounter}});
         st["bombs"] = std::move(bombs);
     });
-    Drive::RegisterState("timer", [](json& st) {
+    drive.AddState("timer", [](json& st) {
         Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing();
         Tessel::TimeModeProgresssBar* bar = ui ? ui->timeModeProgresssBar.get() : nullptr;
         if (!bar) return;

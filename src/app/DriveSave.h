@@ -3,8 +3,10 @@
 
 namespace tessel::app {
 
-/// Adds the command "progress" (the stored unfinished game of a mode) and the state members
-/// "bombs" and "timer".
-void RegisterSaveDrive();
+class Drive;
+
+/// Adds to `drive` the command "progress" (the stored unfinished game of a mode) and the state
+/// members "bombs" and "timer".
+void AddSaveCommands(Drive& drive);
 
 }  // namespace tessel::app

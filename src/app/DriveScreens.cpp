@@ -7,8 +7,8 @@
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Pointer.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace tessel::app {
 
@@ -41,20 +41,15 @@ bool IsSelfOrChild(const GameObject* hit, const GameObject* of) {
 }
 
 /// The one button `name` (or the index-th active one) that a tap would reach, or an error.
-Button* FindPressable(const json& cmd, std::string& error) {
+Button* FindPressable(Scene& scene, const json& cmd, std::string& error) {
     auto it = cmd.find("name");
     if (it == cmd.end() || !it->is_string()) {
         error = "\"name\" must be a string (the button's object name)";
         return nullptr;
     }
     const std::string name = it->get<std::string>();
-    Scene* scene = Scene::Current();
-    if (!scene) {
-        error = "no scene is running";
-        return nullptr;
-    }
     std::vector<Button*> all, active;
-    scene->ForEachObject([&](GameObject* g) {
+    scene.ForEachObject([&](GameObject* g) {
         if (g->name != name) return;
         if (Button* b = g->GetComponent<Button>()) {
             all.push_back(b);
@@ -95,22 +90,22 @@ Button* FindPressable(const json& cmd, std::string& error) {
 
 }  // namespace
 
-void RegisterScreensDrive() {
-    Drive::RegisterState("screens", [](json& st) { st["screens"] = Stack(); });
-    Drive::RegisterState("popups", [](json& st) { st["popups"] = Popups(); });
-    Drive::Register("screens", [](const json&, json& r, std::string&) {
+void AddScreensCommands(Drive& drive) {
+    Runtime* rt = &drive.runtime();
+    drive.AddState("screens", [](json& st) { st["screens"] = Stack(); });
+    drive.AddState("popups", [](json& st) { st["popups"] = Popups(); });
+    drive.AddCommand("screens", [](const json&, json& r, std::string&) {
         Tessel::UIController* ui = Tessel::UIController::Existing();
         r["stack"] = Stack();
         r["popups"] = Popups();
         r["top"] = ui ? ui->Peek() : std::string();
         return true;
     });
-    Drive::Register("press", [](const json& c, json&, std::string& e) {
-        Button* button = FindPressable(c, e);
+    drive.AddCommand("press", [rt](const json& c, json&, std::string& e) {
+        Button* button = FindPressable(rt->scene(), c, e);
         if (!button) return false;
-        Runtime* rt = Runtime::Current();
         float wx, wy;
-        if (!rt || !Drive::ObjectCentre(button->gameObject(), wx, wy)) {
+        if (!Drive::ObjectCentre(*rt, button->gameObject(), wx, wy)) {
             e = "the button \"" + button->gameObject()->name + "\" has no place on the screen";
             return false;
         }
@@ -123,12 +118,7 @@ void RegisterScreensDrive() {
         Drive::TapAt(*rt, wx, wy);
         return true;
     });
-    Drive::Register("back", [](const json&, json&, std::string& e) {
-        Runtime* rt = Runtime::Current();
-        if (!rt) {
-            e = "no game is running";
-            return false;
-        }
+    drive.AddCommand("back", [rt](const json&, json&, std::string&) {
         rt->PushInput(InputEvent{InputEvent::Type::BackKey});
         rt->Step(1);
         return true;

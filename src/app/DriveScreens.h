@@ -4,7 +4,10 @@
 
 namespace tessel::app {
 
-/// Adds "screens" and "popups" to "state" and the commands "screens", "press" and "back".
-void RegisterScreensDrive();
+class Drive;
+
+/// Adds to `drive` the members "screens" and "popups" of "state" and the commands "screens",
+/// "press" and "back".
+void AddScreensCommands(Drive& drive);
 
 }  // namespace tessel::app

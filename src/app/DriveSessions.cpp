@@ -99,22 +99,21 @@ json DailyState() {
             {"strip", std::move(strip)}};
 }
 
-void Lifecycle(InputEvent::Type type) {
-    Runtime* rt = Runtime::Current();
-    if (!rt) return;
-    rt->PushInput(InputEvent{type});
-    rt->Step(1);
+void Lifecycle(Runtime& rt, InputEvent::Type type) {
+    rt.PushInput(InputEvent{type});
+    rt.Step(1);
 }
 
 }  // namespace
 
-void RegisterSessionsDrive() {
-    Drive::RegisterState("clock", [](json& s) { s["clock"] = ClockState(); });
-    Drive::RegisterState("sessions", [](json& s) { s["sessions"] = SessionsState(); });
-    Drive::RegisterState("review", [](json& s) { s["review"] = ReviewState(); });
-    Drive::RegisterState("daily", [](json& s) { s["daily"] = DailyState(); });
+void AddSessionsCommands(Drive& drive) {
+    Runtime* rt = &drive.runtime();
+    drive.AddState("clock", [](json& s) { s["clock"] = ClockState(); });
+    drive.AddState("sessions", [](json& s) { s["sessions"] = SessionsState(); });
+    drive.AddState("review", [](json& s) { s["review"] = ReviewState(); });
+    drive.AddState("daily", [](json& s) { s["daily"] = DailyState(); });
 
-    Drive::Register("clock.set", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("clock.set", [](const json& c, json& r, std::string& e) {
         auto it = c.find("now");
         std::optional<DateTime> moment;
         if (it != c.end() && it->is_string()) moment = DateTime::ParseIso(it->get<std::string>());
@@ -126,7 +125,7 @@ void RegisterSessionsDrive() {
         r["clock"] = ClockState();
         return true;
     });
-    Drive::Register("clock.advance", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("clock.advance", [](const json& c, json& r, std::string& e) {
         auto it = c.find("seconds");
         if (it == c.end() || !it->is_number() || !std::isfinite(it->get<double>()) ||
             std::fabs(it->get<double>()) > kMaxStep) {
@@ -137,25 +136,25 @@ void RegisterSessionsDrive() {
         r["clock"] = ClockState();
         return true;
     });
-    Drive::Register("app.background", [](const json&, json& r, std::string&) {
-        Lifecycle(InputEvent::Type::WentToBackground);
+    drive.AddCommand("app.background", [rt](const json&, json& r, std::string&) {
+        Lifecycle(*rt, InputEvent::Type::WentToBackground);
         r["clock"] = ClockState();
         return true;
     });
-    Drive::Register("app.foreground", [](const json&, json& r, std::string&) {
-        Lifecycle(InputEvent::Type::CameToForeground);
+    drive.AddCommand("app.foreground", [rt](const json&, json& r, std::string&) {
+        Lifecycle(*rt, InputEvent::Type::CameToForeground);
         r["clock"] = ClockState();
         return true;
     });
-    Drive::Register("sessions", [](const json&, json& r, std::string&) {
+    drive.AddCommand("sessions", [](const json&, json& r, std::string&) {
         r["sessions"] = SessionsState();
         return true;
     });
-    Drive::Register("review", [](const json&, json& r, std::string&) {
+    drive.AddCommand("review", [](const json&, json& r, std::string&) {
         r["review"] = ReviewState();
         return true;
     });
-    Drive::Register("daily", [](const json&, json& r, std::string&) {
+    drive.AddCommand("daily", [](const json&, json& r, std::string&) {
         r["daily"] = DailyState();
         return true;
     });

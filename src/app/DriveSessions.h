@@ -4,8 +4,11 @@
 
 namespace tessel::app {
 
-/// Adds "clock", "sessions", "review" and "daily" to "state" and the commands "clock.set",
-/// "clock.advance", "app.background", "app.foreground", "sessions", "review" and "daily".
-void RegisterSessionsDrive();
+class Drive;
+
+/// Adds to `drive` the members "clock", "sessions", "review" and "daily" of "state" and the
+/// commands "clock.set", "clock.advance", "app.background", "app.foreground", "sessions", "review"
+/// and "daily".
+void AddSessionsCommands(Drive& drive);
 
 }  // namespace tessel::app

@@ -50,14 +50,9 @@ bool Number(const json& cmd, const char* key, double& out) {
     return true;
 }
 
-bool Drag(const json& cmd, json& reply, std::string& error) {
+bool Drag(engine::Runtime& rt, const json& cmd, json& reply, std::string& error) {
     ShapeDrag::Source source;
     if (!ReadSource(cmd, source, error)) return false;
-    engine::Runtime* rt = engine::Runtime::Current();
-    if (!rt) {
-        error = "no game is running";
-        return false;
-    }
     ShapeDrag::Outcome outcome = ShapeDrag::Outcome::Returned;
     int row = 0, column = 0;
     double x = 0, y = 0;
@@ -67,13 +62,13 @@ bool Drag(const json& cmd, json& reply, std::string& error) {
             error = "\"row\" and \"col\" must both be whole numbers";
             return false;
         }
-        if (!ShapeDrag::ToCell(*rt, source, row, column, outcome, error)) return false;
+        if (!ShapeDrag::ToCell(rt, source, row, column, outcome, error)) return false;
     } else {
         if (!Number(cmd, "x", x) || !Number(cmd, "y", y)) {
             error = "give \"row\" and \"col\" (a cell) or \"x\" and \"y\" (a point in canvas units)";
             return false;
         }
-        if (!ShapeDrag::ToPoint(*rt, source, static_cast<float>(x), static_cast<float>(y), outcome, error)) return false;
+        if (!ShapeDrag::ToPoint(rt, source, static_cast<float>(x), static_cast<float>(y), outcome, error)) return false;
     }
     reply["result"] = ShapeDrag::Name(outcome);
     return true;
@@ -81,9 +76,10 @@ bool Drag(const json& cmd, json& reply, std::string& error) {
 
 }  // namespace
 
-void RegisterShapesDrive() {
-    Drive::Register("drag", Drag);
-    Drive::RegisterState("tray", [](json& st) {
+void AddShapesCommands(Drive& drive) {
+    engine::Runtime* rt = &drive.runtime();
+    drive.AddCommand("drag", [rt](const json& c, json& r, std::string& e) { return Drag(*rt, c, r, e); });
+    drive.AddState("tray", [](json& st) {
         Tessel::BlockShapesController* supply = Supply();
         if (!supply) return;
         json tray = json::array();
@@ -93,7 +89,7 @@ void RegisterShapesDrive() {
         }
         st["tray"] = std::move(tray);
     });
-    Drive::RegisterState("pocket", [](json& st) {
+    drive.AddState("pocket", [](json& st) {
         Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
         if (!pocket) return;
         json p = pocket->blockShape ? ShapeDrag::Describe(*pocket->blockShape) : json::object();

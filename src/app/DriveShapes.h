@@ -3,7 +3,9 @@
 
 namespace tessel::app {
 
-/// Adds the command "drag" and the state members "tray" and "pocket".
-void RegisterShapesDrive();
+class Drive;
+
+/// Adds to `drive` the command "drag" and the state members "tray" and "pocket".
+void AddShapesCommands(Drive& drive);
 
 }  // namespace tessel::app

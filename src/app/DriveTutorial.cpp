@@ -31,12 +31,10 @@ struct Window {
     float x = 0, y = 0;
 };
 
-Window ToWindow(Vector3 world) {
-    const Camera* cam = Camera::main();
-    Runtime* rt = Runtime::Current();
-    if (!cam || !rt) return {};
-    const Vector3 s = cam->WorldToScreenPoint(world);
-    return {s.x, static_cast<float>(rt->screenHeight()) - s.y};
+Window ToWindow(Runtime& rt, Vector3 world) {
+    Window w;
+    if (!Drive::WorldToWindow(rt, world, w.x, w.y)) return {};
+    return w;
 }
 
 void Send(Runtime& rt, InputEvent::Type type, Window at) { ShapeDrag::SendPointer(rt, type, at.x, at.y); }
@@ -46,9 +44,8 @@ T::GamePlayUI* OpenTutorial() {
     return ui && ui->gameObject()->activeInHierarchy() ? ui : nullptr;
 }
 
-T::BlockShape* ShapeAt(int slot, std::string& error) {
-    T::GamePlayUI* ui = OpenTutorial();
-    T::BlockShapesController* supply = ui && ui->gamePlay ? ui->gamePlay->blockShapeController.get() : nullptr;
+T::BlockShape* ShapeAt(T::GamePlay* gp, int slot, std::string& error) {
+    T::BlockShapesController* supply = gp ? gp->blockShapeController.get() : nullptr;
     if (!supply || !supply->gameObject()->activeInHierarchy()) {
         error = "the tutorial is not running (it opens on the first game of a fresh store)";
         return nullptr;
@@ -92,10 +89,11 @@ json TutorialState() {
 }
 
 bool DragTutorialShape(Runtime& rt, int slot, int row, int column, bool& placed, std::string& error) {
-    T::BlockShape* shape = ShapeAt(slot, error);
+    T::GamePlayUI* ui = OpenTutorial();
+    T::GamePlay* gp = ui ? ui->gamePlay.get() : nullptr;
+    T::BlockShape* shape = ShapeAt(gp, slot, error);
     if (!shape) return false;
-    T::GamePlay* gp = T::GamePlay::Existing();
-    const int n = gp ? static_cast<int>(gp->allRows.size()) : 0;
+    const int n = static_cast<int>(gp->allRows.size());
     if (row < 0 || column < 0 || row >= n || column >= n) {
         error = "cell (" + std::to_string(row) + ", " + std::to_string(column) + ") is not on the tutorial board (rows and columns 0 to " +
                 std::to_string(n - 1) + ")";
@@ -107,7 +105,7 @@ bool DragTutorialShape(Runtime& rt, int slot, int row, int column, bool& placed,
     }
     Ref<T::Block> target = gp->allRows[static_cast<size_t>(row)][static_cast<size_t>(column)];
     Ref<T::BlockShape> held(shape);
-    const Window press = ToWindow(shape->transform()->position());
+    const Window press = ToWindow(rt, shape->transform()->position());
     if (press.x < 0 || press.y < 0 || press.x >= static_cast<float>(rt.screenWidth()) ||
         press.y >= static_cast<float>(rt.screenHeight())) {
         error = "the tutorial shape is not on screen yet (it is still sliding in); advance and try again";
@@ -129,7 +127,7 @@ bool DragTutorialShape(Runtime& rt, int slot, int row, int column, bool& placed,
         if (!first || !target) return {};
         const Vector3 shapeAt = held->transform()->position();
         const Vector3 delta = target->transform()->position() - first->position();
-        return ToWindow(Vector3{shapeAt.x + delta.x, shapeAt.y - held->dragOffset + delta.y, 0});
+        return ToWindow(rt, Vector3{shapeAt.x + delta.x, shapeAt.y - held->dragOffset + delta.y, 0});
     };
     Window at{press.x, press.y - kNudge};
     Send(rt, InputEvent::Type::PointerMove, at);
@@ -144,13 +142,14 @@ bool DragTutorialShape(Runtime& rt, int slot, int row, int column, bool& placed,
     return true;
 }
 
-void RegisterTutorialDrive() {
-    Drive::Register("tutorial", [](const json&, json& reply, std::string&) {
+void AddTutorialCommands(Drive& drive) {
+    Runtime* rt = &drive.runtime();
+    drive.AddCommand("tutorial", [](const json&, json& reply, std::string&) {
         const json state = TutorialState();
         for (auto& [k, v] : state.items()) reply[k] = v;
         return true;
     });
-    Drive::Register("tutorial.drag", [](const json& cmd, json& reply, std::string& error) {
+    drive.AddCommand("tutorial.drag", [rt](const json& cmd, json& reply, std::string& error) {
         int slot = 0, row = 0, column = 0;
         if (cmd.contains("slot") && !WholeNumber(cmd, "slot", slot)) {
             error = "\"slot\" must be a tutorial tray slot number (0)";
@@ -160,17 +159,12 @@ void RegisterTutorialDrive() {
             error = "\"row\" and \"col\" must both be whole numbers (the cell under the shape's first block)";
             return false;
         }
-        Runtime* rt = Runtime::Current();
-        if (!rt) {
-            error = "no scene is running";
-            return false;
-        }
         bool placed = false;
         if (!DragTutorialShape(*rt, slot, row, column, placed, error)) return false;
         reply["result"] = placed ? "placed" : "returned";
         return true;
     });
-    Drive::RegisterState("tutorial", [](json& st) { st["tutorial"] = TutorialState(); });
+    drive.AddState("tutorial", [](json& st) { st["tutorial"] = TutorialState(); });
 }
 
 }  // namespace tessel::app

@@ -12,6 +12,8 @@ class Runtime;
 
 namespace tessel::app {
 
+class Drive;
+
 /// {"active", "step", "gap": [[row, column], ...], "popup"}; "active" false and nothing else
 /// while the tutorial screen is closed.
 nlohmann::json TutorialState();
@@ -21,7 +23,7 @@ nlohmann::json TutorialState();
 /// when the drag cannot be made.
 bool DragTutorialShape(engine::Runtime& rt, int slot, int row, int column, bool& placed, std::string& error);
 
-/// Adds the commands "tutorial" and "tutorial.drag" and the state member "tutorial".
-void RegisterTutorialDrive();
+/// Adds to `drive` the commands "tutorial" and "tutorial.drag" and the state member "tutorial".
+void AddTutorialCommands(Drive& drive);
 
 }  // namespace tessel::app

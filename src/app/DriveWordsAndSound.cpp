@@ -46,12 +46,13 @@ std::string ShippedCodes(const LocalizationManager& m) {
 
 }  // namespace
 
-void RegisterWordsAndSoundDrive() {
-    Drive::RegisterState("language", [](json& state) {
+void AddWordsAndSoundCommands(Drive& drive) {
+    engine::Runtime* rt = &drive.runtime();
+    drive.AddState("language", [](json& state) {
         LocalizationManager* m = LocalizationManager::Existing();
         state["language"] = m && m->currentLanaguage.IsValid() ? json(m->currentLanaguage.languageCode) : json(nullptr);
     });
-    Drive::Register("text", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("text", [](const json& c, json& r, std::string& e) {
         std::string tag;
         if (!StringArg(c, "tag", tag, e)) return false;
         LocalizationManager* m = LocalizationManager::Existing();
@@ -60,8 +61,8 @@ void RegisterWordsAndSoundDrive() {
         r["exists"] = text != nullptr;
         return true;
     });
-    Drive::Register("sounds", [](const json&, json& r, std::string& e) {
-        auto* audio = engine::Runtime::Current() ? dynamic_cast<engine::NullAudio*>(&engine::Runtime::Current()->audio()) : nullptr;
+    drive.AddCommand("sounds", [rt](const json&, json& r, std::string& e) {
+        auto* audio = dynamic_cast<engine::NullAudio*>(&rt->audio());
         if (!audio) {
             e = "this run plays real sound; sounds are recorded only headless";
             return false;
@@ -72,8 +73,8 @@ void RegisterWordsAndSoundDrive() {
         r["sounds"] = std::move(names);
         return true;
     });
-    Drive::Register("haptics", [](const json&, json& r, std::string& e) {
-        auto* vib = engine::Runtime::Current() ? dynamic_cast<engine::NullVibrator*>(&engine::Runtime::Current()->vibrator()) : nullptr;
+    drive.AddCommand("haptics", [rt](const json&, json& r, std::string& e) {
+        auto* vib = dynamic_cast<engine::NullVibrator*>(&rt->vibrator());
         if (!vib) {
             e = "this run has a real vibrator; haptic calls are recorded only headless";
             return false;
@@ -84,7 +85,7 @@ void RegisterWordsAndSoundDrive() {
         r["haptics"] = std::move(calls);
         return true;
     });
-    Drive::Register("lang.set", [](const json& c, json& r, std::string& e) {
+    drive.AddCommand("lang.set", [](const json& c, json& r, std::string& e) {
         std::string code;
         if (!StringArg(c, "code", code, e)) return false;
         LocalizationManager* m = LocalizationManager::Existing();

@@ -4,7 +4,10 @@
 
 namespace tessel::app {
 
-/// Adds "language" to "state" and the commands "text", "sounds", "haptics" and "lang.set".
-void RegisterWordsAndSoundDrive();
+class Drive;
+
+/// Adds to `drive` the member "language" of "state" and the commands "text", "sounds", "haptics"
+/// and "lang.set".
+void AddWordsAndSoundCommands(Drive& drive);
 
 }  // namespace tessel::app

@@ -32,7 +32,7 @@ struct Catalogue {
 class Game {
 public:
     Game(const SimOptions& options, const GameModeSettings& mode, const Catalogue& catalogue, uint64_t seed)
-        : options_(options), catalogue_(catalogue), bot_(options.bot, seed), match_(Tessel::MatchRulesOf(mode), catalogue.match.entries, streams_) {
+        : options_(options), catalogue_(catalogue), bot_(options.bot, seed, options.skill), match_(Tessel::MatchRulesOf(mode), catalogue.match.entries, streams_) {
         engine::Random::InitState(seed);
     }
 
@@ -71,6 +71,7 @@ private:
 
     void StartLevel() {
         r_.lastLevelLines = 0;
+        r_.lastLevelRescueLines = 0;
         match_.NewGame(match_.Level());
         CountTray();
         elapsed_ = 0;
@@ -143,6 +144,7 @@ private:
                 match_.DrawCounts().deals += kTraySlots;
             }
             r_.lastLevelLines = 0;
+        r_.lastLevelRescueLines = 0;
             match_.NewGame(match_.Level() + 1);
             CountTray();
             elapsed_ = 0;
@@ -166,6 +168,7 @@ private:
         const rules::RescueOutcome rescue = match_.Rescue(reason);
         r_.lines += rescue.linesCleared;
         r_.lastLevelLines += rescue.linesCleared;  // the game-over reward counts a rescue's lines too
+        r_.lastLevelRescueLines += rescue.linesCleared;
         // Still stuck (a bomb went off, or nothing fits): the game ends, the rescue spent.
         const rules::CheckOutcome check = match_.Check();
         const bool off = check.ending == rules::Ending::BombBlast;

@@ -10,7 +10,7 @@ namespace tessel::app::SimGames {
 
 std::string Encode(const SimGameResult& r) {
     std::ostringstream s;
-    s << r.lastLevelLines << ' ' << r.trays << ' ' << r.oneColourTrays << ' ';
+    s << r.lastLevelLines << ' ' << r.lastLevelRescueLines << ' ' << r.sceneSeconds << ' ' << r.trays << ' ' << r.oneColourTrays << ' ';
     if (r.timeLeft.empty()) s << '-';
     for (size_t i = 0; i < r.timeLeft.size(); ++i) s << (i ? "," : "") << r.timeLeft[i];
     return s.str();
@@ -18,7 +18,7 @@ std::string Encode(const SimGameResult& r) {
 
 bool Decode(std::istream& in, SimGameResult& r) {
     std::string times;
-    if (!(in >> r.lastLevelLines >> r.trays >> r.oneColourTrays >> times)) return false;
+    if (!(in >> r.lastLevelLines >> r.lastLevelRescueLines >> r.sceneSeconds >> r.trays >> r.oneColourTrays >> times)) return false;
     r.timeLeft.clear();
     if (times == "-") return true;
     std::istringstream t(times);
@@ -34,7 +34,11 @@ bool Decode(std::istream& in, SimGameResult& r) {
 void Summarize(const std::vector<SimGameResult>& results, nlohmann::json& summary) {
     int reached = 0, trays = 0, oneColour = 0;
     std::vector<int> paid;
+    double sceneSeconds = 0;
+    int moves = 0;
     for (const SimGameResult& r : results) {
+        sceneSeconds += r.sceneSeconds;
+        moves += r.moves;
         reached += r.levelsCompleted >= 1 ? 1 : 0;
         trays += r.trays;
         oneColour += r.oneColourTrays;
@@ -47,6 +51,9 @@ void Summarize(const std::vector<SimGameResult>& results, nlohmann::json& summar
     const int median = paid.empty() ? 0 : paid[static_cast<size_t>(std::floor(0.5 * static_cast<double>(paid.size() - 1) + 0.5))];
     summary["gamesCompletingALevel"] = reached;
     summary["trays"] = {{"shown", trays}, {"oneColour", oneColour}};
+    // Through the scene, the game time a move takes when the player needs none to think: the
+    // drag, the tray closing up or sliding in, the checks after a move, the lines' clearing.
+    if (sceneSeconds > 0 && moves > 0) summary["sceneSecondsPerMove"] = std::round(sceneSeconds / moves * 1000) / 1000;
     summary["lastLevelLines"] = {{"median", median},
                                  {"mean", paid.empty() ? 0.0 : std::round(sum / static_cast<double>(paid.size()) * 100) / 100}};
 }
@@ -59,6 +66,7 @@ nlohmann::json Line(const SimOptions& options, int index, const SimGameResult& r
             {"levelsCompleted", r.levelsCompleted},
             {"lines", r.lines},
             {"lastLevelLines", r.lastLevelLines},
+            {"lastLevelRescueLines", r.lastLevelRescueLines},
             {"rescues", r.rescues},
             {"pocketed", r.pocketed},
             {"end", r.end},

@@ -36,7 +36,7 @@
 #include "shapes/BlockShapesController.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
-#include "ui/LevelCompletePanel.h"
+#include "mechanics/LevelCompletePanel.h"
 #include "ui/RescueGame.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
@@ -78,10 +78,11 @@ std::vector<Bot::Shape> WaitingShapes() { return Simulator::SceneShapes(); }
 class GameRun {
 public:
     GameRun(engine::Runtime& rt, const SimOptions& options, uint64_t seed, SimObserver* observer)
-        : rt_(rt), options_(options), bot_(options.bot, seed), observer_(observer) {}
+        : rt_(rt), options_(options), bot_(options.bot, seed, options.skill), observer_(observer) {}
 
     SimGameResult Play() {
         Start();
+        const double started = engine::Time::timeAsDouble;
         double idle = 0;
         int refusals = 0;
         while (result_.end.empty()) {
@@ -151,6 +152,7 @@ public:
             rt_.Advance(kAfterMove);
             CompareWithCopy(m, after);
         }
+        result_.sceneSeconds = engine::Time::timeAsDouble - started;
         if (GamePlayUI* ui = GamePlayUI::Existing())
             if (ui->scoreManager) result_.score = banked_ + ui->scoreManager->GetScore();
         for (char c : result_.end) RulesGame::Mix(result_.movesHash, static_cast<uint8_t>(c));
@@ -630,6 +632,7 @@ nlohmann::json Simulator::Summarize(const SimOptions& options, const std::vector
     nlohmann::json j;
     j["mode"] = GameModeName(options.mode);
     j["bot"] = Bot::Name(options.bot);
+    if (Bot::TakesSkill(options.bot)) j["skill"] = Bot::SkillFor(options.bot, options.skill);
     j["seed"] = options.seed;
     j["games"] = results.size();
     j["moves"] = Distribution(moves);

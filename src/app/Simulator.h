@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/Bot.h"
-#include "core/GameMode.h"
+#include "utils/GameMode.h"
 
 namespace engine {
 class Runtime;
@@ -40,6 +40,10 @@ struct SimGameResult {
     // Measured on the rules alone (through the scene they stay empty):
     /// Lines of the level the game ended in: what its game-over reward pays for.
     int lastLevelLines = 0;
+    /// Of those, the lines a rescue cleared (its payback in the game-over reward).
+    int lastLevelRescueLines = 0;
+    /// Through the scene: the game seconds the game ran, from its start to its end.
+    double sceneSeconds = 0;
     /// Trays of three the player was shown (each full deal, and with a tray kept filled every
     /// tray after a move), and those whose three shapes had one colour.
     int trays = 0;
@@ -73,6 +77,8 @@ struct SimOptions {
     GameMode mode = Mode_9X9;
     uint64_t seed = 1;
     Bot::Kind bot = Bot::Kind::Greedy;
+    /// The novice's or careful bot's chance (see Bot); below 0: the kind's default.
+    double skill = -1;
     int jobs = 1;
     /// Accept the rescue offer (else it is declined).
     bool acceptRescue = false;

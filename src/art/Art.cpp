@@ -1,6 +1,8 @@
 #include "art/Art.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "art/Painters.h"
 #include "art/Palette.h"
@@ -16,17 +18,48 @@ void Put(SpriteMap& out, const std::string& name, const Canvas& canvas, Border b
     out[name] = std::move(sprite);
 }
 
+namespace {
+
+/// The sprites in pieces of a few tens of milliseconds, in MakeSprites' order.
+const std::vector<std::function<void(SpriteMap&)>>& SpriteGroups() {
+    static const std::vector<std::function<void(SpriteMap&)>> groups = [] {
+        std::vector<std::function<void(SpriteMap&)>> g{AddTileSprites,  AddMarkSprites,    AddItemSprites, AddIconSprites,
+                                                       AddUiSprites,    AddBonusSprites,   AddPatternSprites};
+        for (size_t i = 0; i < PuzzleSpriteNames().size(); ++i) g.emplace_back([i](SpriteMap& out) { AddPuzzleSprite(i, out); });
+        return g;
+    }();
+    return groups;
+}
+
+/// The groups made ahead of the next MakeSprites: the first `held` of them, in `made`.
+struct SpritesAhead {
+    SpriteMap made;
+    size_t held = 0;
+};
+
+SpritesAhead& Ahead() {
+    static SpritesAhead ahead;
+    return ahead;
+}
+
+}  // namespace
+
 std::unordered_map<std::string, engine::SpriteRef> MakeSprites() {
-    SpriteMap out;
+    SpritesAhead& ahead = Ahead();
+    SpriteMap out = std::exchange(ahead.made, {});
     out.reserve(SpriteNames().size());
-    AddBoardSprites(out);
-    AddItemSprites(out);
-    AddIconSprites(out);
-    AddUiSprites(out);
-    AddBonusSprites(out);
-    AddPatternSprites(out);
-    AddPuzzleSprites(out);
+    for (size_t i = ahead.held; i < SpriteGroups().size(); ++i) SpriteGroups()[i](out);
+    ahead.held = 0;
     return out;
+}
+
+bool MakeAhead() {
+    SpritesAhead& ahead = Ahead();
+    if (ahead.held < SpriteGroups().size()) {
+        SpriteGroups()[ahead.held++](ahead.made);
+        return true;
+    }
+    return MakeSoundAhead();
 }
 
 const std::vector<std::string>& SpriteNames() {
@@ -40,7 +73,7 @@ const std::vector<std::string>& SpriteNames() {
         for (const char* s : {"gem", "bomb", "bomb-ring", "hand", "star-empty", "star-full", "star-half", "dot"}) n.push_back(s);
         for (int i = 1; i <= 6; ++i) n.push_back("dice-" + std::to_string(i));
         for (const char* s :
-             {"pause", "play", "settings", "sound", "sound-off", "music", "music-off", "vibration", "vibration-off",
+             {"pause", "play", "settings", "sound", "sound-off", "effects", "music", "music-off", "vibration", "vibration-off",
               "home", "replay", "close", "rotate", "row", "column", "back", "language", "theme", "lock", "check",
               "moon", "sun", "pocket", "star", "gift", "calendar", "trophy", "ad", "plus", "info", "share", "privacy", "support"})
             n.push_back(std::string("icon-") + s);

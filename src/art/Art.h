@@ -18,4 +18,10 @@ const std::vector<std::string>& SpriteNames();
 /// The names MakeSounds returns (cheap; for tests and tools).
 const std::vector<std::string>& SoundNames();
 
+/// Makes the next piece of the art (one group of sprites, one sound) ahead of the next
+/// MakeSprites and MakeSounds, which then hand over what was made instead of making it again;
+/// false once everything is made and waiting. A piece takes a few milliseconds, so a caller that must not
+/// keep its thread busy long (the page, between the browser's turns) makes a few at a time.
+bool MakeAhead();
+
 }  // namespace art

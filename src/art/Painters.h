@@ -27,8 +27,12 @@ enum class BlockStyle { Glossy, Soft };
 /// Paints one block into `area` of `canvas` (the block fills the area, minus a small inset).
 void PaintBlock(Canvas& canvas, engine::Rect area, Color color, BlockStyle style);
 
-/// Tiles, blocks, highlights, multiplier badges and cubes.
+/// Tiles, blocks, highlights, multiplier badges and cubes: AddTileSprites and AddMarkSprites.
 void AddBoardSprites(SpriteMap& out);
+/// The two tiles and every block.
+void AddTileSprites(SpriteMap& out);
+/// The highlights, the multiplier badges and the cubes.
+void AddMarkSprites(SpriteMap& out);
 /// Gem, bomb, dice, hand, stars and the score dot.
 void AddItemSprites(SpriteMap& out);
 /// The white interface icons.
@@ -43,7 +47,12 @@ const std::vector<std::string>& PatternSpriteNames();
 void AddBonusSprites(SpriteMap& out);
 /// The campaign's puzzle pictures "puzzle-1" … "puzzle-9", one per meta level.
 void AddPuzzleSprites(SpriteMap& out);
+/// Puzzle picture `index` (from 0) of AddPuzzleSprites alone.
+void AddPuzzleSprite(size_t index, SpriteMap& out);
 /// The names AddPuzzleSprites makes, in meta-level order.
 const std::vector<std::string>& PuzzleSpriteNames();
+
+/// Makes the next sound ahead of MakeSounds (MakeAhead's half for sounds); false when none is left.
+bool MakeSoundAhead();
 
 }  // namespace art

@@ -8,6 +8,7 @@
 #include "art/Art.h"
 #include "art/Music.h"
 #include "art/Noise.h"
+#include "art/Painters.h"
 #include "art/Synth.h"
 
 namespace art {
@@ -211,13 +212,41 @@ const std::vector<Recipe>& Recipes() {
     return recipes;
 }
 
+using SoundMap = std::unordered_map<std::string, engine::AudioClipRef>;
+
+/// Sound `i` of MakeSounds: the recipes in order, then the music.
+void MakeSound(size_t i, SoundMap& out) {
+    if (i < Recipes().size()) out[Recipes()[i].first] = Finish(Recipes()[i].first, Recipes()[i].second(), 0.003f, 0.03f);
+    else out["music-calm"] = MakeCalmMusic("music-calm");
+}
+
+/// The sounds made ahead of MakeSounds, as the sprites' (Art.cpp).
+struct SoundsAhead {
+    SoundMap made;
+    size_t held = 0;
+};
+
+SoundsAhead& Ahead() {
+    static SoundsAhead ahead;
+    return ahead;
+}
+
 }  // namespace
 
 std::unordered_map<std::string, engine::AudioClipRef> MakeSounds() {
-    std::unordered_map<std::string, engine::AudioClipRef> out;
-    for (const auto& [name, make] : Recipes()) out[name] = Finish(name, make(), 0.003f, 0.03f);
-    out["music-calm"] = MakeCalmMusic("music-calm");
+    SoundsAhead& ahead = Ahead();
+    SoundMap out = std::exchange(ahead.made, {});
+    const size_t count = Recipes().size() + 1;
+    for (size_t i = ahead.held; i < count; ++i) MakeSound(i, out);
+    ahead.held = 0;
     return out;
+}
+
+bool MakeSoundAhead() {
+    SoundsAhead& ahead = Ahead();
+    if (ahead.held >= Recipes().size() + 1) return false;
+    MakeSound(ahead.held++, ahead.made);
+    return true;
 }
 
 const std::vector<std::string>& SoundNames() {

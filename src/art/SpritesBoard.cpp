@@ -170,6 +170,11 @@ void PaintBlock(Canvas& canvas, Rect area, Color color, BlockStyle style) {
 }
 
 void AddBoardSprites(SpriteMap& out) {
+    AddTileSprites(out);
+    AddMarkSprites(out);
+}
+
+void AddTileSprites(SpriteMap& out) {
     for (int alt = 0; alt < 2; ++alt) {
         Canvas cv(kCell, kCell);
         PaintTile(cv, alt == 1);
@@ -183,6 +188,9 @@ void AddBoardSprites(SpriteMap& out) {
         Put(out, "block-soft-" + std::string(hue.name), soft.In(hue.color));
     }
     Put(out, "block-gray", glossy.In(Color::RGBA8(150, 156, 168)));
+}
+
+void AddMarkSprites(SpriteMap& out) {
     {
         Canvas cv(kCell, kCell);
         PaintHighlightShape(cv);

@@ -128,6 +128,15 @@ const std::vector<std::pair<const char*, Painter>>& Icons() {
              cross.MoveTo({76, 39}).LineTo({58, 57});
              cv.Fill(Stroke(cross, 7), kWhite);
          }},
+        {"effects", [](Canvas& cv) {
+             // A bell: the short sounds of play, beside the speaker that stands for all of them.
+             cv.Fill([](Vector2 p) {
+                 float body = sdf::Union(sdf::Circle(p, {48, 40}, 19), Rounded({{29, 42}, {67, 42}, {73, 64}, {23, 64}}, 2)(p));
+                 body = sdf::Union(body, sdf::RoundRect(p, {48, 65}, {29, 4.5f}, 3));
+                 body = sdf::Union(body, sdf::Circle(p, {48, 19}, 4.5f));
+                 return sdf::Union(body, sdf::Circle(p, {48, 76}, 6.5f));
+             }, kWhite);
+         }},
         {"music", Note},
         {"music-off", [](Canvas& cv) {
              Note(cv);

@@ -1006,14 +1006,25 @@ constexpr std::array<Painter, 9> kPictures{DawnGarden, HarbourLights, MapleHills
 
 }  // namespace
 
+namespace {
+
+void PaintPuzzle(size_t index, Picture& pic, SpriteMap& out) {
+    kPictures[index](pic);
+    const std::string name = "puzzle-" + std::to_string(index + 1);
+    out[name] = engine::Sprite::FromPixmap(name, pic.ToPixmap());
+}
+
+}  // namespace
+
 void AddPuzzleSprites(SpriteMap& out) {
     // One working surface for all: every picture starts by painting its sky over all of it.
     Picture pic;
-    for (size_t i = 0; i < kPictures.size(); ++i) {
-        kPictures[i](pic);
-        const std::string name = "puzzle-" + std::to_string(i + 1);
-        out[name] = engine::Sprite::FromPixmap(name, pic.ToPixmap());
-    }
+    for (size_t i = 0; i < kPictures.size(); ++i) PaintPuzzle(i, pic, out);
+}
+
+void AddPuzzleSprite(size_t index, SpriteMap& out) {
+    Picture pic;
+    PaintPuzzle(index, pic, out);
 }
 
 const std::vector<std::string>& PuzzleSpriteNames() {

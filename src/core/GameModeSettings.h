@@ -3,14 +3,16 @@
 // optional timer, bombs, rescue and saving.
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 
 #include <nlohmann/json.hpp>
 
 #include "core/BlastModeSettings.h"
-#include "core/GameMode.h"
+#include "core/BlockShapeInfo.h"
 #include "core/TimeModeSettings.h"
+#include "utils/GameMode.h"
 
 struct GameModeSettings {
     /// Cells along the board's edge for `boardSize` (9 for an unknown size).
@@ -50,6 +52,16 @@ struct GameModeSettings {
     bool saveProgress = true;
     TimeModeSettings timeSettings;
     BlastModeSettings blastSettings;
+    /// The mode's own weights for catalogue entries, by shape name; an entry not named here
+    /// keeps the catalogue's `spawnProbability`.
+    std::map<std::string, int> shapeWeights;
+
+    /// The weight a catalogue entry has in this mode: the scene's tray and the rules' match
+    /// both deal by it.
+    int WeightOf(const BlockShapeInfo& entry) const {
+        const auto it = shapeWeights.find(entry.blockShape.name);
+        return it == shapeWeights.end() ? entry.spawnProbability : it->second;
+    }
 };
 
 /// The widest stretch, in layout units, that a board of these lengths can take: 12 cell steps
@@ -94,6 +106,19 @@ inline void from_json(const nlohmann::json& j, GameModeSettings& s) {
     Optional(j, "saveProgress", s.saveProgress);
     engine::data::Required(j, "timeSettings", s.timeSettings);
     engine::data::Required(j, "blastSettings", s.blastSettings);
+    // {"Shape_Square3": 4, ...}: a whole weight for each named entry (which catalogue holds it is
+    // checked with the catalogues, see GamePlaySettings).
+    if (auto w = j.find("shapeWeights"); w != j.end() && !w->is_null()) {
+        if (!w->is_object()) throw engine::data::Error("shapeWeights", std::string("must be an object of shape names and weights, not ") + engine::data::KindOf(*w));
+        s.shapeWeights.clear();
+        for (const auto& [name, weight] : w->items()) {
+            try {
+                engine::data::Read(weight, s.shapeWeights[name]);
+            } catch (const engine::data::Error& e) {
+                throw e.Within("shapeWeights." + name);
+            }
+        }
+    }
 
     // A 32-bit float holds every whole layout unit up to 2^24 and no further: beyond it the one
     // unit each cell step adds is rounded away, neighbouring cells and shape blocks run together,

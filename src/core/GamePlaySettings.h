@@ -61,16 +61,35 @@ inline void from_json(const nlohmann::json& j, GamePlaySettings& s) {
     Optional(j, "singleLineBreakScore", s.singleLineBreakScore);
     Optional(j, "multiLineScoreMultiplier", s.multiLineScoreMultiplier);
 
-    auto dealable = [](const std::vector<BlockShapeInfo>& catalogue) {
+    auto dealable = [](const GameModeSettings& mode, const std::vector<BlockShapeInfo>& catalogue) {
         for (const BlockShapeInfo& e : catalogue)
-            if (tessel::rules::Copies(e.spawnProbability) > 0) return true;
+            if (tessel::rules::Copies(mode.WeightOf(e)) > 0) return true;
+        return false;
+    };
+    auto holds = [](const std::vector<BlockShapeInfo>& catalogue, const std::string& name) {
+        for (const BlockShapeInfo& e : catalogue)
+            if (e.blockShape.name == name) return true;
         return false;
     };
     for (const auto& [key, mode] : modes) {
-        if (mode->standardShapeAllowed && !dealable(s.standardBlockShapesInfo))
-            throw engine::data::Error("standardBlockShapesInfo", std::string("holds no shape of positive weight, and ") + key + " deals from it");
-        if (mode->advancedShapeAllowed && !dealable(s.advancedBlockShapesInfo))
-            throw engine::data::Error("advancedBlockShapesInfo", std::string("holds no shape of positive weight, and ") + key + " deals from it");
+        // A weight for a shape the mode never deals would change nothing: a misspelt name, or
+        // a catalogue switched off.
+        for (const auto& [name, weight] : mode->shapeWeights) {
+            const bool standard = holds(s.standardBlockShapesInfo, name), advanced = holds(s.advancedBlockShapesInfo, name);
+            if (!standard && !advanced)
+                throw engine::data::Error(std::string(key) + ".shapeWeights." + name,
+                                          "is no entry of standardBlockShapesInfo or advancedBlockShapesInfo");
+            if (!(standard && mode->standardShapeAllowed) && !(advanced && mode->advancedShapeAllowed))
+                throw engine::data::Error(std::string(key) + ".shapeWeights." + name,
+                                          std::string("is an entry of ") + (standard ? "standardBlockShapesInfo" : "advancedBlockShapesInfo") +
+                                              ", which the mode does not deal from (" +
+                                              (standard ? "standardShapeAllowed" : "advancedShapeAllowed") + ")");
+        }
+        const std::string how = mode->shapeWeights.empty() ? "" : " with its shapeWeights";
+        if (mode->standardShapeAllowed && !dealable(*mode, s.standardBlockShapesInfo))
+            throw engine::data::Error("standardBlockShapesInfo", std::string("holds no shape of positive weight, and ") + key + " deals from it" + how);
+        if (mode->advancedShapeAllowed && !dealable(*mode, s.advancedBlockShapesInfo))
+            throw engine::data::Error("advancedBlockShapesInfo", std::string("holds no shape of positive weight, and ") + key + " deals from it" + how);
         if (!mode->standardShapeAllowed && !mode->advancedShapeAllowed)
             throw engine::data::Error(key, "allows neither catalogue (standardShapeAllowed, advancedShapeAllowed): its tray would stay empty");
     }

@@ -57,7 +57,7 @@ bool LoadMatchCatalogue(const GamePlaySettings& settings, const GameModeSettings
             else if (!(shape = rules::Shape::FromGrid(t->rowSize, t->columnSize, t->present, why)))
                 why = "the shape template \"" + t->name + "\": " + why;
             if (!shape && dealt && error.empty()) error = why;
-            out.entries.push_back({shape ? *shape : rules::Shape{}, shape && dealt ? e.spawnProbability : 0});
+            out.entries.push_back({shape ? *shape : rules::Shape{}, shape && dealt ? mode.WeightOf(e) : 0});
             out.infos.push_back(e);
             out.advanced.push_back(advanced);
             out.usable.push_back(shape.has_value());

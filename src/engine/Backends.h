@@ -80,6 +80,9 @@ public:
     virtual void Resume(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
     virtual bool IsPlaying(int voice) = 0;
+    /// Called with every frame's real (unscaled) time. A sound card keeps its own time and
+    /// ignores it; a silent device has no other clock by which its one-shots could end.
+    virtual void AdvanceClock(double seconds) {}
 };
 
 // ---------------------------------------------------------------- platform services

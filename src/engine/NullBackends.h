@@ -73,7 +73,8 @@ private:
 
 /// An audio device that plays nothing but records every Play call.
 ///
-/// Voices run on the device's own clock, which only moves when AdvanceClock is called: a
+/// Voices run on the device's own clock, which moves when AdvanceClock is called (by the
+/// runtime, once a frame, with the frame's real time): a
 /// voice is playing from Play until its clip's length has passed on that clock (a looped
 /// voice until it is stopped). Time spent paused does not count. A paused voice reports
 /// not playing until it is resumed, as with the SDL device.
@@ -100,8 +101,8 @@ public:
     /// True while the voice sounds: not stopped, not paused, clip not yet over.
     bool IsPlaying(int voice) override;
 
-    /// Moves the device clock forward.
-    void AdvanceClock(double seconds);
+    /// Moves the device clock forward (the runtime calls it every frame).
+    void AdvanceClock(double seconds) override;
     /// A headless run of many games plays millions of sounds: only the latest are kept (at
     /// least this many, oldest dropped in blocks).
     static constexpr size_t kKeptPlays = 4096;
@@ -111,6 +112,8 @@ public:
     void ClearPlays() { plays_.clear(); }
     /// Current volume of a voice; 0 for an unknown one.
     float VolumeOf(int voice) const;
+    /// Voices held now: the ones sounding, paused or looping.
+    size_t Voices() const { return voices_.size(); }
 
 private:
     struct Voice {

@@ -2,7 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -35,9 +37,11 @@ bool Exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, ec));
 }
 
+constexpr const char* kAsideMark = ".corrupt-";
+
 // A name beside `path` that is free for the file and each of its side files.
 std::string AsideName(const std::string& path) {
-    const std::string base = path + ".corrupt-" + Timestamp();
+    const std::string base = path + kAsideMark + Timestamp();
     auto taken = [](const std::string& name) {
         if (Exists(name)) return true;
         for (const char* side : kSideFiles)
@@ -424,6 +428,40 @@ std::shared_ptr<PrefsMemory> PrefsSqlite::ReadCopy(const std::string& path, std:
     // In a folder that cannot be written SQLite cannot make the log's index beside the file;
     // read as a file nobody changes, it needs none (a log left there by a crash goes unread).
     return read(true);
+}
+
+size_t PrefsSqlite::KeepLatestAsideCopies(const std::string& path, size_t keep) {
+    // Names are the time of the move, then "-N" for a second move in the same second.
+    struct Copy {
+        std::string stamp;
+        long n;
+        fs::path file;
+    };
+    const fs::path file(path);
+    const std::string prefix = file.filename().string() + kAsideMark;
+    std::vector<Copy> copies;
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        bool side = false;
+        for (const char* suffix : kSideFiles) {
+            const std::string sfx = suffix;
+            side = side || (rest.size() > sfx.size() && rest.compare(rest.size() - sfx.size(), sfx.size(), sfx) == 0);
+        }
+        if (side) continue;
+        const size_t dash = rest.find('-', rest.find('-') + 1);
+        copies.push_back({rest.substr(0, dash), dash == std::string::npos ? 1 : std::atol(rest.c_str() + dash + 1), e.path()});
+    }
+    if (copies.size() <= keep) return 0;
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.stamp != b.stamp ? a.stamp < b.stamp : a.n < b.n; });
+    const size_t removed = copies.size() - keep;
+    for (size_t i = 0; i < removed; ++i) {
+        fs::remove(copies[i].file, ec);
+        for (const char* side : kSideFiles) fs::remove(copies[i].file.string() + side, ec);
+    }
+    return removed;
 }
 
 std::shared_ptr<IPrefsStore> OpenSqlitePrefs(const std::string& path) {

@@ -36,6 +36,10 @@ public:
     /// it (its owner may be another process, or it cannot be written); null with `error` when
     /// there is no readable store there.
     static std::shared_ptr<PrefsMemory> ReadCopy(const std::string& path, std::string& error);
+    /// Removes all but the `keep` latest unreadable stores moved aside from `path` (each with
+    /// its side files), where the space they take is the player's (the browser's storage).
+    /// Returns how many were removed.
+    static size_t KeepLatestAsideCopies(const std::string& path, size_t keep);
 
     /// The int at `key`, from the cache.
     bool GetInt(const std::string& key, int& out) override { return cache_.GetInt(key, out); }

@@ -87,6 +87,9 @@ void Runtime::Frame(double dt) {
     sched.frame = Time::frameCount;
     sched.scaledNow = Time::timeAsDouble;
     sched.realNow = Time::unscaledTimeAsDouble;
+    // Sound runs in real time, also under a paused game. Without this a headless run never
+    // lets a one-shot end, and every click of a long session stays held as a voice.
+    if (IAudioDevice* a = options_.audio ? options_.audio : ownAudio_.get()) a->AdvanceClock(dt);
 
     // Input.
     frameInput_.clear();

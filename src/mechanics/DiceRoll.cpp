@@ -11,9 +11,9 @@
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "rules/Board.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 using namespace engine;
 using Tessel::Localization::LocalizationExtentions;

@@ -5,7 +5,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "services/AdsManager.h"
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 namespace {
 constexpr const char* kTriesKey = Tessel::ProfileManager::Keys::adsTries;

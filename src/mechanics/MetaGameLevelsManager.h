@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
 #include "engine/Engine.h"
 #include "engine/Media.h"
 #include "mechanics/MetaLevelList.h"
+#include "utils/GameMode.h"
 #include "utils/Singleton.h"
 
 class MetaGameLevelsManager : public Tessel::Singleton<MetaGameLevelsManager> {

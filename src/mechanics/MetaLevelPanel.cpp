@@ -4,9 +4,9 @@
 #include "mechanics/MetaGameLevelsManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 void MetaLevelPanel::Play() {
     if (!Tessel::InputManager::canInput(0.25f, true)) return;

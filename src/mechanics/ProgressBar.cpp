@@ -1,11 +1,11 @@
 #include "mechanics/ProgressBar.h"
 
+#include "core/GamePlay.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/ThemeManagerExtentions.h"
 #include "profile/UIFeedback.h"
 #include "shapes/BlockShapesController.h"
-#include "core/GamePlay.h"
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 using namespace engine;
 

@@ -5,9 +5,9 @@
 
 #include "profile/LocalizationManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 using namespace Tessel;
 

@@ -1,12 +1,12 @@
 #pragma once
 // The board-size window: pick a board, scatter some hole cells over it (optionally counting
 // as filled) and start. Board generation reads the two shared values below.
-#include "core/GameMode.h"
 #include "engine/Object.h"
 #include "engine/Statics.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "utils/GameMode.h"
 
 class SandboxScript : public engine::Component {
 public:

@@ -3,9 +3,9 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/DailyRewardPanel.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

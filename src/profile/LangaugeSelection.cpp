@@ -4,8 +4,8 @@
 #include "profile/LanguageButton.h"
 #include "profile/LocalizationManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel::Localization {
 

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "profile/LocalizationManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 namespace Tessel::Localization {
 

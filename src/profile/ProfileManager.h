@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
 #include "engine/Event.h"
 #include "profile/AppSettings.h"
 #include "rules/Levels.h"
+#include "utils/GameMode.h"
 #include "utils/Singleton.h"
 
 namespace Tessel {

@@ -4,8 +4,8 @@
 #include "engine/Runtime.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

@@ -6,9 +6,9 @@
 #include "profile/ThemeButton.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

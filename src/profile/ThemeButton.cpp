@@ -8,8 +8,8 @@
 #include "profile/ProfileManager.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

@@ -1,5 +1,6 @@
 #include "rules/Place.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace tessel::rules {
@@ -7,32 +8,34 @@ namespace tessel::rules {
 Lines CompletedLines(const Board& board, const Bits& landing) {
     const Geometry& g = *board.geometry;
     const Bits solid = board.Solid() | landing;
-    const uint32_t full = (1u << g.size) - 1;
+    const uint32_t full = (1u << g.size) - 1;  // the columns of the board
     Lines out;
     const int first = landing.First();
     if (first < 0) return out;
     // Only the rows, columns and sub-grids through a landing cell can have been completed.
     uint32_t columns = 0;
-    for (int r = first / kStride; r < g.size; ++r) {
+    const int last = landing.Last() / kStride;
+    for (int r = first / kStride; r <= last; ++r) {
         const uint32_t cells = landing.Row(r);
         if (!cells) continue;
         columns |= cells;
-        if ((solid.Row(r) & full) == full) out.rows.Push(r);
+        if (solid.Covers(g.rows[static_cast<size_t>(r)])) out.rows.Push(r);
     }
     for (uint32_t c = columns & full; c; c &= c - 1) {
         const int column = std::countr_zero(c);
         if (solid.Covers(g.columns[static_cast<size_t>(column)])) out.columns.Push(column);
     }
     if (g.grids.empty()) return out;
-    uint64_t seen[3] = {0, 0, 0};
-    landing.ForEach([&](int i) {
-        const int id = g.gridOf[static_cast<size_t>(i)];
-        if (id >= 0) seen[id >> 6] |= uint64_t{1} << (id & 63);
-    });
-    for (int k = 0; k < 3; ++k)
-        for (uint64_t x = seen[k]; x; x &= x - 1) {
-            const int id = k * 64 + std::countr_zero(x);
-            if (solid.Covers(g.grids[static_cast<size_t>(id)])) out.grids.Push(id);
+    // The sub-grids a landing cell lies in: those of its rows' bands and its columns' bands,
+    // taken in index order; a band past the last whole sub-grid holds none.
+    const int s = g.subGrid;
+    const int lowColumn = std::countr_zero(columns), highColumn = 31 - std::countl_zero(columns);
+    const int bandEnd = std::min(last / s, g.gridsPerRow - 1);
+    for (int band = first / kStride / s; band <= bandEnd; ++band)
+        for (int across = lowColumn / s; across <= std::min(highColumn / s, g.gridsPerRow - 1); ++across) {
+            const int id = band * g.gridsPerRow + across;
+            const Bits& grid = g.grids[static_cast<size_t>(id)];
+            if (landing.Meets(grid) && solid.Covers(grid)) out.grids.Push(id);
         }
     return out;
 }

@@ -10,18 +10,22 @@
 
 namespace tessel::rules {
 
-/// A few line indexes, ascending.
+/// A few line indexes, ascending. A byte holds any of them (a 12 × 12 board of one-cell
+/// sub-grids has 144). Only the first `count` are ever read, so the rest are left as they come:
+/// clearing them cost a placement more than finding its lines (bytes may be copied unset).
 struct LineList {
-    std::array<int16_t, 25> ids{};
+    std::array<uint8_t, 25> ids;
     int count = 0;
     /// Adds an index (past the capacity, which no placement reaches, it is dropped).
     void Push(int id) {
-        if (count < static_cast<int>(ids.size())) ids[static_cast<size_t>(count++)] = static_cast<int16_t>(id);
+        if (count < static_cast<int>(ids.size())) ids[static_cast<size_t>(count++)] = static_cast<uint8_t>(id);
     }
-    const int16_t* begin() const { return ids.data(); }
-    const int16_t* end() const { return ids.data() + count; }
+    const uint8_t* begin() const { return ids.data(); }
+    const uint8_t* end() const { return ids.data() + count; }
     bool Empty() const { return count == 0; }
 };
+
+static_assert(kMaxBoardSize * kMaxBoardSize <= 255, "every line index fits in a byte");
 
 /// The completed lines of a placement by kind.
 struct Lines {

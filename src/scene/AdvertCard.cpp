@@ -5,6 +5,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Layout.h"
+#include "mechanics/DiceRoll.h"
 #include "profile/LocalizedText.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
@@ -28,7 +29,10 @@ constexpr int kAdvertSortingOrder = 100;
 
 void BuildAdvertCard(MainSceneParts& parts) {
     (void)parts;
-    GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    AdsManager* ads = GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+    ads->addRoll = [] {
+        if (DiceRoll* dice = DiceRoll::Instance()) dice->AddAttempts(1);
+    };
 
     // An advert takes over the whole screen, like a network's own player: its canvas sorts above
     // the game's, so no pop-up opening meanwhile can come in front of it.

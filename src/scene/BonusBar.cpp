@@ -17,10 +17,10 @@
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "shapes/BlockShapesController.h"
-#include "shapes/InputManager.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace tessel::scene {
 

@@ -5,7 +5,6 @@
 #include <functional>
 #include <string>
 
-#include "core/GameMode.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/ui/Controls.h"
@@ -19,7 +18,6 @@
 #include "profile/UIFeedback.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
-#include "shapes/InputManager.h"
 #include "ui/AllSoundsButton.h"
 #include "ui/CanvasSafeAreaHandler.h"
 #include "ui/HomeScreen.h"
@@ -27,6 +25,8 @@
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 #include "ui/VibrationButton.h"
+#include "utils/GameMode.h"
+#include "utils/InputManager.h"
 
 namespace tessel::scene {
 

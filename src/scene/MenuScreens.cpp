@@ -18,15 +18,14 @@
 #include "mechanics/SandboxScript.h"
 #include "profile/ColorBlindPatterns.h"
 #include "profile/LangaugeSelection.h"
-#include "profile/LocalizedText.h"
 #include "profile/LocalizationManager.h"
+#include "profile/LocalizedText.h"
 #include "profile/LocalizedTextFormatted.h"
 #include "profile/ProfileManager.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "services/GAManager.h"
 #include "services/PushNotification.h"
-#include "shapes/InputManager.h"
 #include "ui/AllSoundToggle.h"
 #include "ui/ButtonAnimation.h"
 #include "ui/ConsentSetting.h"
@@ -39,6 +38,7 @@
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 #include "ui/VibrationToggle.h"
+#include "utils/InputManager.h"
 
 namespace tessel::scene {
 
@@ -53,11 +53,16 @@ constexpr float kCardWidth = 900;
 constexpr float kHeaderHeight = 170;
 constexpr float kRowHeight = 126;
 constexpr float kRowStep = 148;  // a row's press areas are kMinTouch tall: they stay clear of the next row's
-constexpr float kRowWidth = 800;
+constexpr float kRowWidth = 840;  // the card keeps a margin of 30 either side
 /// Each half of a switch takes a press of its own: wider than a finger (kMinTouch).
 constexpr float kPairSideWidth = 150;
 /// The drawn switch, and how far its knob sits from the middle.
 constexpr Vector2 kSwitchSize{188, 96};
+/// Where a row's switch sits, from the row's right end: its press area reaches nearly to the
+/// edge, which leaves the row's name room for "Colour patterns" on one line.
+constexpr float kSwitchX = -150;
+/// A switch row's name stops this far from the row's right end, short of the switch.
+constexpr float kSwitchRowLabelEnd = -kSwitchX + kPairSideWidth + 6;
 constexpr float kKnobTravel = 46;
 
 Text* Label(GameObject* parent, const std::string& name, const Box& box, const std::string& text, float size,
@@ -127,7 +132,7 @@ GameObject* Row(GameObject* card, const std::string& name, int index, const std:
     ImageNode(row, "Icon", At({64, 0}, {64, 64}, {0, 0.5f}), icon, "ButtonSecondaryText")->GetComponent<Image>()->preserveAspect =
         true;
     // A long name takes a second line of the row rather than smaller type.
-    Label(row, "Label", Fill(112, 336, 0, 0), text, type::kBody, "ButtonSecondaryText", tag, Text::Align::MiddleLeft);
+    Label(row, "Label", Fill(112, kSwitchRowLabelEnd, 0, 0), text, type::kBody, "ButtonSecondaryText", tag, Text::Align::MiddleLeft);
     return row;
 }
 
@@ -185,7 +190,7 @@ SwitchLook* DrawSwitch(GameObject* parent) {
 /// A switch at the right end of a row for a switch button: a press anywhere on it flips it.
 template <class T>
 T* SwitchOnRow(GameObject* row) {
-    GameObject* go = Node(row, "Switch", At({-180, 0}, {2 * kPairSideWidth, 96}, {1, 0.5f}));
+    GameObject* go = Node(row, "Switch", At({kSwitchX, 0}, {2 * kPairSideWidth, 96}, {1, 0.5f}));
     Image* area = AddImage(go, "ui-white", "", true);
     area->color = Color::clear();
     Button* button = go->AddComponent<Button>();
@@ -224,7 +229,7 @@ Toggle* PairSide(GameObject* parent, const std::string& name, float x, ToggleGro
 template <class T>
 T* PairOnRow(GameObject* row) {
     // Side by side, each wider than a finger (kMinTouch): a press picks the one under it.
-    GameObject* pair = Node(row, "Pair", At({-180, 0}, {2 * kPairSideWidth, 96}, {1, 0.5f}));
+    GameObject* pair = Node(row, "Pair", At({kSwitchX, 0}, {2 * kPairSideWidth, 96}, {1, 0.5f}));
     SwitchLook* look = DrawSwitch(pair);
     ToggleGroup* group = pair->AddComponent<ToggleGroup>();
     T* control = pair->AddComponent<T>();
@@ -282,7 +287,8 @@ void BuildSettings(GameObject* canvas, Tessel::UIController& ui) {
     auto* settings = screen->AddComponent<Tessel::SettingsScreen>();
     Header(card, "Settings", "txtSettings", "icon-settings", Call(settings, &Tessel::SettingsScreen::OnCloseButtonPressed));
 
-    GameObject* sound = Row(card, "RowSound", 0, "icon-sound", "Sound", "txtSound");
+    // The effects' own icon: the speaker is the switch of every sound, here and on the home screen.
+    GameObject* sound = Row(card, "RowSound", 0, "icon-effects", "Sound", "txtSound");
     SwitchOnRow<Tessel::SoundButton>(sound);
     GameObject* music = Row(card, "RowMusic", 1, "icon-music", "Music", "txtMusic");
     SwitchOnRow<Tessel::MusicButton>(music);

@@ -25,9 +25,9 @@
 #include "profile/UIFeedback.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
-#include "shapes/InputManager.h"
-#include "ui/LevelCompletePanel.h"
+#include "mechanics/LevelCompletePanel.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace tessel::scene {
 
@@ -90,7 +90,9 @@ public:
     }
 };
 
-/// Hides both level-end banners whenever a game starts.
+/// Hides both level-end banners whenever a game starts, and the failed one once the rescue
+/// offer or the game-over card opens over it: the card says the same, and the banner would
+/// only show through its dimmer, cut by its edge.
 class LevelBanners : public Component {
 public:
     Ref<GameObject> complete;
@@ -103,6 +105,12 @@ public:
         });
     }
     void OnDestroy() override { started_.Disconnect(); }
+    void LateUpdate() override {
+        if (!failed || !failed->activeSelf()) return;
+        const Tessel::UIController* ui = Tessel::UIController::Existing();
+        auto open = [](const Ref<GameObject>& card) { return card && card->activeInHierarchy(); };
+        if (ui && (open(ui->rescueGameScreen) || open(ui->gameOverScreen))) failed->SetActive(false);
+    }
 
 private:
     Connection started_;

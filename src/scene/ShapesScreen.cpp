@@ -18,12 +18,12 @@
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/BlockShapesController.h"
-#include "shapes/InputManager.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
 #include "core/ShapeTemplate.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace tessel::scene {
 

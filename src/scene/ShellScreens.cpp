@@ -154,7 +154,8 @@ void BuildReward(GameObject* card, Tessel::GameOver& over) {
 
 void BuildGameOver(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* screen = Node(canvas, "GameOver", Fill());
-    GameObject* card = Card(screen, 1120);
+    // Tall enough to leave under home and continue the margin the rescue card leaves under its button.
+    GameObject* card = Card(screen, 1175);
     screen->SetActive(false);
     auto* over = screen->AddComponent<Tessel::GameOver>();
 

@@ -239,13 +239,16 @@ T::GamePlay* BuildBoard(Scene& scene, GameObject* screen) {
     gp->shapeHighlightSpriteTag = "HighlightShape";
     scene.RegisterTemplate("TutorialBlock", [](GameObject* parent) { return MakeCell(parent); });
 
-    // Over the board: the pop-up that names the cleared lines.
+    // Over the board: the pop-up that names the cleared lines. It lands on tiles and blocks of
+    // every shade, light or dark by theme, so it brings its own card to stand out from.
     GameObject* pops = Node(board, "ScoreAnimationPanel", Fill());
     auto* animator = pops->AddComponent<Tessel::ScoreAnimator>();
-    GameObject* text = TextNode(pops, "txtTutorialPopup", At({0, 40}, {900, 170}), "", type::kTitle, "TextStepPopup",
+    GameObject* card = ImageNode(pops, "TutorialPopupCard", At({0, 40}, {960, 220}), "ui-rounded", "PanelBackground");
+    card->GetComponent<Image>()->raycastTarget = false;
+    GameObject* text = TextNode(card, "txtTutorialPopup", Fill(40, 40, 10, 10), "", type::kTitle, "TextPrimary",
                                 Text::Align::MiddleCenter, true);
     animator->text = text->GetComponent<Text>();
-    animator->textAnim = AddPopUp(text);
+    animator->textAnim = AddPopUp(card);
     return gp;
 }
 

@@ -1,7 +1,6 @@
 #include "services/AdsManager.h"
 
 #include "engine/Resources.h"
-#include "mechanics/DiceRoll.h"
 #include "profile/CurrencyManager.h"
 #include "services/AdsSettings.h"
 #include "services/LocalAdClient.h"
@@ -70,7 +69,7 @@ void AdsManager::OnReward() {
     }
     if (currentReward == roll) {
         ++rewardsGiven;
-        DiceRoll::Instance()->AddAttempts(1);
+        if (addRoll) addRoll();
     } else if (currentReward == coins) {
         ++rewardsGiven;
         Tessel::CurrencyManager::Instance()->AddGems(kGemsPerAdvert);

@@ -2,6 +2,7 @@
 // Rewarded adverts: the player chooses to watch one and, once the network says the reward was
 // earned, gets 25 gems or one extra dice roll. The only place that talks to the ad network.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,10 @@ public:
 
     /// Raised with the tag of an advert shown through ShowRewardedForTag once it was watched to the end.
     static inline engine::Event<std::string> OnRewardedAdRewardedEvent;
+
+    /// What a "roll" reward pays: one dice roll, handed in by the scene, since the dice sit
+    /// above the adverts. Unset, the reward pays nothing.
+    std::function<void()> addRoll;
 
     /// The advert most recently requested.
     std::shared_ptr<IRewardedAd> rewarded;

@@ -1,7 +1,6 @@
 #include "services/GAManager.h"
 
 #include "services/LocalAnalyticsClient.h"
-#include "tutorial/GamePlayUI.h"
 
 engine::Static<std::shared_ptr<IAnalyticsClient>>& GAManager::Installed() {
     static engine::Static<std::shared_ptr<IAnalyticsClient>> client{nullptr};
@@ -11,19 +10,6 @@ engine::Static<std::shared_ptr<IAnalyticsClient>>& GAManager::Installed() {
 void GAManager::Awake() { instance = this; }
 
 void GAManager::Start() { Client().Initialize(); }
-
-void GAManager::OnEnable() {
-    using Tutorial = Tessel::Tutorial::GamePlayUI;
-    tutorialStarted_ = Tutorial::OnTutorialStartedEvent.Subscribe(
-        [] { NewProgressionEvent(GAProgressionStatus::Start, kTutorialProgression); });
-    tutorialCompleted_ = Tutorial::OnTutorialCompletedEvent.Subscribe(
-        [] { NewProgressionEvent(GAProgressionStatus::Complete, kTutorialProgression); });
-}
-
-void GAManager::OnDisable() {
-    tutorialStarted_.Disconnect();
-    tutorialCompleted_.Disconnect();
-}
 
 void GAManager::OnDestroy() {
     if (instance.get() == this) instance = nullptr;

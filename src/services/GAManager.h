@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Event.h"
 #include "engine/Statics.h"
 #include "services/IAnalyticsClient.h"
 
@@ -28,9 +27,6 @@ public:
     void Awake() override;
     /// Initialises the analytics client.
     void Start() override;
-    /// Follows the tutorial's start and end while active.
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
 
     /// A progression event with a status and a name.
@@ -46,7 +42,5 @@ public:
     static void InstallClient(std::shared_ptr<IAnalyticsClient> client);
 
 private:
-    engine::Connection tutorialStarted_;
-    engine::Connection tutorialCompleted_;
     static engine::Static<std::shared_ptr<IAnalyticsClient>>& Installed();
 };

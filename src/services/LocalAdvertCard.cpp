@@ -10,7 +10,7 @@
 #include "profile/LocalizationExtentions.h"
 #include "profile/UIFeedback.h"
 #include "services/LocalRewardedAd.h"
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 void LocalAdvertCard::Present(std::shared_ptr<LocalRewardedAd> ad, float seconds) {
     playing = std::move(ad);

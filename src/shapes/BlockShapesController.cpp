@@ -105,10 +105,10 @@ void BlockShapesController::PrepareShapePool() {
     GamePlayUI* ui = GamePlayUI::Existing();
     const GameModeSettings* mode = ModeSettings();
     if (!ui || !mode) return;
-    auto add = [this](const std::vector<BlockShapeInfo>& catalogue, bool advanced) {
+    auto add = [this, mode](const std::vector<BlockShapeInfo>& catalogue, bool advanced) {
         std::vector<int> weights;
         for (const BlockShapeInfo& entry : catalogue) {
-            weights.push_back(entry.spawnProbability);
+            weights.push_back(mode->WeightOf(entry));
             origins_[entry.blockShape.name] = Origin{entry.blockSpriteTag, advanced};
         }
         for (int i : rules::WeightedPool(weights)) blockShapesPool.push_back(catalogue[static_cast<size_t>(i)].blockShape);

@@ -8,13 +8,13 @@
 #include "profile/LocalizationManager.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "tutorial/Block.h"
 #include "tutorial/BlockShapesController.h"
 #include "tutorial/GamePlay.h"
 #include "tutorial/GamePlayUI.h"
 #include "ui/tween/TSTweenCore.h"
 #include "ui/tween/TSTweenExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel::Tutorial {
 

@@ -6,13 +6,14 @@
 #include "profile/LocalizedText.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
+#include "services/GAManager.h"
 #include "tutorial/BlockShapesController.h"
 #include "tutorial/BoardGenerator.h"
 #include "tutorial/GamePlay.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 #include "ui/tween/TSTweenExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel::Tutorial {
 
@@ -64,7 +65,7 @@ void GamePlayUI::HideCaption(Text* text) {
 void GamePlayUI::StartTutorial(GameMode gameMode) {
     if (started_) return;
     started_ = true;
-    OnTutorialStartedEvent.Raise();
+    GAManager::NewProgressionEvent(GAProgressionStatus::Start, GAManager::kTutorialProgression);
     currentGameMode = gameMode;
     currentModeSettings = gamePlaySettings ? gamePlaySettings->tutorialModeSettings : GameModeSettings{};
     // The three steps are drawn for this board, whatever the designers stored.
@@ -109,7 +110,7 @@ void GamePlayUI::Finish() {
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->gameObject()->SetActive(false);
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->gameObject()->SetActive(false);
     if (tutorialCompletePopup) UIExtentions::Activate(tutorialCompletePopup.get(), false);
-    OnTutorialCompletedEvent.Raise();
+    GAManager::NewProgressionEvent(GAProgressionStatus::Complete, GAManager::kTutorialProgression);
     Prefs::SetInt(ProfileManager::Keys::tutorialShown, 1);
     Prefs::Save();
 }

@@ -3,16 +3,16 @@
 // 6 × 6 board (two columns, then two rows, then a 3 × 3 square), its captions, the drag hint
 // and the completion pop-up whose continue button starts the mode the player had chosen.
 //
-// The analytics side listens to OnTutorialStartedEvent and OnTutorialCompletedEvent rather
-// than being called from here, so the tutorial runs the same with or without it.
+// Its start and its end are progression events of "Tutorial", sent through GAManager as every
+// screen of the game sends its own.
 #include <cstdint>
 #include <memory>
 
-#include "core/GameMode.h"
 #include "core/GameModeSettings.h"
 #include "core/GamePlaySettings.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "utils/GameMode.h"
 #include "utils/Singleton.h"
 
 namespace Tessel::Tutorial {
@@ -23,10 +23,6 @@ class GamePlayUI : public Singleton<GamePlayUI> {
 public:
     /// Raised after each placement; the tutorial shape supply listens while active.
     static inline engine::Event<> OnShapePlacedEvent;
-    /// Raised when the tutorial starts (a progression "start" of "Tutorial").
-    static inline engine::Event<> OnTutorialStartedEvent;
-    /// Raised when its last step is done (a progression "complete" of "Tutorial").
-    static inline engine::Event<> OnTutorialCompletedEvent;
 
     engine::Ref<GamePlay> gamePlay;
     /// The designers' tutorialModeSettings, forced to a 6 × 6 board with 3 × 3 sub-grids.

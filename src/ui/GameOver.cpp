@@ -11,9 +11,9 @@
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

@@ -3,12 +3,12 @@
 // second later), the review hand-over on chosen game overs, and continue, home and replay.
 #include <cstdint>
 
-#include "core/GameMode.h"
 #include "core/GameOverReason.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
+#include "utils/GameMode.h"
 
 namespace Tessel {
 

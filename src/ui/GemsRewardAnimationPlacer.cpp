@@ -1,7 +1,7 @@
 #include "ui/GemsRewardAnimationPlacer.h"
 
-#include "shapes/InputManager.h"
 #include "ui/RewardAddAnimation.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

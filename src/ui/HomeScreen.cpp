@@ -4,8 +4,8 @@
 #include "engine/Resources.h"
 #include "profile/UIFeedback.h"
 #include "services/GAManager.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

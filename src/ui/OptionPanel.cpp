@@ -2,9 +2,9 @@
 
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

@@ -9,9 +9,9 @@
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "services/AdsManager.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

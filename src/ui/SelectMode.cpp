@@ -1,9 +1,9 @@
 #include "ui/SelectMode.h"
 
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

@@ -7,9 +7,9 @@
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

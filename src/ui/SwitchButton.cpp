@@ -1,7 +1,7 @@
 #include "ui/SwitchButton.h"
 
 #include "profile/UIFeedback.h"
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

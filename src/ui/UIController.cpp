@@ -10,10 +10,10 @@
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
 #include "services/AdsManager.h"
-#include "shapes/InputManager.h"
 #include "ui/CommonDialogueInfo.h"
 #include "ui/RescueGame.h"
 #include "ui/UIExtentions.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/GameMode.h"
 #include "engine/Engine.h"
 #include "engine/PrefsHealth.h"
+#include "utils/GameMode.h"
 #include "utils/Singleton.h"
 
 namespace Tessel {

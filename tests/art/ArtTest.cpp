@@ -258,4 +258,19 @@ TEST_F(ArtTest, GenerationIsDeterministic) {
     EXPECT_EQ(HashSounds(*sounds_), HashSounds(art::MakeSounds()));
 }
 
+// The page makes the art a few pieces at a time before the game starts: whether one piece,
+// some sprites and sounds, or everything was made ahead, the same art comes out, and what was
+// handed over is not handed over again.
+TEST_F(ArtTest, ArtMadeAheadIsTheSameArt) {
+    for (int ahead : {1, 9, 1000}) {
+        SCOPED_TRACE(ahead);
+        for (int made = 0; made < ahead && art::MakeAhead(); ++made) {
+        }
+        EXPECT_EQ(HashSprites(*sprites_), HashSprites(art::MakeSprites()));
+        EXPECT_EQ(HashSounds(*sounds_), HashSounds(art::MakeSounds()));
+    }
+    EXPECT_TRUE(art::MakeAhead());
+    EXPECT_EQ(HashSprites(*sprites_), HashSprites(art::MakeSprites()));
+}
+
 }  // namespace

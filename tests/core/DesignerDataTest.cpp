@@ -93,6 +93,27 @@ TEST(DesignerData, RecordsOfTheWrongShapeAreRefusedNamingTheMember) {
         {"a catalogue entry naming no template",
          [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["standardBlockShapesInfo"][0]["blockShape"] = 7; })); },
          "\"standardBlockShapesInfo[0].blockShape\" must be a string, not a whole number"},
+        {"a mode's own weight", [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_6X6"]["shapeWeights"] = {{"Shape_Single", 3}}; })); }, ""},
+        {"a mode's weight in words",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_6X6"]["shapeWeights"] = {{"Shape_Single", "3"}}; })); },
+         "\"mode_6X6.shapeWeights.Shape_Single\" must be a whole number, not a string"},
+        {"a mode's weights as a list",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_6X6"]["shapeWeights"] = {3}; })); },
+         "\"mode_6X6.shapeWeights\" must be an object of shape names and weights, not an array"},
+        {"a mode's weight for no entry",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_9X9"]["shapeWeights"] = {{"Shape_Sngle", 3}}; })); },
+         "\"mode_9X9.shapeWeights.Shape_Sngle\" is no entry of standardBlockShapesInfo or advancedBlockShapesInfo"},
+        {"a mode's weight for a catalogue it does not deal from",
+         [] {
+             return Refusal<GamePlaySettings>(Settings([](json& j) {
+                 j["mode_6X6"]["advancedShapeAllowed"] = false;
+                 j["mode_6X6"]["shapeWeights"] = {{"Shape_Plus", 3}};
+             }));
+         },
+         "\"mode_6X6.shapeWeights.Shape_Plus\" is an entry of advancedBlockShapesInfo, which the mode does not deal from (advancedShapeAllowed)"},
+        {"a mode's weights that leave its catalogue empty",
+         [] { return Refusal<GamePlaySettings>(Settings([](json& j) { j["mode_6X6"]["shapeWeights"] = {{"Shape_Single", 0}}; })); },
+         "\"standardBlockShapesInfo\" holds no shape of positive weight, and mode_6X6 deals from it with its shapeWeights"},
         {"application settings as a list", [] { return Refusal<Tessel::AppSettings>(json::array()); },
          "must be a JSON object, not an array"},
         {"gems in words", [] { return Refusal<Tessel::AppSettings>({{"defaultGemsAmount", "240"}}); },
@@ -256,7 +277,14 @@ TEST(DesignerDataProcess, AFileOfTheWrongShapeStopsStartUpWithOneMessage) {
     json localization = json::parse(std::ifstream(engine::Resources::PathFor("LocalizationSettings")));
     localization["localizedLanguages"][0]["localizedTextFile"] = "../../../etc/passwd";
     json gamePlay = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
+    // The modes' own weights follow the entry to its new name.
+    const std::string renamed = gamePlay["standardBlockShapesInfo"][0]["blockShape"];
     gamePlay["standardBlockShapesInfo"][0]["blockShape"] = "Shape_Nowhere";
+    for (auto& [key, mode] : gamePlay.items())
+        if (mode.is_object() && mode.contains("shapeWeights") && mode["shapeWeights"].contains(renamed)) {
+            mode["shapeWeights"]["Shape_Nowhere"] = mode["shapeWeights"][renamed];
+            mode["shapeWeights"].erase(renamed);
+        }
     json nowhere = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));
     nowhere["mode_9X9"]["blockSpace"] = -1e308;
     json unsized = json::parse(std::ifstream(engine::Resources::PathFor("GamePlaySettings")));

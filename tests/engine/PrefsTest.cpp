@@ -373,6 +373,44 @@ TEST(PrefsSqliteTest, TwoDamagedFilesInOneSecondGetTheirOwnNames) {
     EXPECT_EQ(contents[1].substr(0, 6), "second");
 }
 
+// Damaged stores moved aside add up where the player pays for the space (the browser's
+// storage): only the latest few are kept, each whole with its side files, the store untouched.
+TEST(PrefsSqliteTest, OnlyTheLatestDamagedCopiesAreKept) {
+    TempDir dir;
+    const std::string path = dir / "prefs.sqlite3";
+    std::string messages;
+    // Moved aside within one second: their names differ by their "-N" alone, 2 to 12 (past 9
+    // sorted by number, not by letter). Renamed to later seconds, they order by time first.
+    for (int i = 1; i <= 12; ++i) {
+        WriteFile(path, "bad file " + std::to_string(i) + std::string(200, '.'));
+        OpenQuietly(path, messages).reset();
+    }
+    auto aside = [&] {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("prefs.sqlite3.corrupt-", 0) == 0) names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> all = aside();
+    ASSERT_EQ(all.size(), 12u);
+    WriteFile(dir / (all[0] + "-wal"), "its log");  // the first one moved, with no "-N"
+    const auto second = std::find_if(all.begin(), all.end(), [&](const std::string& n) { return ReadFile(dir / n).rfind("bad file 2.", 0) == 0; });
+    ASSERT_NE(second, all.end());
+    fs::rename(dir / *second, dir / "prefs.sqlite3.corrupt-29991231-235959");
+    OpenSqlitePrefs(path)->SetInt("kept", 7);
+
+    EXPECT_EQ(PrefsSqlite::KeepLatestAsideCopies(path, 3), 9u);
+    std::vector<std::string> contents;
+    for (const std::string& name : aside()) contents.push_back(ReadFile(dir / name).substr(0, 11));
+    EXPECT_EQ(contents, (std::vector<std::string>{"bad file 11", "bad file 12", "bad file 2."})) << "the -11 and -12 copies and the one renamed later";
+    EXPECT_FALSE(fs::exists(dir / (all[0] + "-wal"))) << "a removed copy takes its side files along";
+    EXPECT_EQ(PrefsSqlite::KeepLatestAsideCopies(path, 3), 0u);
+    int kept = 0;
+    EXPECT_TRUE(OpenSqlitePrefs(path)->GetInt("kept", kept));
+    EXPECT_EQ(kept, 7);
+}
+
 TEST(PrefsSqliteTest, UnusablePathFallsBackToMemoryAndTouchesNothing) {
     TempDir dir;
     WriteFile(dir / "plain-file", "not a folder");

@@ -223,4 +223,29 @@ TEST(AudioSourceTest, PlaysLoopsAndStopsThroughTheDevice) {
     EXPECT_FALSE(src->isPlaying());
 }
 
+TEST(AudioSourceTest, OneShotsEndAsTheFramesRunAndLeaveNoVoiceBehind) {
+    for (const bool given : {true, false}) {
+        SCOPED_TRACE(given ? "a device handed to the runtime" : "the runtime's own silent device");
+        NullAudio handed;
+        Runtime rt{Runtime::Options{.audio = given ? &handed : nullptr}};
+        auto& audio = dynamic_cast<NullAudio&>(rt.audio());
+        auto clip = std::make_shared<PcmClip>();
+        clip->name = "click";
+        clip->samples.assign(11025, 100);  // a quarter of a second
+        AudioSource* src = GameObject::Create("click")->AddComponent<AudioSource>();
+        src->clip = clip;
+        src->Play();
+        rt.Advance(0.2);
+        EXPECT_TRUE(src->isPlaying());
+        rt.Advance(0.1);
+        EXPECT_FALSE(src->isPlaying());
+        // A long session clicks thousands of times: only the voices still sounding are held.
+        for (int i = 0; i < 1000; ++i) {
+            src->PlayOneShot(clip, 1);
+            rt.Advance(0.1);
+        }
+        EXPECT_LE(audio.Voices(), 3u);
+    }
+}
+
 }  // namespace

@@ -16,8 +16,8 @@
 
 #include "app/Drive.h"
 #include "app/Host.h"
-#include "core/GameMode.h"
 #include "services/PushNotification.h"
+#include "utils/GameMode.h"
 
 namespace {
 std::unique_ptr<tessel::app::Host> gHost;

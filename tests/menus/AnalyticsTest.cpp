@@ -13,11 +13,10 @@
 
 #include "services/GAManager.h"
 #include "services/LocalAnalyticsClient.h"
-#include "shapes/InputManager.h"
 #include "shapes/ShapesScene.h"
-#include "tutorial/GamePlayUI.h"
 #include "ui/HomeScreen.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace {
 
@@ -72,12 +71,6 @@ TEST_F(Analytics, EachEventAtItsMomentWithItsNameAndValue) {
         {"the 6 x 6 button", [](Analytics& t) { t.Home()->On6X6ModeButtonPressed(); }, {{"Start", "PlayButtonPressed", {}}}},
         {"the 8 x 8 button", [](Analytics& t) { t.Home()->On8X8ModeButtonPressed(); }, {}},
         {"the 12 x 12 button", [](Analytics& t) { t.Home()->On12X12ModeButtonPressed(); }, {}},
-        {"the tutorial starts and ends",
-         [](Analytics&) {
-             Tessel::Tutorial::GamePlayUI::OnTutorialStartedEvent.Raise();
-             Tessel::Tutorial::GamePlayUI::OnTutorialCompletedEvent.Raise();
-         },
-         {{"Start", "Tutorial", {}}, {"Complete", "Tutorial", {}}}},
         {"no shape fits below the target",
          [](Analytics& t) {
              Tessel::ProfileManager::Instance()->SetCurrentLevel(4, Mode_6X6);

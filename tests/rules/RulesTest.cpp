@@ -132,7 +132,9 @@ TEST(RulesFits, PlacementsAreExactlyTheCellByCellTestOnRandomBoards) {
     const std::vector<std::vector<std::pair<int, int>>> shapes = {
         {{0, 0}}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, {{0, 0}, {1, 1}, {2, 2}}, {{0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 1}},
         {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {2, 0}}, {{0, 0}, {4, 4}}};
-    for (int n : {6, 8, 9, 12})
+    // Every way the check runs: one word (5), two words (6 to 9), two words where a box over
+    // the right edge could wrap into the next row (10), three words (11, 12).
+    for (int n : {1, 5, 6, 8, 9, 10, 11, 12})
         for (int trial = 0; trial < 40; ++trial) {
             Board b(Geometry::Of(n, 3));
             for (int i = 0; i < n * n; ++i)
@@ -153,6 +155,36 @@ TEST(RulesFits, PlacementsAreExactlyTheCellByCellTestOnRandomBoards) {
                 }
             }
         }
+}
+
+// The bit set's moves, counts and reads against their meaning bit by bit, with rows that
+// straddle two words (row 4 takes bits 52 to 64, row 9 bits 117 to 129); some sets nearly full.
+TEST(RulesBits, ShiftsRowsAndEndsMatchTheBitsOneByOne) {
+    Lcg random(5);
+    for (int trial = 0; trial < 200; ++trial) {
+        Bits b;
+        for (int i = 0; i < Bits::kSize; ++i)
+            if (random.Range(0, 100) < (trial % 4 == 0 ? 2 : trial % 4 == 1 ? 97 : 40)) b.Set(i);
+        int first = -1, last = -1, ones = 0;
+        for (int i = 0; i < Bits::kSize; ++i)
+            if (b.Test(i)) last = i, first = first < 0 ? i : first, ++ones;
+        ASSERT_EQ(b.Count(), ones);
+        ASSERT_EQ(b.First(), first);
+        ASSERT_EQ(b.Last(), last);
+        for (int k : {0, 1, kStride, 56, 63, 64, 65, 130, Bits::kSize - 1}) {
+            const Bits down = b.Down(k), up = b.Up(k);
+            for (int i = 0; i < Bits::kSize; ++i) {
+                ASSERT_EQ(down.Test(i), i + k < Bits::kSize && b.Test(i + k)) << "down " << k << " bit " << i;
+                ASSERT_EQ(up.Test(i), i - k >= 0 && b.Test(i - k)) << "up " << k << " bit " << i;
+            }
+        }
+        for (int r = 0; r < kMaxBoardSize; ++r) {
+            uint32_t row = 0;
+            for (int c = 0; c < kStride; ++c) row |= static_cast<uint32_t>(b.Test(Bits::Index(r, c))) << c;
+            ASSERT_EQ(b.Row(r), row) << "row " << r;
+        }
+    }
+    EXPECT_EQ(Bits{}.Last(), -1);
 }
 
 TEST(RulesFits, AMoveIsLeftWhileTheOneStuckShapeCanGoIntoThePocket) {

@@ -152,7 +152,7 @@ TEST_F(Board, TimeOverRescueOutsideTimedModesChangesNothing) {
     ui().OnRescueSuccessful();
     EXPECT_EQ(ui().GetRemainingTimer(), 25);
     Place(Row(0, 8));
-    EXPECT_EQ(ui().GetRemainingTimer(), 29) << "four seconds per cleared line";
+    EXPECT_EQ(ui().GetRemainingTimer(), 32) << "seven seconds per cleared line";
     ui().timeModeProgresssBar->AddTime(500);
     EXPECT_EQ(ui().GetRemainingTimer(), 60) << "never above the bound";
     Start(Mode_6X6);

@@ -12,9 +12,9 @@
 #include "engine/Prefs.h"
 #include "engine/ui/Graphic.h"
 #include "profile/ProfileManager.h"
-#include "shapes/InputManager.h"
 #include "ui/GameOver.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace {
 
@@ -62,6 +62,31 @@ TEST(GameOverScreen, ShowsTheScoreRecordsTheBestAndReplays) {
     json state = Call(drive, {{"cmd", "state"}})["state"];
     EXPECT_EQ(state["mode"], "Mode_6X6");
     EXPECT_EQ(state["score"], 0);
+}
+
+// The "Level failed" banner shows while the game waits to offer the rescue, and goes once the
+// offer's card opens (it would show through the card's dimmer); nor does it come back with the
+// game-over card.
+TEST(GameOverScreen, TheLevelFailedBannerMakesWayForTheCards) {
+    tessel::app::Host host(tessel::app::HostOptions{.seed = 5});
+    ASSERT_TRUE(host.ok()) << host.error();
+    tessel::app::Drive drive(host.runtime());
+    ASSERT_TRUE(Call(drive, {{"cmd", "start"}, {"mode", "Mode_6X6"}})["ok"]);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
+    Tessel::UIController* ui = Tessel::UIController::Existing();
+    ASSERT_TRUE(ui && ui->panelLevelFailed);
+    // As the tray does when no shape fits any more.
+    ui->panelLevelFailed->SetActive(true);
+    Tessel::GamePlayUI::Existing()->TryRescueGame(Tessel::GRID_FILLED);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 1.0}});
+    EXPECT_TRUE(ui->panelLevelFailed->activeInHierarchy()) << "shown while the game waits";
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.6}});
+    ASSERT_EQ(Call(drive, {{"cmd", "screens"}})["top"], "RescueGame");
+    EXPECT_FALSE(ui->panelLevelFailed->activeInHierarchy()) << "under the rescue card";
+    ASSERT_TRUE(Call(drive, {{"cmd", "press"}, {"name", "BtnRescueClose"}})["ok"]);
+    Call(drive, {{"cmd", "advance"}, {"seconds", 0.4}});
+    ASSERT_EQ(Call(drive, {{"cmd", "screens"}})["top"], "GameOver");
+    EXPECT_FALSE(ui->panelLevelFailed->activeInHierarchy()) << "under the game-over card";
 }
 
 }  // namespace

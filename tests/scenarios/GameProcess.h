@@ -1,7 +1,8 @@
 #pragma once
 // The real `tessel` program run beside a test: started with its arguments (and environment
 // changes), fed drive commands line by line, signalled or killed, and waited for. Its standard
-// error goes to a file the test can read.
+// error goes to a file the test can read. A test that plays only through the drive may run
+// another drive program in its place (the page's, tests/web/PageDrive.py): DriveProgram().
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -24,11 +26,20 @@ extern char** environ;
 
 namespace process_test {
 
+/// The program that answers `--drive` for the tests that play only through the drive: the one
+/// TESSEL_DRIVE_PROGRAM names, else the game built beside the tests.
+inline std::string DriveProgram() {
+    const char* other = std::getenv("TESSEL_DRIVE_PROGRAM");
+    return other && *other ? std::string(other) : std::string(TESSEL_BINARY_DIR) + "/tessel";
+}
+
 class GameProcess {
 public:
-    /// Starts `tessel args...`; `env` sets (or, with no value, removes) variables of ours.
+    /// Starts `tessel args...`; `env` sets (or, with no value, removes) variables of ours;
+    /// `program` runs instead of the game built beside the tests.
     GameProcess(const std::vector<std::string>& args, const std::string& stderrFile,
-                const std::map<std::string, std::optional<std::string>>& env = {}) {
+                const std::map<std::string, std::optional<std::string>>& env = {},
+                const std::string& program = "") {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
         std::vector<std::string> vars;
@@ -38,7 +49,7 @@ public:
         }
         for (const auto& [name, value] : env)
             if (value) vars.push_back(name + "=" + *value);
-        const std::string exe = std::string(TESSEL_BINARY_DIR) + "/tessel";
+        const std::string exe = program.empty() ? std::string(TESSEL_BINARY_DIR) + "/tessel" : program;
         std::vector<std::string> argv{exe};
         argv.insert(argv.end(), args.begin(), args.end());
         pid_ = fork();

@@ -301,18 +301,18 @@ TEST_F(Journey, FromTheFirstStartToAnotherLanguage) {
     Press("LevelButton");
     Advance(0.5);
     EXPECT_EQ(Stack(), (Strings{"GamePlay", "MetaScreen"}));
-    EXPECT_EQ(Campaign()["rollsLeft"], 2) << "the highest multiplier, ×2, is two rolls";
+    EXPECT_EQ(Campaign()["rollsLeft"], 3) << "the highest multiplier, ×3, is three rolls";
 
-    // Two rolls of the die uncover as many tiles as they show.
-    for (int face : {3, 2}) {
+    // Three rolls of the die uncover as many tiles as they show.
+    for (int face : {3, 2, 1}) {
         ASSERT_TRUE(Call({{"cmd", "dice.fix"}, {"face", face}})["ok"].get<bool>());
         Press("BtnDice");
         Advance(6.5);
     }
     json campaign = Campaign();
-    EXPECT_EQ(campaign["openedTiles"][0], 5);
+    EXPECT_EQ(campaign["openedTiles"][0], 6);
     EXPECT_EQ(campaign["rollsLeft"], 0);
-    EXPECT_EQ(UncoveredTiles(), 5);
+    EXPECT_EQ(UncoveredTiles(), 6);
     Press("BtnDice");  // now the play button
     Advance(1.0);
     EXPECT_EQ(Stack(), Strings{"GamePlay"});

@@ -228,9 +228,9 @@ TEST_F(Saving, AFinishedLevelClosedBeforeTheNextLevelIsCountedOnceOverReopenings
         Open();
         Start(Mode_6X6);
         rt().Advance(3.0);
-        // The profile of this run: the last run's went with it.
-        Tessel::ProfileManager& profile = *Tessel::ProfileManager::Instance();
         EXPECT_EQ(passedFirst(), "1|");
+        // Each opening has its own profile: the last one went with the scene it belonged to.
+        Tessel::ProfileManager& profile = *Tessel::ProfileManager::Instance();
         EXPECT_EQ(profile.GetCurrentLevel(Mode_6X6), 1);
         EXPECT_EQ(profile.GetCurrentLevel(MetaGame), 1);
         EXPECT_FALSE(Saved(Mode_6X6));

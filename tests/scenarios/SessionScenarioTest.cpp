@@ -9,7 +9,7 @@
 #include "mechanics/CubeShining.h"
 #include "profile/ProfileManager.h"
 #include "scenarios/CoreScene.h"
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 using Tessel::GamePlayUI;
 

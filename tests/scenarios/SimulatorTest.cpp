@@ -4,9 +4,15 @@
 // the greedy bot picks what clears most, and the command line refuses wrong values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <map>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "app/Bot.h"
 #include "app/CommandLine.h"
@@ -17,6 +23,7 @@
 #include "mechanics/CubesPanel.h"
 #include "mechanics/RollcastDiceRoll.h"
 #include "rules/Bombs.h"
+#include "scenarios/PinnedMoves.h"
 
 namespace {
 
@@ -56,30 +63,10 @@ TEST(Simulator, SameSeedSameGamesInOneProcessOrInWorkers) {
     }
 }
 
-// Any change of a rule, of the random mapping or of the bots shows here first, on every
-// platform. When a change is meant, the new hash is the one to pin.
+// The table lives in PinnedMoves.h: the browser build checks it too.
 TEST(Simulator, TheMovesOfAFixedSeedArePinned) {
-    struct Case {
-        GameMode mode;
-        Bot::Kind bot;
-        const char* hash;
-    } cases[] = {
-        {Mode_9X9, Bot::Kind::Greedy, "ef9e5615e135fbc9"},
-        {Mode_12X12, Bot::Kind::Greedy, "6846edee3320fb9a"},
-        {Mode_8X8, Bot::Kind::Smart, "1041eb7bd103613f"},
-        {MetaGame, Bot::Kind::Random, "0bfd6b7260a6b7d4"},
-        {Mode_9X9, Bot::Kind::Smart, "0a1d1158fe2f30b3"},
-    };
-    for (const Case& c : cases) {
-        SimOptions o;
-        o.games = 6;
-        o.mode = c.mode;
-        o.bot = c.bot;
-        o.seed = 20261225;
-        o.acceptRescue = true;
-        o.moveCap = 400;
-        EXPECT_EQ(Summary(o)["movesHash"], c.hash) << GameModeName(c.mode) << " " << Bot::Name(c.bot);
-    }
+    for (const pinned_moves::Case& c : pinned_moves::kCases)
+        EXPECT_EQ(Summary(pinned_moves::Options(c))["movesHash"], c.hash) << GameModeName(c.mode) << " " << Bot::Name(c.bot);
 }
 
 // The rules alone deal the same shapes, turns and bombs as the scene for a seed, and play the
@@ -109,7 +96,8 @@ TEST(Simulator, TheRulesAlonePlayTheScenesGames) {
 }
 
 TEST(Simulator, EveryBotPlaysWholeGamesAcrossLevels) {
-    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random, Bot::Kind::Smart})
+    for (Bot::Kind kind : {Bot::Kind::Greedy, Bot::Kind::Random, Bot::Kind::Smart, Bot::Kind::Expert, Bot::Kind::Novice,
+                           Bot::Kind::Careful})
         for (GameMode mode : {Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12, MetaGame}) {
             SCOPED_TRACE(std::string(Bot::Name(kind)) + " " + GameModeName(mode));
             SimOptions o;
@@ -239,6 +227,53 @@ TEST(Bot, TheSmartBotKeepsRoomAndWatchesTheBombs) {
     EXPECT_LT(Bot::Judge(b), Bot::Judge(tessel::rules::Board(tessel::rules::Geometry::Of(6, 3))));
 }
 
+// The novice's skill is its chance of seeing a line to clear: at 1 it always takes the single
+// block that completes row 0, at 0 never, and then the biggest piece (the square) goes first.
+// The careful bot's slip is its chance of a weaker move: at 0 it plays the smart bot's move,
+// at 1 always another.
+TEST(Bot, TheNovicesSkillAndTheCarefulBotsSlip) {
+    tessel::rules::Board b(tessel::rules::Geometry::Of(6, 3));
+    for (int c = 0; c < 5; ++c) b.filled.Set(tessel::rules::Bits::Index(0, c));
+    const std::vector<Bot::Shape> shapes = {Shape(0, {{0, 0}}), Shape(1, {{0, 0}, {0, 1}, {1, 0}, {1, 1}})};
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto sees = Bot(Bot::Kind::Novice, seed, 1).Choose(b, shapes, {});
+        const auto blind = Bot(Bot::Kind::Novice, seed, 0).Choose(b, shapes, {});
+        ASSERT_TRUE(sees && blind);
+        EXPECT_EQ(std::make_pair(sees->slot, sees->column), std::make_pair(0, 5));
+        EXPECT_EQ(blind->slot, 1);
+    }
+    tessel::rules::Board bomb(tessel::rules::Geometry::Of(6, 3));
+    for (int c = 0; c < 5; ++c) bomb.filled.Set(tessel::rules::Bits::Index(0, c));
+    for (int c = 1; c < 6; ++c) bomb.filled.Set(tessel::rules::Bits::Index(5, c));
+    bomb.filled.Reset(tessel::rules::Bits::Index(5, 3));
+    tessel::rules::PlaceBomb(bomb, tessel::rules::Bits::Index(5, 3), 1);
+    const auto smart = Bot(Bot::Kind::Smart, 1).Choose(bomb, {Shape(0, {{0, 0}})}, {});
+    for (uint64_t seed = 1; seed <= 10; ++seed) {
+        const auto steady = Bot(Bot::Kind::Careful, seed, 0).Choose(bomb, {Shape(0, {{0, 0}})}, {});
+        const auto slips = Bot(Bot::Kind::Careful, seed, 1).Choose(bomb, {Shape(0, {{0, 0}})}, {});
+        ASSERT_TRUE(smart && steady && slips);
+        EXPECT_EQ(std::make_pair(steady->row, steady->column), std::make_pair(smart->row, smart->column));
+        EXPECT_NE(std::make_pair(slips->row, slips->column), std::make_pair(smart->row, smart->column));
+    }
+}
+
+// Over whole games a novice who sees every line completes level 1 more often than one who sees
+// none (on the timed board at a beginner's pace, where the clock leaves no time to fill in).
+TEST(Simulator, TheNovicesSkillShowsInItsGames) {
+    auto completing = [](double skill) {
+        SimOptions o;
+        o.games = 40;
+        o.mode = Mode_8X8;
+        o.pace = 6;
+        o.bot = Bot::Kind::Novice;
+        o.skill = skill;
+        o.seed = 2;
+        return Summary(o)["gamesCompletingALevel"].get<int>();
+    };
+    EXPECT_GT(completing(1), completing(0));
+}
+
 TEST(SimulatorCommandLine, RefusesWrongValues) {
     struct Case {
         std::vector<std::string> args;
@@ -248,7 +283,11 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
         {{"--simulate", "0", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "ten", "--mode", "Mode_6X6"}, "--simulate takes a whole number"},
         {{"--simulate", "5"}, "--simulate needs --mode"},
-        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy, random or smart"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "clever"}, "--bot takes greedy, random, smart, expert, novice[:SKILL] or careful[:SLIP]"},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "novice:1.5"}, "from 0 to 1), not \"novice:1.5\""},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "novice:often"}, "not \"novice:often\""},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "careful:"}, "not \"careful:\""},
+        {{"--simulate", "5", "--mode", "Mode_6X6", "--bot", "smart:0.5"}, "not \"smart:0.5\""},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "fast"}, "--pace takes the game seconds"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "0"}, "--pace takes the game seconds"},
         {{"--simulate", "5", "--mode", "Mode_6X6", "--pace", "2", "--through-scene"}, "the game's own clock"},
@@ -278,6 +317,42 @@ TEST(SimulatorCommandLine, RefusesWrongValues) {
     EXPECT_DOUBLE_EQ(cli.pace, 1.5);
     EXPECT_FALSE(cli.throughScene);
     EXPECT_TRUE(cli.gamesFile.empty());
+    ASSERT_TRUE(tessel::app::ParseCommandLine({"--simulate", "2", "--mode", "MetaGame", "--bot", "expert"}, cli, error)) << error;
+    Bot::Kind kind = Bot::Kind::Greedy;
+    ASSERT_TRUE(Bot::ParseKind(cli.bot, kind));
+    EXPECT_EQ(kind, Bot::Kind::Expert);
+    EXPECT_STREQ(Bot::Name(kind), "expert");
+    double skill = 0;
+    ASSERT_TRUE(Bot::ParseKind("novice:0.3", kind, &skill));
+    EXPECT_EQ(kind, Bot::Kind::Novice);
+    EXPECT_DOUBLE_EQ(skill, 0.3);
+    ASSERT_TRUE(Bot::ParseKind("careful", kind, &skill));
+    EXPECT_EQ(kind, Bot::Kind::Careful);
+    EXPECT_DOUBLE_EQ(Bot::SkillFor(kind, skill), Bot::DefaultSkill(Bot::Kind::Careful));
+}
+
+// The expert keeps many more plans than the smart bot with the same judgement: on the campaign
+// board its median game of a fixed seed scores well past the smart bot's.
+TEST(Simulator, TheExpertOutscoresTheSmartBotOnTheCampaignBoard) {
+    auto median = [](Bot::Kind kind) {
+        SimOptions o;
+        o.games = 21;
+        o.mode = MetaGame;
+        o.bot = kind;
+        o.seed = 11;
+        o.moveCap = 1500;
+        std::vector<int64_t> scores;
+        for (int i = 0; i < o.games; ++i) {
+            SimGameResult r;
+            std::string error;
+            EXPECT_TRUE(Simulator::PlayGame(o, i, nullptr, r, error)) << error;
+            scores.push_back(r.score);
+        }
+        std::sort(scores.begin(), scores.end());
+        return scores[scores.size() / 2];
+    };
+    const int64_t smart = median(Bot::Kind::Smart), expert = median(Bot::Kind::Expert);
+    EXPECT_GE(expert * 5, smart * 6) << "expert " << expert << " points, smart " << smart;
 }
 
 // The games file holds one line per game, the same from worker processes as from one, with
@@ -348,6 +423,58 @@ TEST(SimulatorCommandLine, TheProgramPrintsUsageAndExitsTwoForAWrongMode) {
     EXPECT_EQ(WEXITSTATUS(status), 2);
     EXPECT_NE(out.find("--mode takes Mode_6X6"), std::string::npos) << out;
     EXPECT_NE(out.find("Usage: tessel"), std::string::npos) << out;
+}
+
+// A mode's own weights deal as the same weights written into the catalogue would, on the
+// rules alone and through the scene alike, and other modes keep the catalogue's.
+TEST(Simulator, AModesOwnWeightsDealInTheSceneAndOnTheRules) {
+    namespace fs = std::filesystem;
+    const fs::path root = fs::path(::testing::TempDir()) / "mode-weights";
+    const char* assets = std::getenv("TESSEL_ASSETS");
+    ASSERT_NE(assets, nullptr);
+    auto copy = [&](const std::string& name, const std::function<void(nlohmann::json&)>& edit) {
+        const fs::path dir = root / name;
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        fs::copy(assets, dir, fs::copy_options::recursive);
+        nlohmann::json j;
+        std::ifstream(dir / "settings" / "GamePlaySettings.json") >> j;
+        edit(j);
+        std::ofstream(dir / "settings" / "GamePlaySettings.json") << j.dump(2);
+        return dir.string();
+    };
+    // Only the 2 × 2 square and the three-block lines in Classic 6 × 6.
+    const std::map<std::string, int> weights = {{"Shape_Square2", 5}, {"Shape_I3_H", 1}, {"Shape_I3_V", 1}};
+    const std::string own = copy("own", [&](nlohmann::json& j) {
+        for (const auto& e : j["standardBlockShapesInfo"]) {
+            const std::string name = e["blockShape"];
+            j["mode_6X6"]["shapeWeights"][name] = weights.count(name) ? weights.at(name) : 0;
+        }
+    });
+    const std::string catalogue = copy("catalogue", [&](nlohmann::json& j) {
+        for (auto& e : j["standardBlockShapesInfo"]) {
+            const std::string name = e["blockShape"];
+            e["spawnProbability"] = weights.count(name) ? weights.at(name) : 0;
+        }
+    });
+    auto hash = [](const std::string& dir, const std::string& mode, bool scene) {
+        const std::string cmd = "TESSEL_ASSETS='" + dir + "' " + std::string(TESSEL_BINARY_DIR) + "/tessel --simulate 2 --mode " + mode +
+                                " --seed 9" + (scene ? " --through-scene" : "") + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        EXPECT_EQ(pclose(p), 0) << out;
+        const nlohmann::json j = nlohmann::json::parse(out, nullptr, false);
+        return j.is_object() ? j["movesHash"].get<std::string>() : out;
+    };
+    for (bool scene : {false, true}) {
+        SCOPED_TRACE(scene ? "through the scene" : "on the rules");
+        const std::string weighted = hash(own, "Mode_6X6", scene);
+        EXPECT_EQ(weighted, hash(catalogue, "Mode_6X6", scene));
+        EXPECT_NE(weighted, hash(assets, "Mode_6X6", scene));
+        EXPECT_EQ(hash(own, "Mode_9X9", scene), hash(assets, "Mode_9X9", scene)) << "another mode keeps the catalogue's weights";
+    }
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 #include "rules/Place.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapesController.h"
-#include "shapes/InputManager.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
+#include "utils/InputManager.h"
 
 namespace {
 

@@ -29,7 +29,8 @@ double SideBrightness(const Pixmap& frame) {
 TEST(Landscape, EveryPopupDimsTheWholeWindow) {
     // The screens that are not pop-ups over another: the home screen, the game, the campaign.
     const std::set<std::string> fullScreens = {"HomeScreen",         "GamePlay",     "GamePlay-Tip",    "GamePlay-LevelFailed",
-                                               "GamePlay-LevelComplete", "MetaScreen", "MetaLevels", "TutorialGamePlay"};
+                                               "GamePlay-LevelComplete", "MetaScreen", "MetaLevels", "TutorialGamePlay",
+                                               "TutorialGamePlay-LineCleared"};
     LookHost host(960, 540);
     ASSERT_TRUE(host.ok()) << host.error();
     tessel::looks::ClosePopups(host);

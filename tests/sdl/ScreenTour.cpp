@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GamePlayUI.h"
+#include "core/ScoreAnimator.h"
 #include "core/ScoreManager.h"
 #include "mechanics/ProgressBar.h"
 #include "engine/ui/Layout.h"
@@ -12,6 +13,7 @@
 #include "mechanics/BonusesScript.h"
 #include "mechanics/MetaGameLevelsManager.h"
 #include "mechanics/MetaLevelPanel.h"
+#include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
 #include "services/AdsManager.h"
 #include "services/LocalAdvertCard.h"
@@ -258,6 +260,13 @@ public:
         Look(tutorial, "TutorialGamePlay");
         auto* session = tutorial ? tutorial->GetComponent<Tessel::Tutorial::GamePlayUI>() : nullptr;
         ASSERT_TRUE(session && session->tutorialCompletePopup);
+        // The pop-up that names a cleared line over the board, as the first line played shows it
+        // (the player's finger is on the shape: the hand that shows the move has gone).
+        if (auto* pops = tutorial->GetComponentInChildren<Tessel::ScoreAnimator>()) {
+            if (session->shapeDragHandImage) session->shapeDragHandImage->SetActive(false);
+            pops->AnimateText(Tessel::Localization::LocalizationManager::GetTextWithTag("txtTutorialLine"));
+            Look(tutorial, "TutorialGamePlay-LineCleared");
+        }
         // As at the tutorial's end: the moves made, so the hand that shows them (it comes a
         // second into the first step) has gone.
         host.Settle(1.0);

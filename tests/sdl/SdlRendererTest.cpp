@@ -311,6 +311,60 @@ TEST_F(SdlRendererTest, ResizeReportsNewPixelSize) {
     EXPECT_EQ(frame.height, 320);
 }
 
+// A page without WebGL: frames drawn in software are handed over whole, at the window's
+// pixels, as bytes in the order a canvas takes them; touches keep to the same pixels.
+TEST(SdlSoftwareFrames, GoToTheSinkAtTheWindowsPixelsInCanvasOrder) {
+    struct Shown {
+        std::vector<uint8_t> rgba;
+        int width = 0, height = 0, frames = 0;
+    } shown;
+    SdlWindowOptions o;
+    o.offscreen = true;
+    o.width = 200;
+    o.height = 300;
+    o.softwareFrames = [&shown](const uint8_t* rgba, int width, int height) {
+        shown.rgba.assign(rgba, rgba + static_cast<size_t>(width) * height * 4);
+        shown.width = width;
+        shown.height = height;
+        ++shown.frames;
+    };
+    std::string error;
+    auto window = SdlWindow::Create(o, error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(window->Sdl().ShowsFramesItself());
+    SDL_SetWindowSize(window->Handle(), 240, 320);
+    std::vector<InputEvent> events;
+    window->PollEvents(events);
+
+    window->Renderer().BeginFrame(window->Width(), window->Height(), kClear);
+    Vertex v[6];
+    Quad(v, 0, 0, 120, 320, kRed);
+    window->Renderer().DrawTriangles(nullptr, v, 6);
+    window->Renderer().EndFrame();
+    window->Present();
+    ASSERT_EQ(shown.frames, 1);
+    ASSERT_EQ(shown.width, 240);
+    ASSERT_EQ(shown.height, 320);
+    auto bytes = [&](int x, int y) {
+        const uint8_t* p = &shown.rgba[(static_cast<size_t>(y) * shown.width + x) * 4];
+        return std::vector<int>{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_EQ(bytes(10, 10), (std::vector<int>{0xFF, 0x00, 0x00, 0xFF}));
+    EXPECT_EQ(bytes(200, 310), (std::vector<int>{0x10, 0x20, 0x30, 0xFF}));
+
+    SDL_Event e{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.fingerId = 7;
+    e.tfinger.x = 0.5f;
+    e.tfinger.y = 0.25f;
+    SDL_PushEvent(&e);
+    events.clear();
+    window->PollEvents(events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_FLOAT_EQ(events[0].x, 120);
+    EXPECT_FLOAT_EQ(events[0].y, 80);
+}
+
 TEST(SdlWindowStartup, MissingFontIsNamed) {
     SdlWindowOptions o;
     o.offscreen = true;

@@ -140,8 +140,8 @@ TEST(TouchTargets, EveryControlOnEveryScreenIsFingerSizedAndApart) {
         },
         true);
     EXPECT_GE(screens, 20) << "the tour stopped early";
-    // Only the tutorial's first moves have nothing to press but the shape.
-    EXPECT_EQ(withControls, screens - 1) << "controls were not found";
+    // Only the tutorial's first moves (with and without its line pop-up) have nothing to press but the shape.
+    EXPECT_EQ(withControls, screens - 2) << "controls were not found";
 }
 
 }  // namespace

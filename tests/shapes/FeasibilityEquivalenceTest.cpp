@@ -2,12 +2,15 @@
 // stands for: a hidden copy of the shape under the checker, its first block put on every free
 // cell in turn, every block point-tested against all hit areas of the scene. Many random
 // boards, every template and random gapped shapes, every quarter turn, turning allowed or not.
+// The rules' own check is held to the cells themselves on the boards and triples it is
+// measured on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Physics2D.h"
+#include "rules/FitCases.h"
 #include "shapes/ReferenceFits.h"
 #include "shapes/ShapesScene.h"
 
@@ -77,6 +80,54 @@ TEST_P(Equivalence, CoordinateCheckMatchesTheGeometryOnRandomBoards) {
 
 INSTANTIATE_TEST_SUITE_P(EveryBoard, Equivalence, ::testing::Values(Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12),
                          [](const auto& info) { return GameModeName(info.param); });
+
+/// The shape fits where each of its cells, counted from a corner, is a free cell of the board.
+bool FitsCellByCell(const tessel::rules::Board& b, const tessel::rules::ShapeTurn& t) {
+    const int n = b.Size();
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < n; ++c) {
+            bool fits = true;
+            for (int k = 0; k < t.count && fits; ++k) {
+                const int row = r + t.Row(k), column = c + t.Column(k);
+                fits = row < n && column < n && !b.filled.Test(tessel::rules::Bits::Index(row, column));
+            }
+            if (fits) return true;
+        }
+    return false;
+}
+
+TEST(RulesEquivalence, AnyAndWhichOfThreeMatchTheCellsOnTheMeasuredBoardsAndTriples) {
+    const std::vector<tessel::rules::Shape> catalogue = fit_cases::Catalogue();
+    const std::vector<fit_cases::Triple> triples = fit_cases::Triples(catalogue);
+    constexpr int kPerBoard = fit_cases::kTriples / fit_cases::kBoards;
+    for (int n : {6, 8, 9, 12}) {
+        const std::vector<tessel::rules::Board> boards = fit_cases::HalfFullBoards(n);
+        int fitting = 0, asked = 0;
+        for (int k = 0; k < fit_cases::kBoards; ++k)
+            for (int j = 0; j < kPerBoard; ++j) {
+                const tessel::rules::Board& b = boards[static_cast<size_t>(k)];
+                const fit_cases::Triple& t = triples[static_cast<size_t>(k * kPerBoard + j)];
+                for (bool turning : {false, true}) {
+                    uint32_t expected = 0;
+                    for (int i = 0; i < 3; ++i) {
+                        const tessel::rules::Waiting& w = t.waiting[i];
+                        bool fits = false;
+                        for (int q = 0; q < (turning ? 4 : 1) && !fits; ++q) fits = FitsCellByCell(b, w.shape->Turn(w.quarterTurns + q));
+                        expected |= static_cast<uint32_t>(fits) << i;
+                        ASSERT_EQ(tessel::rules::Fits(b, *w.shape, w.quarterTurns, turning), fits)
+                            << n << "×" << n << " board " << k << " triple " << k * kPerBoard + j << " shape " << i;
+                    }
+                    ASSERT_EQ(tessel::rules::FittingShapes(b, t.waiting, 3, turning), expected)
+                        << n << "×" << n << " board " << k << " triple " << k * kPerBoard + j << " turning " << turning;
+                    fitting += __builtin_popcount(expected);
+                    asked += 3;
+                }
+            }
+        // Both answers came up often.
+        EXPECT_GT(fitting, asked / 4) << n;
+        EXPECT_LT(fitting, asked - asked / 20) << n;
+    }
+}
 
 TEST(Lattice, CellUnderAPointIsThePointQuerysAnswerAlsoWhileCellsTremble) {
     shapes_test::ShapesScene s;

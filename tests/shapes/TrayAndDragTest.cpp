@@ -10,8 +10,8 @@
 #include "core/Bomb.h"
 #include "core/GameOverReason.h"
 #include "mechanics/BonusesScript.h"
-#include "shapes/InputManager.h"
 #include "shapes/ShapesScene.h"
+#include "utils/InputManager.h"
 
 namespace {
 

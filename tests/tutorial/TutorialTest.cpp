@@ -24,10 +24,12 @@
 #include "engine/Resources.h"
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
+#include "services/GAManager.h"
+#include "services/LocalAnalyticsClient.h"
 #include "tutorial/Block.h"
 #include "tutorial/BlockShape.h"
-#include "tutorial/BoardGenerator.h"
 #include "tutorial/BlockShapesController.h"
+#include "tutorial/BoardGenerator.h"
 #include "tutorial/GamePlay.h"
 #include "tutorial/GamePlayUI.h"
 #include "tutorial/ShapeContainer.h"
@@ -183,6 +185,22 @@ TEST(Tutorial, ThreeStepsThroughRealDragsEndOnThePopUp) {
     EXPECT_FALSE(board.blockShapeController->gameObject()->activeInHierarchy());
     EXPECT_EQ(s.tutorial().txtTutorialText1->text, s.Text("txtTutorial2"));  // the captions stay
     EXPECT_EQ(s.gamesStarted, 0);
+}
+
+TEST(Tutorial, ItsStartAndItsEndAreProgressionEvents) {
+    FirstStart s;
+    GAManager::InstallClient(nullptr);  // a fresh record
+    auto tutorialEvents = [] {
+        std::vector<std::string> out;
+        for (const AnalyticsEvent& e : GAManager::Local()->Events())
+            if (e.progression == "Tutorial") out.push_back(GAProgressionStatusName(e.status));
+        return out;
+    };
+    s.screens().LoadGamePlay(Mode_9X9);
+    s.rt.Advance(1.0);
+    EXPECT_EQ(tutorialEvents(), std::vector<std::string>{"Start"});
+    s.PlayThrough();
+    EXPECT_EQ(tutorialEvents(), (std::vector<std::string>{"Start", "Complete"}));
 }
 
 TEST(Tutorial, ContinuePressedTwiceStartsTheRememberedModeOnce) {

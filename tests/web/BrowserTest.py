@@ -32,22 +32,30 @@ def check(condition, what):
     return condition
 
 
-def serve():
-    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), "--port", "0", SITE],
+def serve(folder=None):
+    proc = subprocess.Popen([sys.executable, os.path.join(ROOT, "scripts", "web-serve.py"), "--port", "0", folder or SITE],
                             stdout=subprocess.PIPE, text=True, env={**os.environ, "TESSEL_WEB_QUIET": "1"})
     line = proc.stdout.readline()
     return proc, line.strip().split()[-1]
 
 
-def open_game(browser, url, metrics=PHONE, before=None):
+def open_game(browser, url, metrics=PHONE, before=None, driven=False):
+    """The page, once its first frame is up. A driven page stays on the drive's clock; any
+    other is given its own frames back, as the touches of these checks need."""
     page = browser.page()
     page.send("Emulation.setDeviceMetricsOverride", **metrics)
     page.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
     if before:
         page.send("Page.addScriptToEvaluateOnNewDocument", source=before)
     page.send("Page.navigate", url=url)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame")
+    wait_ready(page, driven)
     return page
+
+
+def wait_ready(page, driven=False, what="the first frame"):
+    page.wait_for("typeof window.tesselDrive === 'function'", 60, what)
+    if not driven:
+        page.drive({"cmd": "page.clock", "clock": "real"})
 
 
 def notes(page):
@@ -171,23 +179,46 @@ def main():
     print("every browser check passed", flush=True)
 
 
+# Every long task the page runs (50 ms or more), as [start, duration] in milliseconds.
+LONG_TASKS = ("window.tesselLongTasks = []; new PerformanceObserver((list) => { for (const e of list.getEntries())"
+              " window.tesselLongTasks.push([Math.round(e.startTime), Math.round(e.duration)]); })"
+              ".observe({ type: 'longtask', buffered: true });")
+# What a phone fetches on its first visit, in bytes over the wire.
+MAX_FIRST_LOAD = 1_200_000
+
+
 def run(browser, url, server):
     t0 = time.time()
-    page = open_game(browser, url)
+    page = open_game(browser, url, before=LONG_TASKS)
     first = page.eval("window.tesselFirstFrameMs")
     print(f"info  first frame {first:.0f} ms after navigation started ({time.time() - t0:.1f} s wall)")
+    tasks = page.eval("window.tesselLongTasks.filter(([start]) => start <= window.tesselFirstFrameMs)")
+    print(f"info  longest task up to the first frame {max([d for _, d in tasks] or [0])} ms ({len(tasks)} long tasks)")
+    loaded = page.eval("performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+                       ".reduce((sum, e) => sum + e.transferSize, 0)")
+    check(0 < loaded <= MAX_FIRST_LOAD, f"a first visit fetches at most {MAX_FIRST_LOAD} bytes ({loaded})")
     time.sleep(0.5)
     check(page.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen", "the game opens on the home screen")
     check(distinct_colours(page) > 50, "the home screen is drawn (the screenshot is not blank)")
     check(notes(page) == [], "a fresh start in a full browser shows no note")
+    long_drive_lines(page)
 
     # Installable: the manifest, its icons, the service worker and its cache.
     manifest = page.eval("fetch('manifest.webmanifest').then((r) => r.json())")
     check(manifest.get("display") == "standalone" and manifest.get("orientation") == "portrait"
           and manifest.get("start_url") and manifest.get("theme_color"), "the manifest makes a standalone portrait app")
-    sizes = page.eval("Promise.all(" + json.dumps([i["src"] for i in manifest.get("icons", [])]) +
-                      ".map((s) => { const i = new Image(); i.src = s; return i.decode().then(() => i.width); }))")
-    check(sorted(sizes) == [192, 512], f"the manifest's icons are served and decode at 192 and 512 pixels ({sizes})")
+    def widths(images):
+        return page.eval("Promise.all(" + json.dumps([i["src"] for i in images]) +
+                         ".map((s) => { const i = new Image(); i.src = s; return i.decode().then(() => i.width); }))")
+    icons = manifest.get("icons", [])
+    sizes = widths(icons)
+    check(sorted(sizes) == [192, 512, 512], f"the manifest's icons are served and decode at 192 and 512 pixels ({sizes})")
+    # What makes a browser offer its rich install prompt: an id, a maskable icon, screenshots.
+    maskable = [i for i in icons if i.get("purpose") == "maskable"]
+    shots = manifest.get("screenshots", [])
+    check(bool(manifest.get("id")) and len(maskable) == 1 and len(shots) >= 2 and all(w > 0 for w in widths(shots)),
+          f"the manifest has an id, a maskable icon and screenshots that decode ({len(maskable)} maskable, {len(shots)} shots)")
+    check(bool(page.eval("document.querySelector('meta[name=description]')?.content")), "the page has a description")
     sw = page.eval("navigator.serviceWorker.ready.then((r) => r.active && r.active.scriptURL)", 30)
     check(bool(sw) and sw.endswith("/sw.js"), "the service worker is active")
     cached = page.wait_for("caches.keys().then((k) => Promise.all(k.map((n) => caches.open(n).then((c) => c.keys()))))"
@@ -248,7 +279,7 @@ def run(browser, url, server):
     server.terminate()
     page.send("Page.reload")
     time.sleep(0.3)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame offline")
+    wait_ready(page, what="the first frame offline")
     check(distinct_colours(page) > 50, "with no network and no server the site loads and draws from its cache")
     page.send("Network.emulateNetworkConditions", offline=False, latency=0, downloadThroughput=-1, uploadThroughput=-1)
 
@@ -256,6 +287,7 @@ def run(browser, url, server):
     second = open_game(browser, url)
     time.sleep(0.3)
     check("otherTab" in notes(second), "a second tab says in one line that its progress will not be kept")
+    check(told_on_canvas(second), "a second tab tells the player on the canvas, on the game's message screen")
     second.drive({"cmd": "prefs.set", "key": "secondTabWrite", "int": 1})
     second.close()
     page.eval("window.tesselPage.idle()")
@@ -266,10 +298,24 @@ def run(browser, url, server):
     bad_starts(url)
 
 
+def long_drive_lines(page):
+    """A drive line is read whole up to the drive's bound (1 MiB) and answered with an error
+    past it, as on the desktop; neither ends the game."""
+    def reply(length):
+        text = page.eval(f"window.tesselDrive(JSON.stringify({{cmd: 'prefs.get', key: 'k'.repeat({length})}}))")
+        return json.loads(text) if text else {}
+    long = reply(300_000)
+    check(long.get("ok") is True and long.get("exists") is False, f"a drive line of 300 kB is answered ({long})")
+    over = reply(2 << 20)
+    check(over.get("ok") is False and "longer than 1048576 bytes" in over.get("error", ""),
+          f"a drive line past 1 MiB gets an error reply ({over.get('error')})")
+    check(page.drive({"cmd": "screens"}).get("ok") is True, "the drive goes on after the long lines")
+
+
 def reload_page(page):
     page.send("Page.reload")
     time.sleep(0.3)
-    page.wait_for("typeof window.tesselDrive === 'function'", 60, "the first frame after a reload")
+    wait_ready(page, what="the first frame after a reload")
     time.sleep(0.5)
 
 
@@ -360,14 +406,147 @@ def feel_frame_times(page, finger):
               f" p95 {times[int(len(times) * 0.95)]:.1f} ms, max {times[-1]:.1f} ms over {len(times)} frames")
 
 
+NO_WEBGL = ("const g = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
+            " function (t, ...a) { return /webgl/.test(t) ? null : g.call(this, t, ...a); };")
+
+
+def region_difference(page, png_a, png_b, box):
+    """The mean difference (0 to 255 a channel) of two screenshots inside box = [x0, y0, x1, y1]
+    in their pixels, worked out by the page itself from the PNGs."""
+    import base64
+    a, b = (base64.b64encode(p).decode() for p in (png_a, png_b))
+    return page.eval(f"""(async () => {{
+        const pixels = async (src) => {{
+            const img = new Image();
+            img.src = 'data:image/png;base64,' + src;
+            await img.decode();
+            const c = document.createElement('canvas');
+            c.width = img.width; c.height = img.height;
+            const g = c.getContext('2d');
+            g.drawImage(img, 0, 0);
+            return g.getImageData(0, 0, c.width, c.height);
+        }};
+        const [p, q] = [await pixels('{a}'), await pixels('{b}')];
+        if (p.width !== q.width || p.height !== q.height) return 255;
+        const [x0, y0, x1, y1] = {json.dumps([int(v) for v in box])};
+        let sum = 0, n = 0;
+        for (let y = Math.max(0, y0); y < Math.min(p.height, y1); ++y)
+            for (let x = Math.max(0, x0); x < Math.min(p.width, x1); ++x)
+                for (let k = 0; k < 3; ++k, ++n) sum += Math.abs(p.data[(y * p.width + x) * 4 + k] - q.data[(y * q.width + x) * 4 + k]);
+        return n ? sum / n : 255;
+    }})()""")
+
+
+def pixel_ratios(url):
+    """At a phone's pixel ratios, with WebGL and without: the game draws at the canvas's own
+    pixels, its play button is drawn where the game says it is (the software drawing matches
+    the WebGL one there), and a touch on that spot presses it."""
+    for ratio in (1, 2, 2.625):
+        shots = {}
+        for webgl in (True, False):
+            how = f"at a pixel ratio of {ratio} {'with' if webgl else 'without'} WebGL"
+            b = cdp.Browser()
+            server, u = serve()
+            try:
+                p = open_game(b, u, metrics={**PHONE, "deviceScaleFactor": ratio}, before=None if webgl else NO_WEBGL)
+                window = p.drive({"cmd": "locate"}).get("window", {})
+                canvas = p.eval("[document.getElementById('canvas').width, document.getElementById('canvas').height]")
+                check([window.get("width"), window.get("height")] == canvas,
+                      f"{how} the game draws at the canvas's pixels (game {window.get('width')} x {window.get('height')},"
+                      f" canvas {canvas[0]} x {canvas[1]})")
+                finger = Finger(p)
+                home(p, finger)
+                time.sleep(1.0)
+                where = p.drive({"cmd": "locate", "object": "BtnPlay"}).get("object")
+                if not check(where is not None, f"{how} the play button is on the home screen"):
+                    continue
+                x, y = finger.css(where)
+                shots[webgl] = (p.screenshot(), [(x - 40) * ratio, (y - 40) * ratio, (x + 40) * ratio, (y + 40) * ratio])
+                if not webgl and True in shots:
+                    difference = region_difference(p, shots[True][0], shots[False][0], shots[False][1])
+                    check(difference < 12, f"{how} the play button is drawn where WebGL draws it"
+                          f" (mean difference {difference:.1f} of 255)")
+                finger.tap(where)
+                pressed = p.wait_for("JSON.parse(window.tesselDrive('{\"cmd\":\"tutorial\"}')).active === true", 10,
+                                     "the tutorial")
+                check(bool(pressed), f"{how} a touch where the play button is drawn presses it")
+            except AssertionError as e:
+                check(False, f"{how}: {e}")
+            finally:
+                server.terminate()
+                b.close()
+
+
+def told_on_canvas(page, timeout=8):
+    """True once the game's own message screen (the store notices) is open."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        s = page.drive({"cmd": "screens"})
+        if "CommonMessageScreen" in s.get("stack", []) + s.get("popups", []):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def notes_wrap():
+    """On a phone 360 px wide every line of the page's notes, in every language, is shown whole."""
+    b = cdp.Browser()
+    server, url = serve()
+    try:
+        p = open_game(b, url, metrics=dict(width=360, height=740, deviceScaleFactor=3, mobile=True))
+        cut = p.eval("""(() => {
+            const list = document.getElementById('notes'), cut = [];
+            for (const [lang, words] of Object.entries(window.tesselPage.words))
+                for (const [key, text] of Object.entries(words)) {
+                    const li = document.createElement('li');
+                    li.textContent = text;
+                    list.appendChild(li);
+                    const r = li.getBoundingClientRect();
+                    if (li.scrollWidth > li.clientWidth || r.left < 0 || r.right > window.innerWidth) cut.push(lang + '.' + key);
+                    li.remove();
+                }
+            return cut;
+        })()""")
+        check(cut == [], f"every note of the page wraps whole at 360 px in every language (cut: {cut})")
+    finally:
+        b.close()
+        server.terminate()
+
+
+def pinned_moves():
+    """The simulator's pinned move hashes, played by the WebAssembly build in the browser
+    (cmake/web/PinnedMoves.cpp, built beside the site into pinned/)."""
+    folder = os.path.join(os.path.dirname(os.path.abspath(SITE)), "pinned")
+    if not check(os.path.isfile(os.path.join(folder, "tessel-pinned-moves.wasm")),
+                 f"the pinned moves' program is built ({folder})"):
+        return
+    server, url = serve(folder)
+    b = cdp.Browser()
+    try:
+        p = b.page()
+        p.send("Page.navigate", url=url)
+        status = p.wait_for("window.pinned && window.pinned.status !== null ? String(window.pinned.status) : ''", 120,
+                            "the pinned moves")
+        lines = p.eval("window.pinned.lines")
+        for line in lines:
+            print("info  " + line)
+        total = len(lines) - 1
+        check(status == "0" and total > 0 and lines[-1] == f"{total} of {total} cases play their pinned moves",
+              "the browser build plays the simulator's pinned moves (the desktop's hashes)")
+    finally:
+        b.close()
+        server.terminate()
+
+
 def bad_starts(url):
     """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
+    pinned_moves()
+    notes_wrap()
+    pixel_ratios(url)
     cases = [
         ("storage", "Object.defineProperty(window, 'indexedDB', { value: undefined });", "storage",
          "with no storage the game plays in memory and says so in one line"),
-        ("webgl", "const g = HTMLCanvasElement.prototype.getContext; HTMLCanvasElement.prototype.getContext ="
-         " function (t, ...a) { return /webgl/.test(t) ? null : g.call(this, t, ...a); };", "webgl",
-         "with no WebGL the game draws in software and says so in one line"),
+        ("webgl", NO_WEBGL, "webgl", "with no WebGL the game draws in software and says so in one line"),
         ("sound", "window.AudioContext = undefined; window.webkitAudioContext = undefined;", "sound",
          "with no audio device the game plays silent and says so in one line"),
     ]
@@ -379,6 +558,8 @@ def bad_starts(url):
             time.sleep(0.5)
             ok = key in notes(p) and distinct_colours(p) > 50 and p.drive({"cmd": "screens"}).get("stack", [None])[0] == "HomeScreen"
             check(ok, what)
+            if name == "storage":
+                check(told_on_canvas(p), "with no storage the player is told on the canvas that progress is not kept")
             server.terminate()
         finally:
             b.close()

@@ -137,4 +137,8 @@ bool SdlAudio::IsPlaying(int voice) {
     return ch >= 0 && Mix_Playing(ch) && !Mix_Paused(ch);
 }
 
+void SdlAudio::AdvanceClock(double seconds) {
+    if (!open_) fallback_.AdvanceClock(seconds);
+}
+
 }  // namespace engine::sdl

@@ -40,6 +40,8 @@ public:
     void SetVolume(int voice, float volume) override;
     /// True while the voice is sounding (not paused, not finished, channel not reused).
     bool IsPlaying(int voice) override;
+    /// The mixer keeps its own time; only the silent fallback is moved.
+    void AdvanceClock(double seconds) override;
 
     /// True when a real device is open (false: the silent fallback is in use).
     bool IsOpen() const { return open_; }

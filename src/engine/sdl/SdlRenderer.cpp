@@ -19,14 +19,19 @@ SDL_Color ToSdlColor(uint32_t argb) {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
-SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const SdlRendererOptions& options) {
+SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const SdlRendererOptions& options, SDL_Surface*& own) {
     if (!options.software) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
         if (options.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
         std::fprintf(stderr, "engine: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
     }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!options.softwareFrames) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    // Frames that go to the sink are drawn into the frame target only: the renderer needs no
+    // window. Bound to none, it also leaves touches alone (a window's renderer rescales them
+    // to its surface, which here would be the logical size).
+    own = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    return own ? SDL_CreateSoftwareRenderer(own) : nullptr;
 }
 
 bool IsUnitFrame(const TextRunDraw& run) {
@@ -116,7 +121,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, const SdlRe
     r->fonts_ = SdlFontMetrics::Create(options.fonts, error);
     if (!r->fonts_) return nullptr;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    r->renderer_ = MakeSdlRenderer(window, options);
+    r->renderer_ = MakeSdlRenderer(window, options, r->ownSurface_);
     if (!r->renderer_) {
         error = std::string("cannot create a renderer: ") + SDL_GetError();
         return nullptr;
@@ -127,6 +132,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, const SdlRe
     }
     SDL_RendererInfo info{};
     r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    r->softwareFrames_ = options.softwareFrames;
     r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
     r->stretches_ = std::make_unique<SdlStretchCache>(r->renderer_);
     r->texts_ = std::make_unique<SdlTextCache>(r->renderer_, *r->fonts_);
@@ -144,6 +150,7 @@ SdlRenderer::~SdlRenderer() {
     if (kept_) SDL_DestroyTexture(kept_);
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (ownSurface_) SDL_FreeSurface(ownSurface_);
     fonts_.reset();
 }
 
@@ -519,6 +526,18 @@ bool SdlRenderer::ReadPixels(Pixmap& out) {
 
 void SdlRenderer::Present() {
     if (inFrame_) EndFrame();
+    if (ShowsFramesItself()) {
+        if (!haveFrame_ || SDL_SetRenderTarget(renderer_, target_) != 0) return;
+        shown_.resize(static_cast<size_t>(targetWidth_) * targetHeight_);
+        // Bytes in the order red, green, blue, alpha: SDL's name for that, on a little-endian
+        // machine such as WebAssembly, is ABGR8888.
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shown_.data(), targetWidth_ * 4) != 0) {
+            std::fprintf(stderr, "engine: cannot read the frame back: %s\n", SDL_GetError());
+            return;
+        }
+        softwareFrames_(reinterpret_cast<const uint8_t*>(shown_.data()), targetWidth_, targetHeight_);
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     // The frame is stretched over the whole window and replaces it; black only without one.
     if (haveFrame_) {

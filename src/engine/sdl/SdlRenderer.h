@@ -10,6 +10,8 @@
 // two more savings draw the very same pixels: scaled images are copied from kept stretches,
 // and the run of layers a frame starts with, when the last frame started the same way, is
 // copied from a kept layer instead of being drawn again.
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,13 +30,22 @@ struct SDL_Vertex;
 struct SDL_FRect;
 struct SDL_Rect;
 struct SDL_Color;
+struct SDL_Surface;
 
 namespace engine::sdl {
+
+/// Shows a finished software frame itself: `rgba` holds width x height pixels, four bytes
+/// each in the order red, green, blue, alpha, rows top to bottom with no gaps.
+using SoftwareFrameSink = std::function<void(const uint8_t* rgba, int width, int height)>;
 
 struct SdlRendererOptions {
     bool software = false; ///< the software renderer (offscreen windows, screenshots)
     bool vsync = true;     ///< wait for the display's refresh in Present (accelerated only)
     SdlFontFiles fonts;
+    /// Where software frames go instead of the window's own surface, which SDL makes at the
+    /// window's logical size: on a high-density screen that is a fraction of its pixels. With a
+    /// sink the frames are drawn at the window's size in pixels.
+    SoftwareFrameSink softwareFrames;
 };
 
 class SdlRenderer : public IRenderer {
@@ -74,6 +85,9 @@ public:
     const SdlTextCache& TextLines() const { return *texts_; }
     /// True when SDL draws in software (no accelerated renderer could be made).
     bool IsSoftware() const { return software_; }
+    /// True when finished frames go to the software frame sink, not to the window's surface:
+    /// they are then drawn at the window's size in pixels.
+    bool ShowsFramesItself() const { return software_ && softwareFrames_ != nullptr; }
     /// The kept stretches of scaled images (software renderer only), for tests and statistics.
     const SdlStretchCache& Stretches() const { return *stretches_; }
     /// Images drawn as fills because the texels they show are all one colour, for tests and statistics.
@@ -122,6 +136,9 @@ private:
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     bool software_ = false; ///< pixels are drawn by SDL's software renderer
+    SoftwareFrameSink softwareFrames_;
+    SDL_Surface* ownSurface_ = nullptr; ///< what the renderer draws on when frames go to the sink
+    std::vector<uint32_t> shown_; ///< the frame handed to softwareFrames_, kept for the next one
     bool inFrame_ = false;
     bool haveFrame_ = false;
     uint64_t frame_ = 0;

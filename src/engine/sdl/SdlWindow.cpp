@@ -60,6 +60,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     std::unique_ptr<SdlWindow> w(new SdlWindow());
     if (!StartVideo(options.offscreen, error)) return nullptr;
     w->videoStarted_ = true;
+    w->windowVisibility_ = options.windowVisibility;
     const bool headless = options.offscreen || Headless();
     w->displayless_ = headless;
     // Without a display the window's pixels stay in memory; left to itself SDL would push them
@@ -78,6 +79,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     ro.software = headless;
     ro.vsync = options.vsync;
     ro.fonts = options.fonts;
+    ro.softwareFrames = options.softwareFrames;
     w->renderer_ = SdlRenderer::Create(w->window_, ro, error);
     if (!w->renderer_) return nullptr;
     w->UpdateSizes();
@@ -94,7 +96,10 @@ SdlWindow::~SdlWindow() {
 void SdlWindow::UpdateSizes() {
     int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    renderer_->OutputSize(pixelWidth_, pixelHeight_);
+    // SDL's software renderer draws on a surface of the window's logical size, however many
+    // pixels the window has; frames shown by the renderer itself fill those pixels.
+    if (renderer_->ShowsFramesItself()) SDL_GetWindowSizeInPixels(window_, &pixelWidth_, &pixelHeight_);
+    else renderer_->OutputSize(pixelWidth_, pixelHeight_);
     if (pixelWidth_ <= 0 || pixelHeight_ <= 0) {
         pixelWidth_ = ww;
         pixelHeight_ = wh;
@@ -118,6 +123,7 @@ void SdlWindow::PollEvents(std::vector<InputEvent>& out) {
 }
 
 void SdlWindow::SetBackground(bool background, std::vector<InputEvent>& out) {
+    if (!windowVisibility_) return;
     // Hidden and minimised (or shown and restored) come in pairs: report each change once.
     if (background == background_) return;
     background_ = background;

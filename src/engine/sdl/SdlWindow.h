@@ -30,6 +30,12 @@ struct SdlWindowOptions {
     bool vsync = true;
     std::optional<Pixmap> iconPixmap;
     SdlFontFiles fonts;
+    /// Where frames drawn in software are shown (SdlRendererOptions::softwareFrames).
+    SoftwareFrameSink softwareFrames;
+    /// False where the platform reports hiding and showing itself (the browser page): SDL's
+    /// own hidden, shown, minimised and restored events are then left out, so that a window
+    /// being laid out is not taken for a game sent to the background.
+    bool windowVisibility = true;
 };
 
 class SdlWindow : public IWindow {
@@ -82,6 +88,7 @@ private:
     float mouseScaleY_ = 1;
     std::map<int64_t, int> fingers_; ///< SDL finger id -> pointer id
     bool background_ = false;
+    bool windowVisibility_ = true;
     uint64_t startCounter_ = 0;
 };
 

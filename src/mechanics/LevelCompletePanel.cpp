@@ -1,13 +1,13 @@
-#include "ui/LevelCompletePanel.h"
+#include "mechanics/LevelCompletePanel.h"
 
 #include "core/GamePlay.h"
-#include "engine/ui/Graphic.h"
 #include "core/GamePlayUI.h"
 #include "core/ScoreManager.h"
+#include "engine/ui/Graphic.h"
 #include "mechanics/DiceRoll.h"
 #include "mechanics/ProgressBar.h"
 #include "shapes/BlockShapesController.h"
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 

@@ -1,4 +1,4 @@
-#include "shapes/InputManager.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 
