@@ -39,9 +39,13 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
-    Ref(T* p) : ptr_(p), life_(p ? p->Life() : nullptr) {}
+    /// From an object, or from an object seen through an interface it implements (a class that is
+    /// no Object, so a lower folder can hold a higher one's component): the handle watches the
+    /// object's life either way.
+    template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*> && std::is_base_of_v<Object, U>>>
+    Ref(U* p) : ptr_(p), life_(p ? p->Life() : nullptr) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-    Ref(const Ref<U>& o) : ptr_(o.get()), life_(o.get() ? o.get()->Life() : nullptr) {}
+    Ref(const Ref<U>& o) : ptr_(o.get()), life_(o.get() ? o.life_ : nullptr) {}
 
     /// The target, or nullptr when there is none or it was destroyed.
     T* get() const { return life_ && life_->alive ? ptr_ : nullptr; }
@@ -60,6 +64,8 @@ public:
     Ref<U> As() const { return Ref<U>(dynamic_cast<U*>(get())); }
 
 private:
+    template <class>
+    friend class Ref;
     T* ptr_ = nullptr;
     std::shared_ptr<LifeToken> life_;
 };

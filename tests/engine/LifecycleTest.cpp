@@ -110,6 +110,28 @@ TEST_F(LifecycleTest, DestroyWaitsForTheEndOfTheFrameThenRefsReadNone) {
     EXPECT_EQ(rt.scene().Find("p"), nullptr);
 }
 
+// A lower folder holds a higher one's component through an interface it defines; the handle
+// must still go none with the component, or a screen torn down would leave a dangling caller.
+TEST_F(LifecycleTest, ARefThroughAnInterfaceReadsNoneWithItsComponent) {
+    struct Listener {
+        virtual ~Listener() = default;
+        virtual void Heard() = 0;
+    };
+    struct Ear : Component, Listener {
+        int heard = 0;
+        void Heard() override { ++heard; }
+    };
+    GameObject* go = GameObject::Create("ear");
+    Ear* ear = go->AddComponent<Ear>();
+    Ref<Listener> listener(ear);
+    Ref<Listener> copy = listener;
+    copy->Heard();
+    EXPECT_EQ(ear->heard, 1);
+    DestroyImmediate(go);
+    EXPECT_FALSE(listener);
+    EXPECT_EQ(copy.get(), nullptr);
+}
+
 TEST_F(LifecycleTest, ObjectDestroyedDuringUpdateWalkIsSkipped) {
     struct Killer : Component {
         Ref<GameObject> victim;
