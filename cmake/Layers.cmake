@@ -24,12 +24,9 @@ set(TESSEL_LAYER_DEBTS
   core/BoardGenerator.cpp mechanics
   core/GamePlayUI.cpp mechanics
   core/GamePlay.cpp shapes
-  core/GamePlay.cpp ui
   core/GamePlayUI.cpp shapes
-  core/GamePlayUI.cpp ui
   core/GameProgressTracker.cpp shapes
   core/ScoreManager.cpp mechanics
-  core/TimeModeProgresssBar.cpp ui
   shapes/BlockShape.cpp mechanics
   shapes/BlockShape.cpp ui
   shapes/BlockShapesController.cpp mechanics

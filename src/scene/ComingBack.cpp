@@ -330,7 +330,7 @@ void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
 }  // namespace
 
 void BuildComingBack(MainSceneParts& parts) {
-    Tessel::UIController* ui = Tessel::UIController::Instance();
+    Tessel::UIController* ui = parts.screens;
     if (!ui) return;
     GameObject::Create("SessionManager")->AddComponent<Tessel::SessionManager>();
     GameObject::Create("DailyRewardManager")->AddComponent<Tessel::DailyRewardManager>();

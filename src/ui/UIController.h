@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/IGameScreens.h"
 #include "engine/Engine.h"
 #include "engine/PrefsHealth.h"
 #include "utils/GameMode.h"
@@ -19,7 +20,7 @@ class ShapePocket;
 class TipView;
 class GamePlayUI;
 
-class UIController : public Singleton<UIController> {
+class UIController : public Singleton<UIController>, public IGameScreens {
 public:
     /// Names of the open screens, oldest first.
     std::vector<std::string> screenStack;
@@ -69,7 +70,7 @@ public:
     /// True while anything covers the game screen: any screen opened over it (a pop-up, a
     /// dialogue, a menu, the end of a game) or an advert playing over everything. The timed
     /// game's clock stands still meanwhile.
-    bool IsGameCovered() const;
+    bool IsGameCovered() const override;
     /// Queues the consent screen and shows the queue's head.
     void ShowConsentDialogue();
     /// Queues the daily reward screen and shows the queue's head.
@@ -122,9 +123,28 @@ public:
     void ShowTipWithTextIdAtPosition(engine::Vector2 tipPosition, engine::Vector2 anchor, const std::string& textId,
                                      float duration);
     /// The two tips of the timed game, once per player (the key "timeTip" remembers them).
-    void ShowTimeModeTip();
+    void ShowTimeModeTip() override;
     /// The tip shown when a game's first bomb appears.
-    void ShowBombPlaceTip();
+    void ShowBombPlaceTip() override;
+
+    // --- the screens around a game ---
+    /// Opens the pause screen.
+    void ShowPause() override;
+    /// True when the scene has a rescue screen.
+    bool HasRescueOffer() const override;
+    /// Opens the rescue screen, telling it why the game ended.
+    void OfferRescue(GameOverReason reason) override;
+    /// Hands the game's results to the game-over screen and opens it.
+    void ShowGameOver(GameOverReason reason, int score, int linesCompleted, GameMode mode) override;
+    /// True while the rescue or the game-over screen is showing.
+    bool EndOfGameShowing() const override;
+    /// The complete banner goes and the failed one shows.
+    void ShowLevelFailed() override;
+    /// The failed banner goes, the complete one shows, and the meta screen opens at no size,
+    /// off the stack, until the player goes on.
+    void ShowLevelComplete() override;
+    /// The complete banner goes; the meta screen takes its size, comes to the front and joins the stack.
+    void ShowMetaScreen() override;
 
     // --- lifecycle ---
     void Awake() override;
