@@ -9,6 +9,7 @@ namespace Tessel {
 class BlockShapesController;
 class TimeModeProgresssBar;
 class UIController;
+class UIFeedback;
 }
 
 class BonusesScript;
@@ -35,12 +36,14 @@ void RegisterScenes(engine::Runtime& runtime);
 void BuildMainScene(engine::Scene& scene);
 
 /// What each part's builder gets: the scene and its interface canvas, the screen controller,
-/// and what the game screen hands its components (filled by the game screen's builder).
+/// what the game screen hands its components (filled by the game screen's builder) and the
+/// press feedback (filled with the sound managers).
 struct MainSceneParts {
     engine::Scene& scene;
     engine::GameObject* canvas;
     Tessel::UIController* screens = nullptr;
     Tessel::GameContext game{};
+    Tessel::UIFeedback* feedback = nullptr;
 };
 
 /// The localisation, audio, music and feedback managers and the language selection screen.
