@@ -1,7 +1,8 @@
 #pragma once
-// Drawing through SDL_Renderer. Every frame is drawn into an off-screen target texture
-// which Present copies to the window; so the last finished frame can be read back at any
-// time after EndFrame, before or after it was shown.
+// Drawing through SDL_Renderer. Every frame is drawn off the window, into a target texture
+// (in software: onto a surface of our own, at the size software frames have) which Present
+// copies to the window; so the last finished frame can be read back at any time after
+// EndFrame, before or after it was shown.
 //
 // A frame's drawing is listed as it is asked for and carried out at EndFrame, where the
 // renderer sees it whole: nothing under the last layer that replaces every pixel (an opaque
