@@ -161,7 +161,7 @@ void BuildDailyRewardScreen(MainSceneParts& parts, Tessel::UIController* ui, Tes
     auto* rewards = screen->AddComponent<Tessel::DailyRewards>();
     rewards->screens = ui;
     rewards->manager = manager;
-    rewards->feedback = parts.feedback;
+    rewards->feedback = parts.services.feedback;
     Header(card, "icon-gift", "Daily reward", "txtDailyReward");
     Label(card, "Message", At({0, -240}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtDailyRewardMessage", false);
     GameObject* strip = Node(card, "Strip", At({0, 10}, {kCardWidth - 60, 2 * kPanelH + 24}));
@@ -190,7 +190,7 @@ void BuildReviewScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* card = Card(screen, 900, 0);
     auto* review = screen->AddComponent<Tessel::ReviewAppScreen>();
     review->screens = ui;
-    review->feedback = parts.feedback;
+    review->feedback = parts.services.feedback;
     Header(card, "icon-star", "Enjoying the game?", "txtRateTitle");
     Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtRateMessage", false);
 
@@ -330,7 +330,7 @@ void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* card = Card(screen, 1600, -60);
     auto* select = screen->AddComponent<Tessel::SelectTheme>();
     select->screens = ui;
-    select->feedback = parts.feedback;
+    select->feedback = parts.services.feedback;
     Header(card, "icon-theme", "Themes", "txtThemes");
     Label(card, "Message", At({0, -235}, {820, 60}, {0.5f, 1}), "", type::kCaption, "TextSecondary", "txtChooseTheme", false);
     GameObject* list = Node(card, "ThemeList", Box{{0, 0}, {1, 1}, {0, -130}, {-60, -320}, {0.5f, 0.5f}});

@@ -430,6 +430,7 @@ void BuildGameScreen(MainSceneParts& parts) {
     ui->context = parts.game;
     gp->context = parts.game;
     if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->context = parts.game;
+    if (parts.screens) parts.screens->game = parts.game;
     // Over the board, the tray and the bonuses: a level's end continues on a tap anywhere.
     ui->scoreManager->progressBarScript->button = BuildContinueAnywhere(screen);
 
@@ -439,8 +440,7 @@ void BuildGameScreen(MainSceneParts& parts) {
     parts.scene.RegisterTemplate("Block", [dotLayer](GameObject* parent) { return MakeCell(parent, dotLayer); });
     parts.scene.RegisterTemplate("Dot", [](GameObject* parent) { return MakeDot(parent); });
 
-    GameObject::Create("ProfileManager")->AddComponent<Tessel::ProfileManager>();
-    GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
+    parts.levels = GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
     auto* launcher = GameObject::Create("Launcher")->AddComponent<LaunchModeStarter>();
     launcher->game = ui;
     launcher->screens = parts.screens;

@@ -59,11 +59,10 @@ CommonDialogueInfo& CommonDialogueInfo::SetOnNegativeButtonClickListener(Action 
     return *this;
 }
 
-void CommonDialogueInfo::Show() const {
-    UIController* ui = UIController::Instance();
-    if (!ui || !ui->commonMessageScreen) return;
-    UIExtentions::Activate(ui->commonMessageScreen.get());
-    if (auto* screen = ui->commonMessageScreen->GetComponent<CommonMessageScreen>()) screen->SetDialogueInfo(*this);
+void CommonDialogueInfo::Show(UIController& screens) const {
+    if (!screens.commonMessageScreen) return;
+    UIExtentions::Activate(screens.commonMessageScreen.get());
+    if (auto* screen = screens.commonMessageScreen->GetComponent<CommonMessageScreen>()) screen->SetDialogueInfo(*this);
 }
 
 }  // namespace Tessel

@@ -18,9 +18,9 @@ void Show(const Ref<Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 
-bool AcceptPress() {
+bool AcceptPress(const AppServices& services) {
     if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+    if (UIFeedback* feedback = services.feedback.get()) feedback->PlayButtonPressEffect();
     return true;
 }
 
@@ -52,19 +52,19 @@ void CommonMessageScreen::SetDialogueInfo(const CommonDialogueInfo& info) {
 }
 
 void CommonMessageScreen::OnPositiveButtonPressed() {
-    if (AcceptPress()) Run(OnPositiveButtonPressedAction);
+    if (AcceptPress(services)) Run(OnPositiveButtonPressedAction);
 }
 
 void CommonMessageScreen::OnNegativeButtonPressed() {
-    if (AcceptPress()) Run(OnNegativeButtonPressedAction);
+    if (AcceptPress(services)) Run(OnNegativeButtonPressedAction);
 }
 
 void CommonMessageScreen::OnConfirmButtonPressed() {
-    if (AcceptPress()) Run(OnConfirmButtonPressedAction);
+    if (AcceptPress(services)) Run(OnConfirmButtonPressedAction);
 }
 
 void CommonMessageScreen::OnCloseButtonPressed() {
-    if (AcceptPress()) UIExtentions::Deactivate(gameObject());
+    if (AcceptPress(services)) UIExtentions::Deactivate(gameObject());
 }
 
 }  // namespace Tessel

@@ -1,6 +1,7 @@
 #pragma once
 // The one dialogue screen every confirmation and information message shares. The buttons
 // never close it themselves: the callbacks the dialogue brings decide.
+#include "profile/AppServices.h"
 #include <functional>
 
 #include "engine/Component.h"
@@ -13,6 +14,8 @@ namespace Tessel {
 
 class CommonMessageScreen : public engine::Component {
 public:
+    /// The player's services, handed by the builder.
+    AppServices services;
     engine::Ref<engine::Text> txtTitle;
     engine::Ref<engine::Text> txtDescription;
     engine::Ref<engine::Button> btnConfirm;

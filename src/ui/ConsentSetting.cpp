@@ -10,9 +10,9 @@
 namespace Tessel {
 
 namespace {
-bool Accept() {
+bool Accept(const AppServices& services) {
     if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
     return true;
 }
 }  // namespace
@@ -26,13 +26,13 @@ engine::Coroutine ConsentSetting::OpenAfterDelay(std::string url) {
 }
 
 void ConsentSetting::OnPrivacyPolicyButtonPressed() {
-    if (!Accept()) return;
-    if (ProfileManager* profile = ProfileManager::Instance())
+    if (!Accept(services)) return;
+    if (ProfileManager* profile = services.profile.get())
         StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->privacyPolicyURL));
 }
 
 void ConsentSetting::Close() {
-    if (Accept()) UIExtentions::Deactivate(gameObject());
+    if (Accept(services)) UIExtentions::Deactivate(gameObject());
 }
 
 void ConsentSetting::OnContinueButtonPressed() { Close(); }

@@ -1,6 +1,7 @@
 #pragma once
 // The consent screen "ConsentSetting": what the game keeps and sends, a privacy-policy link,
 // and two ways on. Once it has been shown, the settings screen offers it again.
+#include "profile/AppServices.h"
 #include <string>
 
 #include "engine/Coroutine.h"
@@ -11,6 +12,8 @@ namespace Tessel {
 
 class ConsentSetting : public engine::Component {
 public:
+    /// The player's services, handed by the builder.
+    AppServices services;
     static constexpr const char* kScreenName = "ConsentSetting";
 
     /// Writes "ConsentRequired" = 1.

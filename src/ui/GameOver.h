@@ -1,6 +1,8 @@
 #pragma once
 // The game-over screen: the score and the best score, the gems this game earned (credited a
 // second later), the review hand-over on chosen game overs, and continue, home and replay.
+#include "core/GameContext.h"
+#include "profile/AppServices.h"
 #include <cstdint>
 
 #include "core/GameOverReason.h"
@@ -12,8 +14,14 @@
 
 namespace Tessel {
 
+class UIController;
+
 class GameOver : public engine::Component {
 public:
+    /// The screen controller, the player's services and the game, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
+    GameContext game;
     engine::Ref<engine::Text> txtScore;
     engine::Ref<engine::Text> txtBestScore;
     /// The title keeps its designed text: the cause is named on the rescue screen only.

@@ -1,13 +1,19 @@
 #pragma once
 // The home screen: the campaign's play button and one button per board size. The 9 × 9
 // button hides itself when that mode is switched off in the game settings.
+#include "profile/AppServices.h"
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
 
 namespace Tessel {
 
+class UIController;
+
 class HomeScreen : public engine::Component {
 public:
+    /// The screen controller and the player's services, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
     engine::Ref<engine::GameObject> btnClassicMode;
     engine::Ref<engine::GameObject> btnTimeMode;
     engine::Ref<engine::GameObject> btnBlastMode;

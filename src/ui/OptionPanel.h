@@ -1,6 +1,7 @@
 #pragma once
 // The home screen's option panel: settings, language, rating, the light/dark switch and the
 // theme selection.
+#include "profile/AppServices.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
@@ -8,10 +9,15 @@
 
 namespace Tessel {
 
+class UIController;
+
 class ThemeManager;
 
 class OptionPanel : public engine::Component {
 public:
+    /// The screen controller and the player's services, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
     /// The light/dark button's image, showing `btnLight` or `btnDark`.
     engine::Ref<engine::Image> btnTheme;
     engine::SpriteRef btnLight;

@@ -1,6 +1,8 @@
 #pragma once
 // The rescue offer after a game has ended: why it ended, the price in gems, and the choices
 // to pay, to watch a video, to give up (the game-over screen follows) or to go home.
+#include "core/GameContext.h"
+#include "profile/AppServices.h"
 #include <string>
 
 #include "core/GameOverReason.h"
@@ -16,8 +18,14 @@ class RectTransform;
 
 namespace Tessel {
 
+class UIController;
+
 class RescueGame : public engine::Component {
 public:
+    /// The screen controller, the player's services and the game, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
+    GameContext game;
     /// Why the game ended.
     engine::Ref<engine::Text> txtTitle;
     /// The gem icon beside the price: where the spent gems fly to.
@@ -41,7 +49,11 @@ public:
           gemsIcon(o.gemsIcon),
           txtRescueGemAmount(o.txtRescueGemAmount),
           BtnRescueWithAds(o.BtnRescueWithAds),
-          rescueVideoTag(o.rescueVideoTag) {}
+          rescueVideoTag(o.rescueVideoTag) {
+        screens = o.screens;
+        services = o.services;
+        game = o.game;
+    }
 
     /// Names the cause on the title (it follows later language changes).
     void SetRescueReason(GameOverReason reason);

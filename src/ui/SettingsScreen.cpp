@@ -14,15 +14,14 @@
 namespace Tessel {
 
 namespace {
-bool Accept() {
+bool Accept(const AppServices& services) {
     if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
     return true;
 }
 }  // namespace
 
-bool SettingsScreen::LanguageChoiceAvailable() {
-    auto* loc = Localization::LocalizationManager::Instance();
+bool SettingsScreen::LanguageChoiceAvailable(const Localization::LocalizationManager* loc) {
     if (!loc || !loc->isLocalizationSupported) return false;
     const auto& all = loc->allLocalizedLanaguages;
     return std::count_if(all.begin(), all.end(), [](const auto& l) { return l.isLanguageEnabled; }) > 1;
@@ -31,11 +30,11 @@ bool SettingsScreen::LanguageChoiceAvailable() {
 std::string SettingsScreen::VersionText() { return std::string("Version : ") + TESSEL_VERSION; }
 
 void SettingsScreen::Start() {
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     auto settings = profile ? profile->GetAppSettings() : nullptr;
     if (supportButton) supportButton->SetActive(settings && settings->enableSupportURL);
     if (vibrationToggleButton) vibrationToggleButton->SetActive(settings && settings->enableVibrations);
-    if (selectLanguageButton) selectLanguageButton->SetActive(LanguageChoiceAvailable());
+    if (selectLanguageButton) selectLanguageButton->SetActive(LanguageChoiceAvailable(services.words.get()));
     if (txtVersion) txtVersion->text = VersionText();
     OnEnable();
 }
@@ -49,7 +48,7 @@ int SettingsScreen::StoredConsentRequired() {
 }
 
 void SettingsScreen::OnCloseButtonPressed() {
-    if (Accept()) UIExtentions::Deactivate(gameObject());
+    if (Accept(services)) UIExtentions::Deactivate(gameObject());
 }
 
 engine::Coroutine SettingsScreen::OpenAfterDelay(std::string url) {
@@ -60,25 +59,25 @@ engine::Coroutine SettingsScreen::OpenAfterDelay(std::string url) {
 }
 
 void SettingsScreen::OnSupportButtonPressed() {
-    if (!Accept()) return;
-    ProfileManager* profile = ProfileManager::Instance();
+    if (!Accept(services)) return;
+    ProfileManager* profile = services.profile.get();
     if (profile) StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->supportURL));
 }
 
 void SettingsScreen::OnPrivacyPolicyButtonPressed() {
-    if (!Accept()) return;
-    ProfileManager* profile = ProfileManager::Instance();
+    if (!Accept(services)) return;
+    ProfileManager* profile = services.profile.get();
     if (profile) StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->privacyPolicyURL));
 }
 
 void SettingsScreen::OnDataSettingsButtonPressed() {
-    if (!Accept()) return;
-    if (UIController* ui = UIController::Instance()) ui->ShowConsentDialogue();
+    if (!Accept(services)) return;
+    if (UIController* ui = screens.get()) ui->ShowConsentDialogue();
 }
 
 void SettingsScreen::OnSelectLanguageButtonPressed() {
-    if (!Accept()) return;
-    UIController* ui = UIController::Instance();
+    if (!Accept(services)) return;
+    UIController* ui = screens.get();
     if (ui && ui->lanagueSelectionScreen) UIExtentions::Activate(ui->lanagueSelectionScreen.get());
     UIExtentions::Deactivate(gameObject());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen "Settings": the switches, language, support and privacy links, the
 // data settings (the consent screen again) and the version.
+#include "profile/AppServices.h"
 #include <string>
 
 #include "engine/Coroutine.h"
@@ -10,8 +11,13 @@
 
 namespace Tessel {
 
+class UIController;
+
 class SettingsScreen : public engine::Component {
 public:
+    /// The screen controller and the player's services, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
     static constexpr const char* kScreenName = "Settings";
 
     /// The row that reopens the consent screen; shown once consent was asked for.
@@ -37,7 +43,7 @@ public:
     void OnSelectLanguageButtonPressed();
 
     /// Whether the language row is worth showing: localisation on and more than one language enabled.
-    static bool LanguageChoiceAvailable();
+    static bool LanguageChoiceAvailable(const Localization::LocalizationManager* words);
     /// "Version : " and the version text.
     static std::string VersionText();
     /// The stored "ConsentRequired": 1 once the consent screen was made, else 0.

@@ -109,6 +109,7 @@ TEST(AudioEffects, SoundOffSilencesEveryEffectButNotTheMusic) {
     engine::Prefs::SetInt("isSoundEnabled", 1);  // stored off
     ProfileManager* p = run.StartProfile();
     auto* music = engine::GameObject::Create("Music")->AddComponent<BackgroundMusic>();
+    music->profile = p;  // its builder hands it the profile
     music->BGMusicMain = engine::Assets::Sound("music-calm");
     run.runtime->Advance(1.1);
     EXPECT_EQ(run.Played(), Names{"music-calm"});
@@ -133,6 +134,7 @@ TEST(Music, StartsASecondInLoopedAndFollowsTheSwitch) {
     AudioRun run;
     ProfileManager* p = run.StartProfile();
     auto* music = engine::GameObject::Create("Music")->AddComponent<BackgroundMusic>();
+    music->profile = p;  // its builder hands it the profile
     music->BGMusicMain = engine::Assets::Sound("music-calm");
     run.runtime->Advance(0.9);
     EXPECT_FALSE(music->IsPlaying());
@@ -165,6 +167,7 @@ TEST(Music, OffAtStartThenSwitchedOnPlaysTheChannel) {
     channel->clip = engine::Assets::Sound("music-calm");  // the channel's own settings
     channel->loop = true;
     auto* music = go->AddComponent<BackgroundMusic>();
+    music->profile = p;
     run.runtime->Advance(2.0);
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_EQ(run.Played(), Names{});
