@@ -12,7 +12,6 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/DailyRewardPanel.h"
 #include "profile/DailyRewards.h"
-#include "profile/UIFeedback.h"
 #include "profile/LocalizedText.h"
 #include "profile/RateUsButton.h"
 #include "profile/ReviewAppScreen.h"
@@ -20,6 +19,7 @@
 #include "profile/SelectTheme.h"
 #include "profile/SessionManager.h"
 #include "profile/ThemeButton.h"
+#include "profile/UIFeedback.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "shapes/BlockShapesController.h"
@@ -331,6 +331,7 @@ void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     auto* select = screen->AddComponent<Tessel::SelectTheme>();
     select->screens = ui;
     select->feedback = parts.services.feedback;
+    select->services = parts.services;
     Header(card, "icon-theme", "Themes", "txtThemes");
     Label(card, "Message", At({0, -235}, {820, 60}, {0.5f, 1}), "", type::kCaption, "TextSecondary", "txtChooseTheme", false);
     GameObject* list = Node(card, "ThemeList", Box{{0, 0}, {1, 1}, {0, -130}, {-60, -320}, {0.5f, 0.5f}});

@@ -53,6 +53,12 @@ Tessel::AppServices BuildServices() {
     services.audio = audio->AddComponent<Tessel::AudioController>();
     services.feedback = GameObject::Create("UIFeedback")->AddComponent<Tessel::UIFeedback>();
     services.currency = GameObject::Create("Controller")->AddComponent<Tessel::CurrencyManager>();
+    // Each service is handed the others it uses.
+    services.audio->profile = services.profile;
+    services.feedback->audio = services.audio;
+    services.feedback->profile = services.profile;
+    services.currency->profile = services.profile;
+    services.currency->audio = services.audio;
     return services;
 }
 

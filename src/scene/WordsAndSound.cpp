@@ -144,6 +144,7 @@ void BuildWordsAndSound(MainSceneParts& parts) {
     LangaugeSelection* selection = BuildLanguageSelection(parts.scene, parts.canvas);
     selection->screens = parts.screens;
     selection->feedback = parts.services.feedback;
+    selection->words = parts.services.words;
 }
 
 }  // namespace tessel::scene

@@ -1,13 +1,13 @@
 #pragma once
 // The one dialogue screen every confirmation and information message shares. The buttons
 // never close it themselves: the callbacks the dialogue brings decide.
-#include "profile/AppServices.h"
 #include <functional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 #include "ui/CommonDialogueInfo.h"
 
 namespace Tessel {

@@ -1,12 +1,12 @@
 #pragma once
 // The consent screen "ConsentSetting": what the game keeps and sends, a privacy-policy link,
 // and two ways on. Once it has been shown, the settings screen offers it again.
-#include "profile/AppServices.h"
 #include <string>
 
-#include "engine/Coroutine.h"
 #include "engine/Component.h"
+#include "engine/Coroutine.h"
 #include "engine/Object.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 

@@ -1,15 +1,15 @@
 #pragma once
 // The game-over screen: the score and the best score, the gems this game earned (credited a
 // second later), the review hand-over on chosen game overs, and continue, home and replay.
-#include "core/GameContext.h"
-#include "profile/AppServices.h"
 #include <cstdint>
 
+#include "core/GameContext.h"
 #include "core/GameOverReason.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 #include "utils/GameMode.h"
 
 namespace Tessel {

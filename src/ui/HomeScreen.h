@@ -1,9 +1,9 @@
 #pragma once
 // The home screen: the campaign's play button and one button per board size. The 9 × 9
 // button hides itself when that mode is switched off in the game settings.
-#include "profile/AppServices.h"
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 

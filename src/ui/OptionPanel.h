@@ -1,10 +1,10 @@
 #pragma once
 // The home screen's option panel: settings, language, rating, the light/dark switch and the
 // theme selection.
-#include "profile/AppServices.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 #include "profile/ThemeConfig.h"
 
 namespace Tessel {

@@ -1,16 +1,16 @@
 #pragma once
 // The rescue offer after a game has ended: why it ended, the price in gems, and the choices
 // to pay, to watch a video, to give up (the game-over screen follows) or to go home.
-#include "core/GameContext.h"
-#include "profile/AppServices.h"
 #include <string>
 
+#include "core/GameContext.h"
 #include "core/GameOverReason.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 
 namespace engine {
 class RectTransform;

@@ -1,7 +1,7 @@
 #pragma once
 // The mode selection screen "SelectMode": one button per board size and a close button.
-#include "profile/AppServices.h"
 #include "engine/Component.h"
+#include "profile/AppServices.h"
 #include "utils/GameMode.h"
 
 namespace Tessel {

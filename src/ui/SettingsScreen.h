@@ -1,13 +1,13 @@
 #pragma once
 // The settings screen "Settings": the switches, language, support and privacy links, the
 // data settings (the consent screen again) and the version.
-#include "profile/AppServices.h"
 #include <string>
 
-#include "engine/Coroutine.h"
 #include "engine/Component.h"
+#include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 

@@ -50,6 +50,12 @@ struct AudioRun {
             edit(*settings);
             profile->appSettings = settings;
         }
+        // The services as the scene's builder makes them: each handed the others it uses.
+        auto* sound = engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
+        sound->profile = profile;
+        auto* feedback = engine::GameObject::Create("UIFeedback")->AddComponent<UIFeedback>();
+        feedback->audio = sound;
+        feedback->profile = profile;
         runtime->Step(1);
         return profile;
     }
