@@ -170,6 +170,7 @@ void BuildDailyRewardScreen(MainSceneParts& parts, Tessel::UIController* ui, Tes
         Tessel::DailyRewardPanel* panel = BuildPanel(strip, i, whiteCoins);
         panel->screens = ui;
         panel->manager = manager;
+        panel->currency = parts.services.currency;
         rewards->allDayRewards.emplace_back(panel);
     }
     GameObject* bonus = TextNode(card, "Bonus", At({0, 262}, {820, 110}, {0.5f, 0}), "", type::kLabel, "GemText",
@@ -191,6 +192,7 @@ void BuildReviewScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     auto* review = screen->AddComponent<Tessel::ReviewAppScreen>();
     review->screens = ui;
     review->feedback = parts.services.feedback;
+    review->profile = parts.services.profile;
     Header(card, "icon-star", "Enjoying the game?", "txtRateTitle");
     Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtRateMessage", false);
 
@@ -354,6 +356,7 @@ void BuildComingBack(MainSceneParts& parts) {
     GameObject::Create("SessionManager")->AddComponent<Tessel::SessionManager>();
     auto* rewards = GameObject::Create("DailyRewardManager")->AddComponent<Tessel::DailyRewardManager>();
     rewards->screens = ui;
+    rewards->profile = parts.services.profile;
     BuildRateUsPopup(ui, parts.game.session);
     BuildDailyRewardScreen(parts, ui, rewards);
     BuildReviewScreen(parts, ui);

@@ -108,15 +108,17 @@ void UIController::ShowReviewPopup() {
 void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
     ProfileManager* profile = services.profile.get();
     if (!profile) return;
-    const bool on = profile->GetAppSettings()->showReviewPopupOnLaunch;
-    if (SessionManager::ShouldShowReviewPopup(on, profile->appLaunchReviewSessions, currentSessionCount)) ShowReviewPopup();
+    const auto settings = profile->GetAppSettings();
+    if (SessionManager::ShouldShowReviewPopup(settings->showReviewPopupOnLaunch, settings->neverShowReviewPopupIfRated,
+                                              profile->appLaunchReviewSessions, currentSessionCount)) ShowReviewPopup();
 }
 
 void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
     ProfileManager* profile = services.profile.get();
     if (!profile) return;
-    const bool on = profile->GetAppSettings()->showReviewPopupOnGameOver;
-    if (SessionManager::ShouldShowReviewPopup(on, profile->gameOverReviewSessions, currentGameOver)) ShowReviewPopup();
+    const auto settings = profile->GetAppSettings();
+    if (SessionManager::ShouldShowReviewPopup(settings->showReviewPopupOnGameOver, settings->neverShowReviewPopupIfRated,
+                                              profile->gameOverReviewSessions, currentGameOver)) ShowReviewPopup();
 }
 
 bool UIController::IsPopupQueued(const std::string& screenName) const {
