@@ -6,6 +6,7 @@
 #include "core/BoardGenerator.h"
 #include "core/Bomb.h"
 #include "core/GamePlayUI.h"
+#include "core/IGameScreens.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
 #include "rules/Bombs.h"
@@ -13,7 +14,6 @@
 #include "profile/AudioController.h"
 #include "profile/ThemeManager.h"
 #include "shapes/BlockShapesController.h"
-#include "ui/UIController.h"
 
 namespace Tessel {
 
@@ -223,9 +223,8 @@ void GamePlay::PerfromRescueAction(unsigned causes) {
     rules::Match* match = ui ? ui->MatchForMove() : nullptr;
     if (!match) return;
     BlockShapesController* shapes = blockShapeController.get();
-    // The match rescues; whether a move is left is asked of the shapes waiting in the tray.
-    const rules::RescueOutcome rescue =
-        match->RescueFor(causes, [shapes](const rules::Board& board) { return !shapes || shapes->MoveLeftOn(board); });
+    // The match rescues, and knows whether its waiting shapes leave a move.
+    const rules::RescueOutcome rescue = match->RescueFor(causes);
     if (!rescue.given) return;
     for (const BlockLine& row : allRows)
         for (const Ref<Block>& cell : row)
@@ -281,7 +280,7 @@ void GamePlay::ShowNewBomb(int cell) {
     chosen->PlaceBomb(counter);
     if (bombSeen_) return;
     bombSeen_ = true;
-    if (UIController* screens = UIController::Instance()) screens->ShowBombPlaceTip();
+    if (context.screens) context.screens->ShowBombPlaceTip();
 }
 
 void GamePlay::PlaceBombAtRandomPlace() {
