@@ -38,12 +38,7 @@ int PlayToTheEnd(const ModeData& data, Bot::Kind kind, uint64_t seed, rules::Gam
     while (match.Check().ending == rules::Ending::None && moves < 1000) {
         const std::optional<Bot::Move> m = bot.Choose(match.GetBoard(), tessel::app::ShapesOf(match), {match.Score(), 0});
         if (m) match.Place({m->pocket, m->slot}, m->row, m->column);
-        else {
-            int lone = -1, count = 0;
-            for (size_t i = 0; i < match.Tray().size(); ++i)
-                if (!match.Tray()[i].Empty()) lone = static_cast<int>(i), ++count;
-            if (count != 1 || !match.Park(lone)) break;
-        }
+        else if (!match.Park(tessel::app::LoneSlot(match))) break;
         ++moves;
         match.Refill();
         // A timed game runs its clock by a second a move.

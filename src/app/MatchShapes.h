@@ -1,5 +1,5 @@
 #pragma once
-// The shapes waiting in a match's tray and pocket as a bot sees them.
+// The shapes waiting in a match's tray and pocket as a bot sees them, and the one to park.
 #include <vector>
 
 #include "app/Bot.h"
@@ -16,6 +16,15 @@ inline std::vector<Bot::Shape> ShapesOf(const rules::Match& match) {
     const rules::Held& pocket = match.Pocket();
     if (!pocket.Empty()) out.push_back({0, true, match.Entry(pocket.entry).shape, pocket.turn});
     return out;
+}
+
+/// The slot of the tray's only shape, or -1 when it holds none or more than one: a lone shape
+/// that fits nowhere goes into the free pocket, as the game's hint shows.
+inline int LoneSlot(const rules::Match& match) {
+    int lone = -1, count = 0;
+    for (size_t i = 0; i < match.Tray().size(); ++i)
+        if (!match.Tray()[i].Empty()) lone = static_cast<int>(i), ++count;
+    return count == 1 ? lone : -1;
 }
 
 }  // namespace tessel::app

@@ -113,11 +113,8 @@ private:
 
     /// A lone shape that fits nowhere goes into the free pocket, as the game's hint shows.
     bool Park() {
-        const std::vector<rules::Held>& tray = match_.Tray();
-        int lone = -1, count = 0;
-        for (size_t i = 0; i < tray.size(); ++i)
-            if (!tray[i].Empty()) lone = static_cast<int>(i), ++count;
-        if (count != 1 || !match_.Park(lone)) return false;
+        const int lone = LoneSlot(match_);
+        if (!match_.Park(lone)) return false;
         ++r_.moves;
         ++r_.pocketed;
         RulesGame::MixPark(r_.movesHash, lone);

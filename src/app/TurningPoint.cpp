@@ -62,7 +62,7 @@ public:
             const std::vector<Bot::Shape> shapes = ShapesOf(match);
             const std::optional<Bot::Move> m = bot_.Choose(match.GetBoard(), shapes, {match.Score(), 0});
             if (m) match.Place({m->pocket, m->slot}, m->row, m->column);
-            else if (!ParkLone(match)) return moves;
+            else if (!match.Park(LoneSlot(match))) return moves;
             ++moves;
         }
     }
@@ -72,14 +72,6 @@ private:
     const Pace& pace_;
     bool mayRescue_;
     int& budget_;
-
-    /// A lone shape that fits nowhere goes into the free pocket, as the game's hint shows.
-    static bool ParkLone(Match& match) {
-        int lone = -1, count = 0;
-        for (size_t i = 0; i < match.Tray().size(); ++i)
-            if (!match.Tray()[i].Empty()) lone = static_cast<int>(i), ++count;
-        return count == 1 && match.Park(lone);
-    }
 };
 
 bool Same(const Bot::Move& m, const Step& s) {

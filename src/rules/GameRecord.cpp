@@ -60,7 +60,7 @@ bool PlayStep(const Step& s, Match& match, MoveOutcome* outcome) {
         case K::Refill: return match.Refill().any;
         case K::Park: return match.Park(s.slot, &out);
         case K::ParkMove: out = match.ParkMove(); return true;
-        case K::Turn: return false;
+        case K::Turn: return match.TurnHeld({s.pocket, s.slot}, s.count) >= 0;
         case K::Ticks:
             if (!match.Rules().timed || s.count < 1) return false;
             for (int i = 0; i < s.count; ++i) match.Tick();

@@ -159,6 +159,7 @@ int Match::TurnHeld(From from, int quarters) {
     Held* held = At(from);
     if (!held || held->Empty()) return -1;
     held->turn = ((held->turn + quarters) % 4 + 4) % 4;
+    Log({.kind = Step::Kind::Turn, .pocket = from.pocket, .slot = static_cast<int8_t>(from.slot), .count = (quarters % 4 + 4) % 4});
     return held->turn;
 }
 

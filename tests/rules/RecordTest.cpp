@@ -79,6 +79,7 @@ void PlayAGame(Match& match) {
     }());
     for (int round = 0; round < 12 && match.Check().ending == Ending::None; ++round) {
         if (round == 0) match.Park(1);
+        match.TurnHeld({false, round % 3}, round % 2 ? 1 : -1);
         for (int slot = 0; slot < 3; ++slot) PlaceFirst(match, {false, slot});
         match.Refill();
         match.Tick();
@@ -87,7 +88,7 @@ void PlayAGame(Match& match) {
         if (round == 2) match.ClearByBonus(match.GetBoard().geometry->rows[0], match.GetBoard().geometry->rows[0]);
         if (round == 3) {
             Bits one;
-            one.Set(Bits::Index(4, 4));
+            one.Set(match.GetBoard().Free().First());
             match.PlaceCells(one);
             match.ParkMove();
             match.PlaceRandomBomb();
@@ -109,7 +110,7 @@ TEST(RulesRecord, AFreshMatchPlaysTheRecordAgainToTheSameGameAndItsCodeBringsItB
     EXPECT_EQ(record.shapesBefore, 11);
     EXPECT_EQ(record.draws, (Draws{4, 9, 1})) << "the draws before the game's first deal";
     EXPECT_GT(record.Moves(), 12);
-    for (Step::Kind kind : {Step::Kind::Place, Step::Kind::Refill, Step::Kind::Park, Step::Kind::Ticks, Step::Kind::Rescue,
+    for (Step::Kind kind : {Step::Kind::Place, Step::Kind::Refill, Step::Kind::Park, Step::Kind::Turn, Step::Kind::Ticks, Step::Kind::Rescue,
                             Step::Kind::Bonus, Step::Kind::Cells, Step::Kind::ParkMove, Step::Kind::Bomb})
         EXPECT_TRUE(std::any_of(record.steps.begin(), record.steps.end(), [&](const Step& s) { return s.kind == kind; }))
             << "step kind " << static_cast<int>(kind);

@@ -2,7 +2,9 @@
 // codes, plays the same moves again from them; a code for other designer data opens nothing;
 // and a lost game's turning point is the latest placement another would have outlived.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -126,6 +128,48 @@ TEST(TurningPoint, TheLatestPlacementAnotherWouldHaveOutlivedIsFound) {
     going.NewGame(rules::kLastLevel);
     ASSERT_TRUE(going.Place({false, 0}, 0, 0).placed);
     EXPECT_FALSE(tessel::app::FindTurningPoint(going.Record(), data, 9));
+}
+
+}  // namespace
+
+namespace {
+
+/// The program's exit status and what it printed.
+int RunTessel(const std::string& args, std::string& out) {
+    const std::string cmd = std::string(TESSEL_BINARY_DIR) + "/tessel " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[512];
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    return WEXITSTATUS(pclose(p));
+}
+
+TEST(ReplayCommandLine, ASoundCodeIsCheckedAndABadOneSaysWhyAndExitsTwo) {
+    SimOptions o;
+    o.mode = Mode_12X12;
+    o.moveCap = 20;
+    SimGameResult result;
+    std::vector<rules::Replay> levels;
+    std::string error;
+    ASSERT_TRUE(RulesGame::Play(o, 7, result, error, &levels)) << error;
+    const std::string code = rules::EncodeReplay(levels.front());
+    rules::Replay other = levels.front();
+    ++other.record.fingerprint;
+    const struct {
+        std::string code;
+        int status;
+        std::string says;
+    } cases[] = {
+        {code, 0, "a replay of Mode_12X12, " + std::to_string(levels.front().record.Moves()) + " moves: the code is sound"},
+        {code.substr(0, code.size() - 2), 2, "damaged"},
+        {"B" + code.substr(1), 2, "of an unknown version"},
+        {rules::EncodeReplay(other), 2, "for other designer data"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(RunTessel("--replay " + c.code, out), c.status) << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+    }
 }
 
 }  // namespace
