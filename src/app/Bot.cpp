@@ -91,32 +91,9 @@ double Quick(const Node& n) {
 
 }  // namespace
 
-namespace {
-
-/// A child that made the cut so far: how good it looks, when it was made, and how.
-struct Kept {
-    double value;
-    int order;
-    size_t parent, shape;
-    int corner, first;
-};
-
-/// One placement and the bombs' countdown on `n`, as the search plays them; what the placement did.
-rules::PlaceOutcome Grow(Node& n, size_t shape, const rules::Bits& landing) {
-    const rules::PlaceOutcome o = rules::Place(n.board, n.score, landing);
-    n.used |= 1u << shape;
-    n.placed += 1;
-    n.gained += Gain(o);
-    // Every move counts the bombs down; one that goes off ends the game.
-    if (rules::CountDown(n.board).Any()) n.gained -= 100000.0;
-    return o;
-}
-
-}  // namespace
-
 struct Bot::Buffers {
     std::vector<Node> frontier, next, finished;
-    std::vector<Kept> kept;
+    std::vector<size_t> kept;
     Node scratch;
 };
 
@@ -208,13 +185,12 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
         // The best `beam` children by their quick look (ties to the earlier made), their slots
         // in `kept` best first. Every child is made on the scratch copy of its parent and put
         // back after its look; only one that makes the cut is copied into a slot.
-        // A kept child is only a note of how it was made (its parent, shape and corner, and its
-        // look); the few kept at the end are made again from their parents, the same way.
+        x.next.resize(beam);
         x.kept.resize(beam);
-        Kept* kept = x.kept.data();
+        size_t* kept = x.kept.data();
         size_t count = 0;
         int made = 0;
-        const auto beats = [](const Kept& a, const Kept& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
+        const auto beats = [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
         for (size_t p = 0; p < x.frontier.size(); ++p) {
             const Node& node = x.frontier[p];
             Node& child = x.scratch;
@@ -223,32 +199,34 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
                 rules::Placements(node.board, turn).ForEach([&](int corner) {
-                    const rules::PlaceOutcome o = Grow(child, s, turn.mask.Up(corner));
+                    const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner));
+                    child.used |= 1u << s;
+                    child.placed += 1;
+                    child.gained += Gain(o);
+                    // Every move counts the bombs down; one that goes off ends the game.
+                    if (rules::CountDown(child.board).Any()) child.gained -= 100000.0;
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;
-                    const Kept k{Quick(child), made++, p, s, corner, child.first};
-                    if (count < beam || beats(k, kept[count - 1])) {
-                        size_t i = count < beam ? count++ : beam - 1;
-                        for (; i > 0 && beats(k, kept[i - 1]); --i) kept[i] = kept[i - 1];
-                        kept[i] = k;
+                    child.value = Quick(child);
+                    child.order = made++;
+                    if (count < beam || beats(child, x.next[kept[beam - 1]])) {
+                        const size_t slot = count < beam ? count++ : kept[beam - 1];
+                        x.next[slot] = child;
+                        size_t i = count - 1;
+                        for (; i > 0 && beats(child, x.next[kept[i - 1]]); --i) kept[i] = kept[i - 1];
+                        kept[i] = slot;
                     }
                     PutBack(child, node, o);
                 });
             }
         }
         if (count == 0) break;
-        x.next.resize(count);
+        x.frontier.clear();
         for (size_t i = 0; i < count; ++i) {
-            const Kept& k = kept[i];
-            Node& n = x.next[i];
-            n = x.frontier[k.parent];
-            const rules::ShapeTurn& turn = shapes[k.shape].cells.Turn(shapes[k.shape].turn);
-            Grow(n, k.shape, turn.mask.Up(k.corner));
-            n.first = k.first;
-            n.order = k.order;
+            Node& n = x.next[kept[i]];
             n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
+            x.frontier.push_back(n);
         }
-        x.frontier.swap(x.next);
         x.finished.insert(x.finished.end(), x.frontier.begin(), x.frontier.end());
     }
     const Node* best = nullptr;

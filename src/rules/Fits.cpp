@@ -44,29 +44,9 @@ constexpr std::array<SizeTable, kMaxBoardSize + 1> MakeTables() {
 // Made by the compiler: nothing to build or guard at run time.
 constexpr std::array<SizeTable, kMaxBoardSize + 1> kTables = MakeTables();
 
-/// Cells every turn is checked on without a branch (past its count the first cell comes again,
-/// which changes nothing): most shapes have four or five, so the loop's end is seldom guessed wrong.
-constexpr int kFixedCells = 4;
-static_assert(kFixedCells <= kMaxShapeCells);
-
-/// The word `lo` of the pair (hi, lo) moved down by s, 0 ≤ s < 64, with what comes down from `hi`
-/// (`carry`: hi moved up by one, so that no shift is by 64).
-inline uint64_t Down(uint64_t lo, uint64_t hi, uint64_t carry, unsigned s) {
-#if defined(__SIZEOF_INT128__)
-    (void)carry;
-    // One double shift where the processor has it.
-    return static_cast<uint64_t>((static_cast<unsigned __int128>(hi) << 64 | lo) >> (s & 63u));
-#else
-    (void)hi;
-    return (lo >> s) | (carry << (63u - s));
-#endif
-}
-
 /// How a board size is checked: its cells lie in the first W words; where a box hanging over the
 /// right edge could wrap into the next row (`Wraps`), its corners come from the table, else the
-/// cells themselves turn every other corner away: a box's left column and top row each hold a
-/// cell, which a corner in an unused column or past the last row puts off the board, and one
-/// hanging over the right edge or the bottom puts a cell on an unused column or row.
+/// unused columns (never free) turn it away by themselves.
 template <int W, bool Wraps>
 struct Check {
     uint64_t free[W];
@@ -75,33 +55,25 @@ struct Check {
     /// shift by a variable is cheap, a two-word funnel shift is not on every processor).
     uint64_t carry[W];
     const SizeTable* table;
+    const Bits* all;
 
-    Check(const Board& board, const SizeTable& t) : table(&t) {
-        const Bits& all = board.geometry->all;
-        for (int i = 0; i < W; ++i) free[i] = all.w[i] & ~(board.filled.w[i] | board.holes.w[i]);
+    Check(const Board& board, const SizeTable& t) : table(&t), all(&board.geometry->all) {
+        const Bits f = board.Free();
+        for (int i = 0; i < W; ++i) free[i] = f.w[i];
         for (int i = 0; i < W; ++i) carry[i] = i + 1 < W ? free[i + 1] << 1 : 0;
     }
 
     /// The corners where the turn lands on free cells only.
-    void Corners(const ShapeTurn& t, uint64_t* at) const {
-        if constexpr (Wraps) {
-            const Bits& start = table->Corners(t);
-            for (int i = 0; i < W; ++i) at[i] = start.w[i];
-        } else {
-            for (int i = 0; i < W; ++i) at[i] = ~uint64_t{0};
-        }
-        uint64_t f[W], c[W];
-        for (int i = 0; i < W; ++i) f[i] = free[i], c[i] = carry[i];
-        const uint8_t* offsets = t.offsets.data();
-        const auto cell = [&](int k) {
-            const unsigned s = offsets[k] & 63u;
-            for (int i = 0; i + 1 < W; ++i) at[i] &= Down(f[i], f[i + 1], c[i], s);
+    void Corners(const ShapeTurn& t, uint64_t* out) const {
+        const Bits& start = Wraps ? table->Corners(t) : *all;
+        uint64_t at[W], f[W], c[W];
+        for (int i = 0; i < W; ++i) at[i] = start.w[i], f[i] = free[i], c[i] = carry[i];
+        for (int k = 0; k < t.count; ++k) {
+            const unsigned s = t.offsets[static_cast<size_t>(k)];
+            for (int i = 0; i + 1 < W; ++i) at[i] &= (f[i] >> s) | (c[i] << (63u - s));
             at[W - 1] &= f[W - 1] >> s;
-        };
-        // On three words a cell costs more than a wrong guess of the loop's end.
-        constexpr int fixed = W < 3 ? kFixedCells : 0;
-        for (int k = 0; k < fixed; ++k) cell(k);
-        for (int k = fixed; k < t.count; ++k) cell(k);
+        }
+        for (int i = 0; i < W; ++i) out[i] = at[i];
     }
     bool Anywhere(const ShapeTurn& t) const {
         uint64_t at[W];
@@ -149,8 +121,6 @@ Bits Placements(const Board& board, const ShapeTurn& turn) {
         check.Corners(turn, at.w);
         return 0;
     });
-    // Corners past the words the board needs are never corners.
-    for (int i = kTables[static_cast<size_t>(board.Size())].words; i < Bits::kWords; ++i) at.w[i] = 0;
     return at;
 }
 

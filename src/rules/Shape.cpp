@@ -48,7 +48,6 @@ std::optional<Shape> Shape::FromCells(const std::vector<std::pair<int, int>>& ce
             turn.mask.Set(i);
             turn.offsets[static_cast<size_t>(turn.count++)] = static_cast<uint8_t>(i);
         }
-        std::fill(turn.offsets.begin() + turn.count, turn.offsets.end(), turn.offsets[0]);
         // A clockwise quarter turn on screen (rows grow downwards): (r, c) goes to (c, −r).
         for (auto& [r, c] : at) std::tie(r, c) = std::pair<int, int>(c, -r);
     }

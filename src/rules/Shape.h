@@ -21,8 +21,7 @@ struct ShapeTurn {
     Bits mask;
     int count = 0;
     int height = 0, width = 0;
-    /// Bit offsets (row × kStride + column) of the cells from the box's corner, in slot order;
-    /// past `count` the first cell again, so that a check may read a fixed number of them.
+    /// Bit offsets (row × kStride + column) of the cells from the box's corner, in slot order.
     std::array<uint8_t, kMaxShapeCells> offsets{};
     /// (row, column) of cell i from the box's corner.
     int Row(int i) const { return offsets[static_cast<size_t>(i)] / kStride; }
