@@ -340,10 +340,11 @@ def plot_ends(runs, out):
 
 def plot_time_left(runs, out):
     fig, (a1, a2) = plt.subplots(1, 2, figsize=(13, 5))
-    shades = {3: 0.45, 4: 0.7, 5: 1.0, 6: 0.7, 7: 1.0}
-    styles = {3: ":", 4: "-", 5: "--", 6: "-", 7: "--"}
+    # By a pace's place among its player's paces (quickest, middle, slowest), so no two lines of a player look alike.
+    shades = [0.45, 0.7, 1.0]
+    styles = [":", "-", "--"]
     for bot in BOTS:
-        for pace in PACES[bot]:
+        for k, pace in enumerate(PACES[bot]):
             games = runs.games(TIMED, bot, pace=pace)
             longest = min(400, max(len(g["timeLeft"]) for g in games))
             xs, running, low = [], [], []
@@ -351,9 +352,9 @@ def plot_time_left(runs, out):
                 xs.append((i + 1) * pace / 60)
                 running.append(share(games, lambda g: len(g["timeLeft"]) > i))
                 low.append(share(games, lambda g: len(g["timeLeft"]) > i and g["timeLeft"][i] <= 10))
-            a1.plot(xs, running, styles[pace], color=BOT_COLOURS[bot], alpha=shades[pace], lw=2,
+            a1.plot(xs, running, styles[k], color=BOT_COLOURS[bot], alpha=shades[k], lw=2,
                     label=f"{bot} {pace} s: running")
-            a1.fill_between(xs, 0, low, color=BOT_COLOURS[bot], alpha=0.25 * shades[pace], lw=0)
+            a1.fill_between(xs, 0, low, color=BOT_COLOURS[bot], alpha=0.25 * shades[k], lw=0)
         values = [[share(runs.games(TIMED, bot, s, p), lambda g: g["end"] == "TIME_OVER") for s in SEEDS] for p in PACES[bot]]
         xs = PACES[bot]
         a2.plot(xs, [mean(v) for v in values], "o-", color=BOT_COLOURS[bot], label=bot)
