@@ -47,10 +47,10 @@ constexpr const char* kCoverTemplate = "PuzzleCover";
 constexpr const char* kPanelTemplate = "MetaLevelPanel";
 
 /// A press that passes the touch gate plays the press effect and runs `action`.
-std::function<void()> Gated(std::function<void()> action) {
-    return [action = std::move(action)] {
+std::function<void()> Gated(Ref<Tessel::UIFeedback> feedback, std::function<void()> action) {
+    return [feedback = std::move(feedback), action = std::move(action)] {
         if (!Tessel::InputManager::canInput(0.25f, true)) return;
-        if (auto* feedback = Tessel::UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+        if (feedback) feedback->PlayButtonPressEffect();
         action();
     };
 }
@@ -148,8 +148,8 @@ void BuildDicePanel(GameObject* screen, PuzzleScript* puzzle) {
     dice->puzzle = puzzle;
     dice->freeRoll = freeRoll;
 
-    Button* button = ButtonNode(panel, "BtnDice", At({-235, 0}, {kDie + 40, kDie + 40}), "ui-circle", "", [] {
-        if (DiceRoll* d = DiceRoll::Existing()) d->Roll();
+    Button* button = ButtonNode(panel, "BtnDice", At({-235, 0}, {kDie + 40, kDie + 40}), "ui-circle", "", [d = Ref<DiceRoll>(dice)] {
+        if (d) d->Roll();
     });
     button->GetComponent<Image>()->color = Color(1, 1, 1, 0);  // the hit area only
 
@@ -282,8 +282,8 @@ void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens) {
                              Text::Align::MiddleCenter, true)
                         ->GetComponent<Text>();
     IconButton(screen, "BtnMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-star",
-               "IconTint", Gated([] {
-                   if (auto* meta = MetaGameLevelsManager::Instance()) meta->ShowMetaLevels();
+               "IconTint", Gated(parts.services.feedback, [meta = Ref<MetaGameLevelsManager>(parts.levels)] {
+                   if (meta) meta->ShowMetaLevels();
                }),
                0.55f);
     BuildStages(screen, header);
@@ -369,8 +369,8 @@ void BuildLevelSelect(MainSceneParts& parts, MetaGameLevelsManager* meta) {
                                  Text::Align::MiddleCenter, true);
     Localize(title, "txtChoosePicture");
     IconButton(screen, "BtnCloseMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-back",
-               "IconTint", Gated([] {
-                   if (auto* m = MetaGameLevelsManager::Instance()) m->HideMetaLevels();
+               "IconTint", Gated(parts.services.feedback, [m = Ref<MetaGameLevelsManager>(meta)] {
+                   if (m) m->HideMetaLevels();
                }),
                0.5f);
     GameObject* content = Node(screen, "Content", At({0, -260}, {830, 1400}, kTop, {0.5f, 1}));
@@ -422,7 +422,7 @@ void BuildBanners(MainSceneParts& parts, Tessel::UIController& screens) {
 
 void BuildMetaScreen(MainSceneParts& parts) {
     Tessel::UIController* screens = parts.screens;
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    MetaGameLevelsManager* meta = parts.levels;
     if (!screens || !meta) return;
     BuildBanners(parts, *screens);
     BuildMetaGameScreen(parts, *screens);
