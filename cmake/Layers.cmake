@@ -20,15 +20,11 @@ set(TESSEL_LAYERS
 # Backward includes still to be removed; they go once the board and tray read the match.
 # Each is one source file and the higher folder it still reaches.
 set(TESSEL_LAYER_DEBTS
-  core/Block.cpp mechanics
-  core/BoardGenerator.cpp mechanics
-  core/GamePlayUI.cpp mechanics
   core/GamePlay.cpp shapes
   core/GamePlay.cpp ui
   core/GamePlayUI.cpp shapes
   core/GamePlayUI.cpp ui
   core/GameProgressTracker.cpp shapes
-  core/ScoreManager.cpp mechanics
   core/TimeModeProgresssBar.cpp ui
   shapes/BlockShape.cpp mechanics
   shapes/BlockShape.cpp ui

@@ -7,10 +7,10 @@
 #include "core/BoardGenerator.h"
 #include "core/GamePlay.h"
 #include "core/GameProgressTracker.h"
+#include "core/GameVariant.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
 #include "engine/Resources.h"
-#include "mechanics/SandboxScript.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "shapes/BlockShapesController.h"
@@ -41,9 +41,11 @@ void GamePlayUI::Awake() { Settings(); }
 
 rules::Match* GamePlayUI::MatchForMove() {
     rules::Match* m = match();
-    if (m) m->Retune(MatchRulesOf(currentModeSettings, SandboxScript::asBlock));
+    if (m) m->Retune(MatchRulesOf(currentModeSettings, HolesCountAsFilled()));
     return m;
 }
+
+bool GamePlayUI::HolesCountAsFilled() const { return context.variant && context.variant->HolesCountAsFilled(); }
 
 std::shared_ptr<GamePlaySettings> GamePlayUI::Settings() {
     if (!gamePlaySettings) {
@@ -129,7 +131,7 @@ void GamePlayUI::StartMatch() {
     if (!LoadMatchCatalogue(*Settings(), currentModeSettings, next.catalogue, error))
         std::fprintf(stderr, "tessel: %s; that shape is never dealt\n", error.c_str());
     next.streams = std::make_unique<EngineStreams>();
-    next.match = std::make_unique<rules::Match>(MatchRulesOf(currentModeSettings, SandboxScript::asBlock), next.catalogue.entries,
+    next.match = std::make_unique<rules::Match>(MatchRulesOf(currentModeSettings, HolesCountAsFilled()), next.catalogue.entries,
                                                 *next.streams);
     if (match_.match) next.match->CarryOn(*match_.match);
     const int n = GetBoardSize();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/GameMode.h"
 #include "core/GameModeSettings.h"
 #include "core/GameOverReason.h"
@@ -57,6 +58,8 @@ public:
     bool onReplayPressed = false;
     /// While set, a game over without rescue opens no game-over screen (a review prompt shows).
     bool rate = false;
+    /// The game this session runs, handed by the screen that builds it.
+    GameContext context;
 
     /// Loads the settings record unless the scene gave one.
     void Awake() override;
@@ -149,6 +152,8 @@ public:
 
 private:
     const GameModeSettings& GetCurrentModeSettings() const { return ModeSettingsFor(currentGameMode); }
+    /// The sandbox's switch, as the game's variants answer it.
+    bool HolesCountAsFilled() const;
     engine::Coroutine RescueSequence();
     /// The causes of the game over under way, a bit per reason; 0 while none is. Causes that
     /// come during the wait join the one ending (moves go on while it waits): a second ending

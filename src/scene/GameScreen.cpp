@@ -20,6 +20,7 @@
 #include "engine/ui/Physics2D.h"
 #include "mechanics/BlockUIUpdater.h"
 #include "mechanics/BonusesScript.h"
+#include "mechanics/CampaignVariants.h"
 #include "mechanics/CubeShining.h"
 #include "mechanics/CubesPanel.h"
 #include "mechanics/MetaGameLevelsManager.h"
@@ -138,7 +139,7 @@ Animator* AddShine(GameObject* go) {
 
 // --- Templates ---------------------------------------------------------------------------------
 
-GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
+GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer, Ref<BlockUIUpdater> badgePainter) {
     GameObject* cell = GameObject::CreateUI("block", parent);
     cell->SetActive(false);  // the board activates it once it is placed
     Place(cell, At({0, 0}, {kReferenceCell, kReferenceCell}));
@@ -171,6 +172,7 @@ GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
     block->shineImage = shine;
     block->Dot = Template{"Dot"};
     block->dotLayer = dotLayer;
+    block->blockUIUpdater = badgePainter;
     return cell;
 }
 
@@ -429,11 +431,27 @@ void BuildGameScreen(MainSceneParts& parts) {
     // Last, so that the flying score dots are drawn over everything else.
     Ref<GameObject> dotLayer(Node(screen, "ScoreDots", Fill()));
 
-    parts.scene.RegisterTemplate("Block", [dotLayer](GameObject* parent) { return MakeCell(parent, dotLayer); });
+    Ref<BlockUIUpdater> badgePainter(gp->boardGenerator->GetComponent<BlockUIUpdater>());
+    parts.scene.RegisterTemplate("Block", [dotLayer, badgePainter](GameObject* parent) { return MakeCell(parent, dotLayer, badgePainter); });
     parts.scene.RegisterTemplate("Dot", [](GameObject* parent) { return MakeDot(parent); });
 
     GameObject::Create("ProfileManager")->AddComponent<Tessel::ProfileManager>();
-    GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
+    auto* levels = GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
+    // What the game's parts are handed: each other, and the variants they call.
+    auto* variants = screen->AddComponent<Tessel::CampaignVariants>();
+    Tessel::GameContext context;
+    context.session = ui;
+    context.board = gp;
+    context.score = ui->scoreManager;
+    context.variant = variants;
+    variants->context = context;
+    variants->levels = levels;
+    ui->context = context;
+    ui->scoreManager->context = context;
+    gp->boardGenerator->context = context;
+    ui->scoreManager->progressBarScript->context = context;
+    gp->bonuses->context = context;
+    parts.game = context;
     GameObject::Create("Launcher")->AddComponent<LaunchModeStarter>();
     // The game screen opens when a game starts; the home screen comes first. Its settings are
     // read now, as other screens ask for them before the first game.

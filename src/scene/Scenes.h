@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
+
 namespace Tessel {
 class BlockShapesController;
 class TimeModeProgresssBar;
@@ -35,6 +37,8 @@ void BuildMainScene(engine::Scene& scene);
 struct MainSceneParts {
     engine::Scene& scene;
     engine::GameObject* canvas;
+    /// The game screen's parts, once it is built: what later screens hand their components.
+    Tessel::GameContext game = {};
 };
 
 /// The localisation, audio, music and feedback managers and the language selection screen.
