@@ -77,7 +77,7 @@ std::vector<BlockShapeInfo> GamePlayUI::GetAdvancedBlockShapesInfo() const {
 void GamePlayUI::StartGamePlay(GameMode gameMode) {
     currentGameMode = gameMode;
     currentModeSettings = GetCurrentModeSettings();
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     if (tracker && tracker->HasGameProgress(gameMode)) {
         progressData = tracker->GetGameProgress(gameMode);
         std::string why;
@@ -197,7 +197,7 @@ Coroutine GamePlayUI::RescueSequence() {
         endingCauses_ = 0;
         co_return;
     }
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     UIController* screens = UIController::Existing();
     // Resumed after the gems were paid and before the rescue came: it comes now, unasked.
     if (rescuePaid && CanRescueGame()) {
@@ -223,7 +223,7 @@ Coroutine GamePlayUI::RescueSequence() {
 
 void GamePlayUI::OnRescuePaid() {
     rescuePaid = true;
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->SaveNow();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->SaveNow();
 }
 
 void GamePlayUI::OnRescueSuccessful() {
@@ -232,7 +232,7 @@ void GamePlayUI::OnRescueSuccessful() {
     endingCauses_ = 0;
     rescueDone = true;  // given, or not allowed here: either way there is no second
     rescuePaid = false;
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     if (tracker) tracker->SaveProgressExplicitly();
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
     // The rescue taken is written at once (the lines it clears as cleared), so a game closed
@@ -244,7 +244,7 @@ void GamePlayUI::OnRescueCancelled() { OnGameOver(); }
 
 void GamePlayUI::OnRescueLeftForHome() {
     // Declined all the same: the game is over, with no game-over screen on this way out.
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->ClearProgressData();
 }
 
 void GamePlayUI::OnGameOver() {
@@ -277,7 +277,7 @@ int GamePlayUI::GetRemainingTimer() const {
 void GamePlayUI::ResetGame() {
     // A move still waiting for its save is written before its board goes (leaving a game
     // keeps it for later); a finished or restarted game holds no record and writes nothing.
-    if (GameProgressTracker* tracker = GameProgressTracker::Existing()) tracker->SavePendingNow();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->SavePendingNow();
     // A timer left running would end (and delete) a game that is no longer on the screen.
     if (timeModeProgresssBar) timeModeProgresssBar->StopTimer();
     progressData.reset();
@@ -293,7 +293,7 @@ void GamePlayUI::ResetGame() {
 }
 
 void GamePlayUI::RestartGame() {
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->ClearProgressData();
     ResetGame();
     StartGamePlay(currentGameMode);
 }

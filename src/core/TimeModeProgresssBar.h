@@ -3,6 +3,7 @@
 // second while it runs, time added for cleared lines, never below 0 nor above its bound; at 0
 // the game ends with TIME_OVER unless the rescue or game-over screen is already showing. Only
 // the time the game is in front counts: while anything covers it, the clock stands still.
+#include "core/GameContext.h"
 #include "core/GameMode.h"
 #include "core/MatchNumber.h"
 #include "engine/Engine.h"
@@ -44,6 +45,9 @@ public:
 
     /// The bar shows the seconds left as they stand.
     void ShowFill();
+
+    /// The game the clock runs for, handed by the screen that builds it.
+    GameContext context;
 
 private:
     engine::Coroutine Ticking();

@@ -9,6 +9,7 @@
 #include "core/BoardGenerator.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/GameProgressTracker.h"
 #include "core/ScoreAnimator.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
@@ -439,7 +440,7 @@ void BuildGameScreen(MainSceneParts& parts) {
     auto* levels = GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
     // What the game's parts are handed: each other, and the variants they call.
     auto* variants = screen->AddComponent<Tessel::CampaignVariants>();
-    Tessel::GameContext context;
+    Tessel::GameContext context = parts.game;  // the keeper of saves is in it already
     context.session = ui;
     context.board = gp;
     context.score = ui->scoreManager;
@@ -448,7 +449,10 @@ void BuildGameScreen(MainSceneParts& parts) {
     variants->levels = levels;
     ui->context = context;
     ui->scoreManager->context = context;
+    gp->context = context;
     gp->boardGenerator->context = context;
+    ui->timeModeProgresssBar->context = context;
+    if (context.saves) context.saves->context = context;
     ui->scoreManager->progressBarScript->context = context;
     gp->bonuses->context = context;
     parts.game = context;
