@@ -13,6 +13,7 @@ namespace Tessel {
 class GamePlayUI;
 class GamePlay;
 class ScoreManager;
+class IGameScreens;
 class GameVariant;
 class GameProgressTracker;
 
@@ -23,6 +24,8 @@ struct GameContext {
     engine::Ref<GamePlay> board;
     /// The score on screen.
     engine::Ref<ScoreManager> score;
+    /// The screens around the game: tips, pause, rescue offer, game over, level-end banners.
+    engine::Ref<IGameScreens> screens;
     /// The variants above core the game calls (sandbox, campaign, badges, bonuses).
     engine::Ref<GameVariant> variant;
     /// The keeper of the game in progress (its saves).

@@ -52,7 +52,7 @@ public:
     engine::SpriteRef shapeHighlightSprite;
     int32_t subGridSize = 0;
     int32_t subGridBlocksPerRow = 0;
-    /// The game the board belongs to, handed by the screen that builds it.
+    /// What the screen that built the board handed it.
     GameContext context;
 
     /// The row's index list itself (empty for an index off the board).

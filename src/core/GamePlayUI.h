@@ -58,7 +58,7 @@ public:
     bool onReplayPressed = false;
     /// While set, a game over without rescue opens no game-over screen (a review prompt shows).
     bool rate = false;
-    /// The game this session runs, handed by the screen that builds it.
+    /// What the screen that built the game handed it: the screens around the game among them.
     GameContext context;
 
     /// Loads the settings record unless the scene gave one.

@@ -20,6 +20,8 @@ public:
                                      [](rules::Match& m, float v) { m.SetRemainingTime(v); }};
     /// The bar, filled to remainingTime / maxTimer.
     engine::Ref<engine::Image> imgTimerBar;
+    /// What the screen that built the bar handed it: the screens tell when the game is covered.
+    GameContext context;
 
     /// Listens to the game-over and pause events.
     void OnEnable() override;
@@ -45,9 +47,6 @@ public:
 
     /// The bar shows the seconds left as they stand.
     void ShowFill();
-
-    /// The game the clock runs for, handed by the screen that builds it.
-    GameContext context;
 
 private:
     engine::Coroutine Ticking();
