@@ -232,6 +232,9 @@ Turn OpenWindow() {
     wo.fonts.regular = "/fonts/DejaVuSans.ttf";
     wo.fonts.bold = "/fonts/DejaVuSans-Bold.ttf";
     wo.softwareFrames = engine::web::ShowOnCanvas;
+    // With WebGL each frame is drawn into the canvas itself: a frame texture would make the
+    // page wait for the GPU at every frame (a long task on a phone).
+    wo.directFrames = true;
     // The page reports hiding and showing itself (see RunEventNow); the hidden and shown pair
     // SDL sends while the canvas is set up would pause the game before its first frame.
     wo.windowVisibility = false;

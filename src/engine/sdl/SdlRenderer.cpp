@@ -133,6 +133,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, const SdlRe
     SDL_RendererInfo info{};
     r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->softwareFrames_ = options.softwareFrames;
+    r->direct_ = options.directFrames && !r->software_;
     r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
     r->stretches_ = std::make_unique<SdlStretchCache>(r->renderer_);
     r->texts_ = std::make_unique<SdlTextCache>(r->renderer_, *r->fonts_);
@@ -165,6 +166,21 @@ void SdlRenderer::OutputSize(int& width, int& height) const {
 }
 
 bool SdlRenderer::EnsureTarget(int width, int height) {
+    int outWidth = 0, outHeight = 0;
+    if (direct_) OutputSize(outWidth, outHeight);
+    const bool direct = direct_ && width == outWidth && height == outHeight;
+    if (direct) {
+        // The window is the frame: no texture to keep.
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = nullptr;
+        if (!drawnDirect_ || targetWidth_ != width || targetHeight_ != height) haveFrame_ = false;
+        drawnDirect_ = true;
+        targetWidth_ = width;
+        targetHeight_ = height;
+        return true;
+    }
+    if (drawnDirect_) targetWidth_ = targetHeight_ = 0;
+    drawnDirect_ = false;
     if (target_ && targetWidth_ == width && targetHeight_ == height) return true;
     if (target_) SDL_DestroyTexture(target_);
     haveFrame_ = false;
@@ -540,7 +556,9 @@ void SdlRenderer::Present() {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     // The frame is stretched over the whole window and replaces it; black only without one.
-    if (haveFrame_) {
+    if (drawnDirect_ && haveFrame_) {
+        // Drawn there already.
+    } else if (haveFrame_) {
         SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
     } else {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

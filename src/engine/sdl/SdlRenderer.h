@@ -46,6 +46,10 @@ struct SdlRendererOptions {
     /// window's logical size: on a high-density screen that is a fraction of its pixels. With a
     /// sink the frames are drawn at the window's size in pixels.
     SoftwareFrameSink softwareFrames;
+    /// Accelerated frames of the window's own size are drawn straight into the window, not
+    /// into a frame texture copied there: a WebGL canvas makes the page wait for the last
+    /// frame's drawing at each switch to a texture (the browser build).
+    bool directFrames = false;
 };
 
 class SdlRenderer : public IRenderer {
@@ -133,6 +137,8 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    bool direct_ = false;       ///< SdlRendererOptions::directFrames, accelerated only
+    bool drawnDirect_ = false;  ///< the frame is drawn into the window itself, target_ unused
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     bool software_ = false; ///< pixels are drawn by SDL's software renderer
