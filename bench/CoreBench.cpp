@@ -112,7 +112,6 @@ void BM_PlacementFromPointerRelease(benchmark::State& state) {
     ui->StartGamePlay(Mode_9X9);
     ui->currentModeSettings.addBombs = false;
     rt.Advance(1.5);
-    Tessel::ShapeContainer& slot = *gp->blockShapeController->allShapeContainers.at(0);
     std::string error;
     for (auto _ : state) {
         state.PauseTiming();
@@ -124,15 +123,13 @@ void BM_PlacementFromPointerRelease(benchmark::State& state) {
         }
         ui->scoreManager->stepMultiplier = 0;
         ui->scoreManager->Score = 0;
-        slot.Reset();
+        gp->blockShapeController->PutShape({false, 0}, "");
         rt.Step(1);
-        engine::GameObject* go = engine::Instantiate(engine::Template{"Shape_Single"}, slot.gameObject());
-        go->name = "Shape_Single";
-        go->transform()->SetLocalScale(engine::Vector3::one() * ui->currentModeSettings.shapeInactiveSize);
-        auto* shape = go->GetComponent<Tessel::BlockShape>();
-        shape->SetSpriteTag("BlockRed");
-        shape->PrepareBlockShape();
-        slot.blockShape = shape;
+        Tessel::BlockShape* shape = gp->blockShapeController->PutShape({false, 0}, "Shape_Single");
+        if (shape) {
+            shape->SetSpriteTag("BlockRed");
+            shape->PrepareBlockShape();
+        }
         rt.Step(1);
         float x = 0, y = 0;
         if (!tessel::app::ShapeDrag::HoldOverCell(rt, {.slot = 0}, 4, 8, x, y, error)) {

@@ -82,15 +82,13 @@ struct SavedTwelve {
         Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
         Tessel::BlockShapesController* shapes = gp->blockShapeController.get();
         if (!pocket || !shapes) return;
-        for (auto& container : shapes->allShapeContainers) {
+        for (size_t i = 0; i < shapes->allShapeContainers.size(); ++i) {
+            const auto& container = shapes->allShapeContainers[i];
             if (!container || !container->blockShape) continue;
-            Tessel::BlockShape* shape = container->blockShape.get();
-            shape->gameObject()->SetParent(pocket->blockParent ? pocket->blockParent->gameObject() : pocket->gameObject(),
-                                           false);
-            shape->isInPocket = true;
-            pocket->blockShape = shape;
-            container->blockShape.reset();
-            pocket->isFree = false;
+            const std::string name = container->blockShape->gameObject()->name;
+            const int turn = container->blockShape->QuarterTurns();
+            shapes->PutShape({false, static_cast<int>(i)}, "");
+            shapes->PutShape({true, 0}, name, turn);
             return;
         }
     }

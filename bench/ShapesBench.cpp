@@ -48,13 +48,8 @@ struct HalfFullBoard {
             for (auto& cell : row)
                 if (rng.Value() < 0.5f) cell->PlaceBlock(nullptr, "BlockGray");
         // A parked shape too: the check then looks at four shapes.
-        if (auto* pocket = Tessel::BlockShapesController::Pocket(); pocket && !pocket->blockShape) {
-            GameObject* go = engine::Instantiate(Template{"Shape_Plus"}, pocket->gameObject());
-            go->name = "Shape_Plus";
-            auto* shape = go->GetComponent<Tessel::BlockShape>();
-            shape->PrepareBlockShape();
-            pocket->blockShape = shape;
-        }
+        if (auto* pocket = Tessel::BlockShapesController::Pocket(); pocket && !pocket->blockShape)
+            supply->PutShape({true, 0}, "Shape_Plus");
         rt.Step(2);
     }
 };

@@ -4,18 +4,6 @@
 #include <cmath>
 #include <iostream>
 
-#include "app/DriveAds.h"
-#include "app/DriveCampaign.h"
-#include "app/DriveCore.h"
-#include "app/DriveGems.h"
-#include "app/DriveLocate.h"
-#include "app/DriveMenus.h"
-#include "app/DriveSave.h"
-#include "app/DriveScreens.h"
-#include "app/DriveSessions.h"
-#include "app/DriveShapes.h"
-#include "app/DriveTutorial.h"
-#include "app/DriveWordsAndSound.h"
 #include "app/QuitSignals.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -261,18 +249,7 @@ void Drive::AddBuiltins() {
         quit_ = true;
         return true;
     });
-    AddWordsAndSoundCommands(*this);
-    AddCoreCommands(*this);
-    AddGemsCommands(*this);
-    AddSaveCommands(*this);
-    AddShapesCommands(*this);
-    AddMenusCommands(*this);
-    AddTutorialCommands(*this);
-    AddScreensCommands(*this);
-    AddAdsCommands(*this);
-    AddCampaignCommands(*this);
-    AddSessionsCommands(*this);
-    AddLocateCommands(*this);
+    AddGameCommands(*this);
 }
 
 std::string Drive::HandleLine(const std::string& line) {

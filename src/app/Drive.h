@@ -87,6 +87,9 @@ private:
     bool quit_ = false;
 };
 
+/// Adds every part of the game's commands to `drive` (each part keeps its own in its file).
+void AddGameCommands(Drive& drive);
+
 /// Runs the drive loop on standard input and output until "quit" or the end of input.
 int RunDrive(engine::Runtime& runtime);
 

@@ -223,9 +223,8 @@ void GamePlay::PerfromRescueAction(unsigned causes) {
     rules::Match* match = ui ? ui->MatchForMove() : nullptr;
     if (!match) return;
     BlockShapesController* shapes = blockShapeController.get();
-    // The match rescues; whether a move is left is asked of the shapes waiting in the tray.
-    const rules::RescueOutcome rescue =
-        match->RescueFor(causes, [shapes](const rules::Board& board) { return !shapes || shapes->MoveLeftOn(board); });
+    // The match rescues, and knows whether its waiting shapes leave a move.
+    const rules::RescueOutcome rescue = match->RescueFor(causes);
     if (!rescue.given) return;
     for (const BlockLine& row : allRows)
         for (const Ref<Block>& cell : row)

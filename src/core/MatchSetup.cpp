@@ -34,8 +34,26 @@ rules::MatchRules MatchRulesOf(const GameModeSettings& mode, bool holesCountAsFi
 
 int MatchCatalogue::Find(bool advancedCatalogue, const std::string& name) const {
     for (size_t i = 0; i < infos.size(); ++i)
-        if (advanced[i] == advancedCatalogue && usable[i] && infos[i].blockShape.name == name) return static_cast<int>(i);
+        if (Listed(i) && advanced[i] == advancedCatalogue && usable[i] && infos[i].blockShape.name == name) return static_cast<int>(i);
     return -1;
+}
+
+int MatchCatalogue::FindTemplate(const std::string& name) const {
+    for (size_t i = 0; i < infos.size(); ++i)
+        if (usable[i] && infos[i].blockShape.name == name) return static_cast<int>(i);
+    return -1;
+}
+
+rules::Held MatchCatalogue::HeldOf(const ShapeInfo& info) const {
+    if (info.shapeName.empty()) return {};
+    const int entry = Find(info.isAdvanceShape, info.shapeName);
+    return entry < 0 ? rules::Held{} : rules::Held{entry, QuarterTurnsOf(info.shapeRotation)};
+}
+
+ShapeInfo MatchCatalogue::InfoOf(const rules::Held& held) const {
+    if (held.Empty() || held.entry >= static_cast<int>(infos.size())) return ShapeInfo(false, "", 0);
+    const size_t e = static_cast<size_t>(held.entry);
+    return ShapeInfo(advanced[e], infos[e].blockShape.name, DegreesOf(held.turn));
 }
 
 bool LoadMatchCatalogue(const GamePlaySettings& settings, const GameModeSettings& mode, MatchCatalogue& out,
@@ -46,7 +64,7 @@ bool LoadMatchCatalogue(const GamePlaySettings& settings, const GameModeSettings
         return false;
     }
     out = {};
-    auto add = [&](const std::vector<BlockShapeInfo>& entries, bool advanced, bool dealt) {
+    auto add = [&](const std::vector<BlockShapeInfo>& entries, bool advanced, bool dealt, bool listed) {
         for (const BlockShapeInfo& e : entries) {
             const auto t = std::find_if(templates->templates.begin(), templates->templates.end(),
                                         [&](const ShapeTemplate& x) { return x.name == e.blockShape.name; });
@@ -57,14 +75,24 @@ bool LoadMatchCatalogue(const GamePlaySettings& settings, const GameModeSettings
             else if (!(shape = rules::Shape::FromGrid(t->rowSize, t->columnSize, t->present, why)))
                 why = "the shape template \"" + t->name + "\": " + why;
             if (!shape && dealt && error.empty()) error = why;
-            out.entries.push_back({shape ? *shape : rules::Shape{}, shape && dealt ? mode.WeightOf(e) : 0});
+            out.entries.push_back({shape ? *shape : rules::Shape{}, shape && dealt ? mode.WeightOf(e) : 0, e.blockShape.name});
             out.infos.push_back(e);
             out.advanced.push_back(advanced);
             out.usable.push_back(shape.has_value());
+            out.listed.push_back(listed);
         }
     };
-    add(settings.standardBlockShapesInfo, false, mode.standardShapeAllowed);
-    add(settings.advancedBlockShapesInfo, true, mode.advancedShapeAllowed);
+    add(settings.standardBlockShapesInfo, false, mode.standardShapeAllowed, true);
+    add(settings.advancedBlockShapesInfo, true, mode.advancedShapeAllowed, true);
+    // Every other template too, with no weight: a tray prepared by hand may hold any shape.
+    std::vector<BlockShapeInfo> others;
+    for (const ShapeTemplate& t : templates->templates)
+        if (std::none_of(out.infos.begin(), out.infos.end(), [&](const BlockShapeInfo& e) { return e.blockShape.name == t.name; })) {
+            BlockShapeInfo e;
+            e.blockShape.name = t.name;
+            others.push_back(e);
+        }
+    add(others, false, false, false);
     return error.empty();
 }
 
@@ -171,13 +199,8 @@ rules::SavedMatch SavedMatchOf(const ProgressData& data, const MatchCatalogue& c
         s.bombs.Set(i);
         s.counter[static_cast<size_t>(i)] = static_cast<int16_t>(std::clamp(bomb.remainCounter, -32768, 32767));
     }
-    auto held = [&](const ShapeInfo& info) -> rules::Held {
-        if (info.shapeName.empty()) return {};
-        const int entry = catalogue.Find(info.isAdvanceShape, info.shapeName);
-        return entry < 0 ? rules::Held{} : rules::Held{entry, QuarterTurnsOf(info.shapeRotation)};
-    };
-    for (const ShapeInfo& info : data.currentShapesInfo) s.tray.push_back(held(info));
-    s.pocket = held(data.pocket);
+    for (const ShapeInfo& info : data.currentShapesInfo) s.tray.push_back(catalogue.HeldOf(info));
+    s.pocket = catalogue.HeldOf(data.pocket);
     s.level = level;
     s.score = data.score;
     s.totalShapesPlaced = data.totalShapesPlaced;

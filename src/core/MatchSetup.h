@@ -11,6 +11,7 @@
 #include "core/GameModeSettings.h"
 #include "core/GamePlaySettings.h"
 #include "core/ProgressData.h"
+#include "core/ShapeInfo.h"
 #include "engine/Random.h"
 #include "rules/Match.h"
 
@@ -43,9 +44,21 @@ struct MatchCatalogue {
     std::vector<bool> advanced;
     /// Entry i's cells could be read from its template (an unreadable one is never dealt or restored).
     std::vector<bool> usable;
+    /// Entry i is in one of the mode's catalogues; the others are the remaining templates, which
+    /// only a tray prepared by hand holds (never dealt, never restored from a save).
+    std::vector<bool> listed;
+    /// Entry i is in one of the mode's catalogues (an entry with no flag is).
+    bool Listed(size_t i) const { return i >= listed.size() || listed[i]; }
 
     /// The entry of that catalogue and name, or -1.
     int Find(bool advancedCatalogue, const std::string& name) const;
+    /// The entry a shape of this template is, its catalogues' first, or -1.
+    int FindTemplate(const std::string& name) const;
+    /// A saved slot as the match holds it: the entry its name and catalogue flag pick, turned
+    /// to its saved rotation; empty for an empty slot or a name the catalogue has not.
+    rules::Held HeldOf(const ShapeInfo& info) const;
+    /// The saved form of what waits in a slot: (false, "", 0) for nothing.
+    ShapeInfo InfoOf(const rules::Held& held) const;
 };
 
 /// Cells of the tray: the game's three slots.

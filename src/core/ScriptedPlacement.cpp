@@ -70,7 +70,7 @@ bool ScriptedPlacement::Place(const std::vector<XYstruct>& cells, const std::str
 }
 
 ScriptedPlacement::Result ScriptedPlacement::Apply(const std::vector<Block*>& cells, const SpriteRef& sprite,
-                                                  const std::string& spriteTag) {
+                                                  const std::string& spriteTag, const rules::From* from) {
     Result result;
     GamePlay* gp = GamePlay::Existing();
     GamePlayUI* ui = GamePlayUI::Existing();
@@ -83,7 +83,7 @@ ScriptedPlacement::Result ScriptedPlacement::Apply(const std::vector<Block*>& ce
         if (b && b->RowId >= 0 && b->RowId < n && b->ColumnId >= 0 && b->ColumnId < n) landing.Set(rules::Bits::Index(b->RowId, b->ColumnId));
     // The match decides the move (lines, points, multipliers, the count of moves and the bombs
     // it brings); the board shows it.
-    const rules::MoveOutcome move = match->PlaceCells(landing);
+    const rules::MoveOutcome move = from ? match->Place(*from, landing) : match->PlaceCells(landing);
     if (!move.placed) return result;
     ui->SetLastMove(move);
     result.placed = true;

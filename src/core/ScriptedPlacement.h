@@ -9,8 +9,11 @@
 
 #include "core/XYstruct.h"
 #include "engine/Media.h"
+#include "rules/Match.h"
 
 namespace Tessel {
+
+namespace rules = ::tessel::rules;
 
 class Block;
 
@@ -30,8 +33,10 @@ public:
                       std::string& error);
     /// The placement itself, shared with the release of a dragged shape: blocks showing `sprite`
     /// land on `cells` (free cells of the running game, each once), and the lines they complete
-    /// are cleared and scored as the rules decide. Raises no event.
-    static Result Apply(const std::vector<Block*>& cells, const engine::SpriteRef& sprite, const std::string& spriteTag);
+    /// are cleared and scored as the rules decide. Raises no event. With `from`, the cells are
+    /// those of the shape the match holds there, and the match takes it off the tray.
+    static Result Apply(const std::vector<Block*>& cells, const engine::SpriteRef& sprite, const std::string& spriteTag,
+                        const rules::From* from = nullptr);
 };
 
 }  // namespace Tessel

@@ -84,12 +84,8 @@ void Match::Restore(const SavedMatch& saved) {
     FreshBag();
     for (size_t i = 0; i < tray_.size(); ++i) tray_[i] = i < saved.tray.size() ? saved.tray[i] : Held{};
     pocket_ = saved.pocket;
-    auto valid = [this](Held& h) {
-        if (h.entry >= static_cast<int>(catalogue_.size())) h = {};
-        h.turn &= 3;
-    };
-    for (Held& h : tray_) valid(h);
-    valid(pocket_);
+    for (Held& h : tray_) Valid(h);
+    Valid(pocket_);
     remaining_ = rules_.timed ? std::clamp(saved.remainingTime, 0.0f, rules_.initialTime) : 0;
 }
 
@@ -123,9 +119,7 @@ void Match::Retune(const MatchRules& rules) {
 }
 
 MoveOutcome Match::Place(From from, int row, int column) {
-    Held* held = from.pocket ? &pocket_
-                 : from.slot >= 0 && from.slot < static_cast<int>(tray_.size()) ? &tray_[static_cast<size_t>(from.slot)]
-                                                                                   : nullptr;
+    Held* held = At(from);
     if (!held || held->Empty()) return {};
     const ShapeTurn& turn = catalogue_[static_cast<size_t>(held->entry)].shape.Turn(held->turn);
     if (row < 0 || column < 0 || row + turn.height > board_.Size() || column + turn.width > board_.Size() ||
@@ -133,6 +127,45 @@ MoveOutcome Match::Place(From from, int row, int column) {
         return {};
     *held = {};
     return PlaceCells(turn.mask.Up(Bits::Index(row, column)));
+}
+
+Held* Match::At(From from) {
+    if (from.pocket) return &pocket_;
+    return from.slot >= 0 && from.slot < static_cast<int>(tray_.size()) ? &tray_[static_cast<size_t>(from.slot)] : nullptr;
+}
+
+void Match::Valid(Held& h) const {
+    if (h.entry < 0 || h.entry >= static_cast<int>(catalogue_.size())) h = {};
+    h.turn &= 3;
+}
+
+Held Match::HeldAt(From from) const {
+    Held* held = const_cast<Match*>(this)->At(from);
+    return held ? *held : Held{};
+}
+
+void Match::SetHeld(From from, Held held) {
+    Valid(held);
+    if (Held* at = At(from)) *at = held;
+}
+
+int Match::TurnHeld(From from, int quarters) {
+    Held* held = At(from);
+    if (!held || held->Empty()) return -1;
+    held->turn = ((held->turn + quarters) % 4 + 4) % 4;
+    return held->turn;
+}
+
+MoveOutcome Match::Place(From from, const Bits& cells) {
+    const Held held = HeldAt(from);
+    if (held.Empty() || !cells.Any()) return {};
+    const ShapeTurn& turn = catalogue_[static_cast<size_t>(held.entry)].shape.Turn(held.turn);
+    if (!turn.mask.Any()) return {};
+    // The box's corner from the first cell of each: the shape's first cell is on its top row.
+    const int first = turn.mask.First(), at = cells.First();
+    const int row = at / kStride - first / kStride, column = at % kStride - first % kStride;
+    if (row < 0 || column < 0 || (turn.mask.Up(Bits::Index(row, column)) ^ cells).Any()) return {};
+    return Place(from, row, column);
 }
 
 MoveOutcome Match::PlaceCells(const Bits& cells) {

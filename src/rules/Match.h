@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "rules/Board.h"
@@ -47,8 +48,12 @@ struct MatchRules {
 
 /// A catalogue entry the match can deal: its cells and its weight (0 or less: never dealt).
 struct MatchEntry {
+    MatchEntry(Shape shape_ = {}, int weight_ = 0, std::string name_ = {})
+        : shape(std::move(shape_)), weight(weight_), name(std::move(name_)) {}
     Shape shape;
     int weight = 0;
+    /// The template whoever shows the game makes the shape from.
+    std::string name;
 };
 
 /// Where the match's draws come from. Every draw (a shuffle of the bag, a dealt shape's turn,
@@ -177,6 +182,25 @@ public:
     /// A bomb on a random cell as a move brings one (PickBombCell); the cell, or -1 when no
     /// row has room for one.
     int PlaceRandomBomb();
+    /// The shape waiting at `from` put down on `cells`, which must be its blocks as it stands
+    /// (its turn) somewhere on the board: the move of a dragged shape let go over the board.
+    /// Nothing happens (placed false) when the cells are not that shape's or not all free.
+    MoveOutcome Place(From from, const Bits& cells);
+    /// Turns the shape waiting at `from` by `quarters` clockwise quarter turns (no move); its
+    /// turn after, or -1 when nothing waits there.
+    int TurnHeld(From from, int quarters);
+    /// Puts `held` at `from` by hand (a prepared tray, a saved slot, a forced shape; no move and
+    /// no draw); an entry the catalogue does not have leaves the place empty.
+    void SetHeld(From from, Held held);
+    /// What waits at `from`; an empty Held off the tray.
+    Held HeldAt(From from) const;
+    /// The bag's next shape (refilled and shuffled when empty), turned at random: what a refill
+    /// deals a slot. None when the catalogue has nothing of positive weight.
+    Held Deal();
+    /// The catalogue has something to deal.
+    bool CanDeal() const { return !bag_.Pool().empty(); }
+    /// The bag: the pool it is refilled from, and what is left to deal, front first.
+    const ShapeBag& Bag() const { return bag_; }
     /// Puts a lone tray shape into the free pocket; false when the pocket is taken or
     /// `slot` holds nothing. Counts as a move for the bombs.
     bool Park(int slot, MoveOutcome* outcome = nullptr);
@@ -256,7 +280,8 @@ private:
 
     void FreshBag();
     void RefillBag();
-    Held Deal();
+    Held* At(From from);
+    void Valid(Held& held) const;
     void Moved(bool parked, MoveOutcome* outcome);
     bool MoveLeft() const;
     bool OnBoard(int cell) const { return cell >= 0 && cell < Bits::kSize && board_.geometry->all.Test(cell); }

@@ -27,6 +27,8 @@ public:
     /// The next catalogue entry (refilled first from `random` when empty); -1 with an empty pool.
     int Deal(RandomSource& random);
     const std::vector<int>& Pool() const { return pool_; }
+    /// What is left to deal, front first.
+    std::vector<int> Upcoming() const { return {upcoming_.begin() + static_cast<std::ptrdiff_t>(next_), upcoming_.end()}; }
 
 private:
     std::vector<int> pool_;

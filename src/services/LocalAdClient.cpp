@@ -1,7 +1,6 @@
 #include "services/LocalAdClient.h"
 
 #include "engine/Component.h"
-#include "engine/Scene.h"
 #include "services/LocalAdvertCard.h"
 #include "services/LocalRewardedAd.h"
 
@@ -21,7 +20,4 @@ bool LocalAdClient::IsShowing() const {
     return card && card->IsShowing();
 }
 
-LocalAdvertCard* LocalAdClient::Card() {
-    engine::Scene* scene = engine::Scene::Current();
-    return scene ? scene->FindObjectOfType<LocalAdvertCard>(true) : nullptr;
-}
+LocalAdvertCard* LocalAdClient::Card() { return LocalAdvertCard::OnScreen(); }

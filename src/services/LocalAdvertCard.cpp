@@ -5,15 +5,20 @@
 
 #include "engine/GameObject.h"
 #include "engine/RectTransform.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/ui/Graphic.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/UIFeedback.h"
-#include "services/LocalRewardedAd.h"
 #include "utils/InputManager.h"
 
-void LocalAdvertCard::Present(std::shared_ptr<LocalRewardedAd> ad, float seconds) {
-    playing = std::move(ad);
+LocalAdvertCard* LocalAdvertCard::OnScreen() {
+    engine::Scene* scene = engine::Scene::Current();
+    return scene ? scene->FindObjectOfType<LocalAdvertCard>(true) : nullptr;
+}
+
+void LocalAdvertCard::Present(std::function<void()> earn, float seconds) {
+    playing = std::move(earn);
     remaining = std::max(0.0f, seconds);
     duration = remaining;
     shownSeconds = -1;
@@ -48,11 +53,11 @@ void LocalAdvertCard::OnCloseButtonPressed() {
 
 void LocalAdvertCard::Finish(bool watched) {
     // The card is gone before the reward lands, so whatever the reward opens is not hidden by it.
-    std::shared_ptr<LocalRewardedAd> ad = std::move(playing);
-    playing.reset();
+    std::function<void()> earn = std::move(playing);
+    playing = nullptr;
     remaining = 0;
     gameObject()->SetActive(false);
-    if (watched && ad) ad->Earn();
+    if (watched && earn) earn();
 }
 
 void LocalAdvertCard::ShowCountdown() {

@@ -1,7 +1,7 @@
 #pragma once
 // The full-screen card a local advert plays on: a title, a countdown and a close button.
 // The countdown runs in real time, so a paused game does not stop it.
-#include <memory>
+#include <functional>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -10,7 +10,6 @@ namespace engine {
 class RectTransform;
 class Text;
 }
-class LocalRewardedAd;
 
 class LocalAdvertCard : public engine::Component {
 public:
@@ -19,8 +18,12 @@ public:
     /// The bar that fills as the advert plays (its right anchor moves from 0 to 1).
     engine::Ref<engine::RectTransform> progressFill;
 
-    /// Shows the card playing `ad` for `seconds`.
-    void Present(std::shared_ptr<LocalRewardedAd> ad, float seconds);
+    /// The scene's advert card, or null when the scene has none.
+    static LocalAdvertCard* OnScreen();
+
+    /// Shows the card playing an advert for `seconds`; `earn` runs when it is watched to its end
+    /// (it holds the advert, so the advert lives as long as it plays).
+    void Present(std::function<void()> earn, float seconds);
     /// Whether an advert is playing on the card.
     bool IsShowing() const { return playing != nullptr; }
     /// Seconds left of the advert playing (0 when none).
@@ -38,7 +41,7 @@ private:
     void Finish(bool watched);
     void ShowCountdown();
 
-    std::shared_ptr<LocalRewardedAd> playing;
+    std::function<void()> playing;
     float remaining = 0;
     float duration = 0;
     int shownSeconds = -1;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Component.h"
-#include "services/LocalAdClient.h"
 #include "services/LocalAdvertCard.h"
 
 LocalRewardedAd::LocalRewardedAd(engine::Component* host, std::shared_ptr<const AdsSettings> settings,
@@ -32,10 +31,10 @@ void LocalRewardedAd::Load(const AdRequest& request) {
 
 void LocalRewardedAd::Show() {
     if (state != State::Loaded) return;
-    LocalAdvertCard* card = LocalAdClient::Card();
+    LocalAdvertCard* card = LocalAdvertCard::OnScreen();
     if (!card || card->IsShowing()) return;
     state = State::Shown;
-    card->Present(shared_from_this(), settings->advertSeconds);
+    card->Present([ad = shared_from_this()] { ad->Earn(); }, settings->advertSeconds);
 }
 
 void LocalRewardedAd::Earn() {

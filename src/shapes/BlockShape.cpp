@@ -206,7 +206,16 @@ void BlockShape::ToBaseImage() { ChangeImage(baseImage); }
 
 // --- Turning ---------------------------------------------------------------------------------
 
+void BlockShape::TurnInMatch(int quarters) {
+    BlockShapesController* supply = Supply();
+    GamePlayUI* ui = GamePlayUI::Existing();
+    tessel::rules::Match* match = ui ? ui->match() : nullptr;
+    if (const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt; from && match)
+        match->TurnHeld(*from, quarters);
+}
+
 void BlockShape::Rotate() {
+    TurnInMatch(1);
     Transform* t = transform();
     if (baseRotation == Vector3{-1, -1, -1}) baseRotation = {0, 0, t->worldRotationZ()};
     Vector3 e = t->localEulerAngles();
@@ -223,9 +232,12 @@ void BlockShape::Rotate() {
 
 void BlockShape::ResetRotation() {
     if (baseRotation == Vector3{-1, -1, -1}) return;
+    const int before = QuarterTurns();
     rotated = 0;
     transform()->SetWorldRotationZ(baseRotation.z);
     ResetBlocksRotation();
+    // Back to the orientation it had before the first turn, whatever turned it since.
+    TurnInMatch(QuarterTurns() - before);
     baseRotation = {-1, -1, -1};
 }
 
@@ -358,20 +370,12 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
 }
 
 void BlockShape::DropIntoPocket() {
-    ShapePocket* p = pocket.get();
     BlockShapesController* supply = Supply();
-    if (ShapeContainer* slot = GetComponentInParent<ShapeContainer>(); slot && slot->blockShape.get() == this)
-        slot->blockShape.reset();
-    p->blockShape = this;
-    gameObject()->SetParent(p->gameObject(), true);
-    if (supply) supply->CheckBlockShapeCanPlaced();
-    p->isFree = false;
-    isInPocket = true;
-    // Parking is a move for the bombs and the save, not a placed shape.
-    if (GamePlayUI* ui = GamePlayUI::Existing()) {
-        if (tessel::rules::Match* match = ui->MatchForMove()) ui->SetLastMove(match->ParkMove());
-        ui->OnShapePlaced();
-    }
+    const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt;
+    // The match parks the shape (a move for the bombs and the save, not a placed shape).
+    if (!from || from->pocket || !supply->ParkShape(from->slot)) return;
+    supply->CheckBlockShapeCanPlaced();
+    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
 }
 
 void BlockShape::CheckForShapeRotation() {
@@ -384,6 +388,8 @@ void BlockShape::CheckForShapeRotation() {
 void BlockShape::ResetShapeWithAddRotation() {
     const float z = transform()->localEulerAngles().z;
     if (InputManager* gate = InputManager::Instance()) gate->DisableTouchForDelay(kTapTurnTime);
+    // The match turns it at once; the screen catches up over the turn's tween.
+    TurnInMatch(1);
     Ref<BlockShape> self(this);
     TSTweenExtentions::LocalRotationToZ(transform(), z - 90, kTapTurnTime)->OnComplete([self] {
         if (!self) return;
@@ -483,8 +489,13 @@ bool BlockShape::TryPlacingShape() {
         hits.push_back(b);
     }
     if (hits.empty()) return false;
+    // The match takes the shape it holds where this one waits; a shape of no slot places nothing.
+    BlockShapesController* supply = Supply();
+    const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt;
+    if (!from) return false;
     // Without a theme sprite for the tag the blocks show the template's own sprite.
-    const ScriptedPlacement::Result placed = ScriptedPlacement::Apply(hits, thisBlockSprite ? thisBlockSprite : baseImage, spriteTag);
+    const ScriptedPlacement::Result placed =
+        ScriptedPlacement::Apply(hits, thisBlockSprite ? thisBlockSprite : baseImage, spriteTag, &*from);
     stepadded = placed.linesCompleted >= 1;
     return placed.placed;
 }

@@ -126,6 +126,8 @@ private:
     void StopHighlight();
     void StopHighlight(const std::vector<engine::Ref<Block>>& excludingList);
     void CheckForShapeRotation();
+    /// The match turns the shape it holds where this one waits.
+    void TurnInMatch(int quarters);
     void ResetShapeWithAddRotation();
 
     /// The pointer's screen position in world units at depth 0.

@@ -18,7 +18,6 @@
 #include "services/GAManager.h"
 #include "profile/ProfileManager.h"
 #include "rules/Fits.h"
-#include "rules/ShapeBag.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/ShapeContainer.h"
@@ -49,12 +48,6 @@ const Vector2 kHandOffset{60, -60};
 /// Opacity of a waiting shape that fits nowhere.
 constexpr float kStuckAlpha = 0.5f;
 
-float NormalisedDegrees(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    if (d < 0) d += 360.0f;
-    return std::fabs(d - 360.0f) < 1e-3f ? 0.0f : d;
-}
-
 GameMode CurrentMode() {
     GamePlayUI* ui = GamePlayUI::Existing();
     return ui ? ui->currentGameMode : Mode_9X9;
@@ -65,7 +58,26 @@ const GameModeSettings* ModeSettings() {
     return ui ? &ui->currentModeSettings : nullptr;
 }
 
+const MatchCatalogue* Catalogue() {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    return ui && ui->match() ? &ui->matchCatalogue() : nullptr;
+}
+
+/// The match with the mode's numbers as they stand now, or none.
+rules::Match* MatchNow() {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    return ui ? ui->MatchForMove() : nullptr;
+}
+
 }  // namespace
+
+std::vector<Template> BagTemplates::List() const {
+    std::vector<Template> out;
+    const rules::Match* match = RunningMatch();
+    if (!match) return out;
+    for (int entry : entries_(*match)) out.push_back(Template{match->Entry(entry).name});
+    return out;
+}
 
 // --- Life ------------------------------------------------------------------------------------
 
@@ -85,13 +97,12 @@ ShapePocket* BlockShapesController::Pocket() {
     return s ? s->FindObjectOfType<ShapePocket>(true) : nullptr;
 }
 
-// --- Pool and bag ----------------------------------------------------------------------------
+// --- What the match dealt -------------------------------------------------------------------
 
 void BlockShapesController::PrepareShapeContainer(std::shared_ptr<const ProgressData> progressData) {
     const GameModeSettings* mode = ModeSettings();
     shapeInactiveScale = Vector3::one() * (mode ? mode->shapeInactiveSize : 0.5f);
     PrepareShapePool();
-    PrepareUpcomingShapes();
     if (!progressData) {
         FillAllShapeContainers();
         return;
@@ -102,56 +113,36 @@ void BlockShapesController::PrepareShapeContainer(std::shared_ptr<const Progress
 
 void BlockShapesController::PrepareShapePool() {
     if (hasInitialized) return;
-    GamePlayUI* ui = GamePlayUI::Existing();
-    const GameModeSettings* mode = ModeSettings();
-    if (!ui || !mode) return;
-    auto add = [this, mode](const std::vector<BlockShapeInfo>& catalogue, bool advanced) {
-        std::vector<int> weights;
-        for (const BlockShapeInfo& entry : catalogue) {
-            weights.push_back(mode->WeightOf(entry));
-            origins_[entry.blockShape.name] = Origin{entry.blockSpriteTag, advanced};
-        }
-        for (int i : rules::WeightedPool(weights)) blockShapesPool.push_back(catalogue[static_cast<size_t>(i)].blockShape);
-    };
-    if (mode->standardShapeAllowed) add(ui->GetStandardBlockShapesInfo(), false);
-    if (mode->advancedShapeAllowed) add(ui->GetAdvancedBlockShapesInfo(), true);
-    if (blockShapesPool.empty())
+    const rules::Match* match = RunningMatch();
+    if (!match) return;
+    if (!match->CanDeal())
         std::fprintf(stderr, "tessel: the %s catalogues give no shape of positive weight; the tray stays empty\n",
                      GameModeName(CurrentMode()).c_str());
     hasInitialized = true;
 }
 
-void BlockShapesController::PrepareUpcomingShapes() {
-    upcomingBlockShapes.insert(upcomingBlockShapes.end(), blockShapesPool.begin(), blockShapesPool.end());
-    Rng rng = Random::MakeGenerator(kShuffleStreams + shuffles_++);
-    rules::RandomFrom<Rng> random(rng);
-    rules::Shuffle(upcomingBlockShapes, random);
-}
-
-BlockShape* BlockShapesController::MakeShape(const Template& shapeTemplate, float degrees) {
-    GameObject* go = engine::Instantiate(shapeTemplate, gameObject());
+BlockShape* BlockShapesController::MakeShape(const rules::Held& held) {
+    const MatchCatalogue* catalogue = Catalogue();
+    if (held.Empty() || !catalogue || held.entry >= static_cast<int>(catalogue->infos.size())) return nullptr;
+    const size_t e = static_cast<size_t>(held.entry);
+    const BlockShapeInfo& info = catalogue->infos[e];
+    GameObject* go = engine::Instantiate(info.blockShape, gameObject());
     BlockShape* shape = go ? go->GetComponent<BlockShape>() : nullptr;
     if (!shape) {
         if (go) engine::DestroyImmediate(go);
         return nullptr;
     }
-    go->name = shapeTemplate.name;
-    go->transform()->SetLocalEulerAngles({0, 0, degrees});
-    if (auto it = origins_.find(shapeTemplate.name); it != origins_.end()) {
-        shape->SetSpriteTag(it->second.spriteTag);
-        shape->isAdvanceShape = it->second.advanced;
-    }
+    go->name = info.blockShape.name;
+    go->transform()->SetLocalEulerAngles({0, 0, DegreesOf(held.turn)});
+    // The entry says which catalogue it came from, whatever the mode deals now.
+    shape->SetSpriteTag(info.blockSpriteTag);
+    shape->isAdvanceShape = catalogue->advanced[e];
     return shape;
 }
 
 BlockShape* BlockShapesController::GetBlockShape() {
-    if (blockShapesPool.empty()) return nullptr;
-    if (upcomingBlockShapes.empty()) PrepareUpcomingShapes();
-    const Template next = upcomingBlockShapes.front();
-    Rng turn = Random::MakeGenerator(kTurnStreams + deals_++);
-    const int quarter = turn.Range(0, 4);
-    upcomingBlockShapes.erase(upcomingBlockShapes.begin());
-    return MakeShape(next, 90.0f * static_cast<float>(quarter));
+    rules::Match* match = MatchNow();
+    return match ? MakeShape(match->Deal()) : nullptr;
 }
 
 // --- Filling the tray ------------------------------------------------------------------------
@@ -167,117 +158,171 @@ void BlockShapesController::Slide(BlockShape* shape, RectTransform* parent, floa
     TSTweenExtentions::AnchorX(rt, 0, time)->SetDelay(delay)->SetEase(Ease::EaseOut);
 }
 
+int BlockShapesController::SlotOf(const ShapeContainer* container) const {
+    for (size_t i = 0; i < allShapeContainers.size(); ++i)
+        if (allShapeContainers[i].get() == container) return static_cast<int>(i);
+    return -1;
+}
+
+void BlockShapesController::Show(ShapeContainer* container, int slot, float fromX, float time, float delay) {
+    const rules::Match* match = RunningMatch();
+    if (!match || !container || container->blockShape || !container->blockParent) return;
+    BlockShape* shape = MakeShape(match->HeldAt({false, slot}));
+    if (!shape) return;
+    container->blockShape = shape;
+    Slide(shape, container->blockParent.get(), fromX, time, delay);
+}
+
 void BlockShapesController::FillAllShapeContainers() {
     for (auto& container : allShapeContainers) FillShapeInContainer(container.get());
 }
 
 void BlockShapesController::FillShapeInContainer(ShapeContainer* container) {
-    if (!container || container->blockShape || !container->blockParent) return;
-    BlockShape* shape = GetBlockShape();
-    if (!shape) return;
-    container->blockShape = shape;
-    Slide(shape, container->blockParent.get(), kDealFrom, kDealTime, kDealDelay);
+    Show(container, SlotOf(container), kDealFrom, kDealTime, kDealDelay);
 }
 
 void BlockShapesController::FillLastShapeContainer() {
     if (allShapeContainers.empty()) return;
-    ShapeContainer* last = allShapeContainers.back().get();
-    if (!last || last->blockShape || !last->blockParent) return;
-    BlockShape* shape = GetBlockShape();
-    if (!shape) return;
-    last->blockShape = shape;
-    Slide(shape, last->blockParent.get(), kLastFrom, kLastTime, kLastDelay);
+    Show(allShapeContainers.back().get(), static_cast<int>(allShapeContainers.size()) - 1, kLastFrom, kLastTime, kLastDelay);
 }
 
 void BlockShapesController::UpdateShapeContainers() {
-    const bool anyShape = std::any_of(allShapeContainers.begin(), allShapeContainers.end(),
-                                      [](const Ref<ShapeContainer>& c) { return c && c->blockShape; });
-    const GameModeSettings* mode = ModeSettings();
-    if (!anyShape)
-        FillAllShapeContainers();
-    else if (mode && mode->alwaysKeepFilled)
-        ReorderShapeContainer();
+    if (rules::Match* match = MatchNow()) {
+        const std::vector<rules::Held>& tray = match->Tray();
+        const bool anyShape = std::any_of(tray.begin(), tray.end(), [](const rules::Held& h) { return !h.Empty(); });
+        if (!anyShape) {
+            match->Refill();
+            FillAllShapeContainers();
+        } else if (match->Rules().alwaysKeepFilled) {
+            ReorderShapeContainer();
+        }
+    }
     Invoke("CheckAllShapesCanbePlaced", kCheckDelay, [this] { CheckAllShapesCanbePlaced(); });
 }
 
 void BlockShapesController::ReorderShapeContainer() {
-    ShapeContainer* empty = nullptr;
-    int e = -1;
-    for (int i = 0; i < static_cast<int>(allShapeContainers.size()); ++i) {
-        ShapeContainer* c = allShapeContainers[static_cast<size_t>(i)].get();
+    rules::Match* match = MatchNow();
+    if (!match) return;
+    const rules::RefillOutcome refill = match->Refill();
+    const size_t n = std::min(allShapeContainers.size(), match->Tray().size());
+    std::vector<Ref<BlockShape>> was(n);
+    for (size_t i = 0; i < n; ++i)
+        if (ShapeContainer* c = allShapeContainers[i].get()) was[i] = c->blockShape;
+    // The shapes follow the match: each to the slot it closed up to, the dealt slot left for its new one.
+    for (size_t k = 0; k < n; ++k) {
+        ShapeContainer* c = allShapeContainers[k].get();
         if (!c) continue;
-        if (c->blockShape && empty) {
-            BlockShape* shape = c->blockShape.get();
-            shape->gameObject()->SetParent(empty->blockParent->gameObject(), true);
-            empty->blockShape = shape;
-            c->blockShape.reset();
-            // A shape in the player's hand changes slot now and flies there when let go.
-            if (!shape->shouldDrag)
-                TSTweenExtentions::AnchorX(shape->rectTransform(), 0, kCloseUpTime)->SetDelay(kCloseUpDelay)->SetEase(Ease::EaseOut);
-            empty = nullptr;
-            i = e;
-        } else if (!c->blockShape && !empty) {
-            empty = c;
-            e = i;
-        }
+        const size_t from = static_cast<size_t>(refill.cameFrom[k]);
+        const bool waits = !match->Tray()[k].Empty() && !refill.dealt[k] && from < n;
+        BlockShape* shape = waits ? was[from].get() : nullptr;
+        c->blockShape = shape;
+        if (!shape || from == k) continue;
+        shape->gameObject()->SetParent(c->blockParent->gameObject(), true);
+        // A shape in the player's hand changes slot now and flies there when let go.
+        if (!shape->shouldDrag)
+            TSTweenExtentions::AnchorX(shape->rectTransform(), 0, kCloseUpTime)->SetDelay(kCloseUpDelay)->SetEase(Ease::EaseOut);
     }
     FillLastShapeContainer();
 }
 
 // --- Saving and restoring --------------------------------------------------------------------
 
-ShapeInfo BlockShapesController::InfoOf(const BlockShape* shape) {
-    if (!shape) return ShapeInfo(false, "", 0);
-    return ShapeInfo(shape->isAdvanceShape, shape->gameObject()->name,
-                     NormalisedDegrees(shape->transform()->localEulerAngles().z));
-}
-
 std::vector<ShapeInfo> BlockShapesController::GetCurrentShapesInfo() const {
     std::vector<ShapeInfo> out;
+    const rules::Match* match = RunningMatch();
+    const MatchCatalogue* catalogue = Catalogue();
     out.reserve(allShapeContainers.size());
-    for (const auto& c : allShapeContainers) out.push_back(InfoOf(c ? c->blockShape.get() : nullptr));
+    for (size_t i = 0; i < allShapeContainers.size(); ++i)
+        out.push_back(match && catalogue ? catalogue->InfoOf(match->HeldAt({false, static_cast<int>(i)})) : ShapeInfo(false, "", 0));
     return out;
 }
 
 ShapeInfo BlockShapesController::GetPocketShapeInfo() const {
-    ShapePocket* p = Pocket();
-    return InfoOf(p ? p->blockShape.get() : nullptr);
+    const rules::Match* match = RunningMatch();
+    const MatchCatalogue* catalogue = Catalogue();
+    return match && catalogue ? catalogue->InfoOf(match->Pocket()) : ShapeInfo(false, "", 0);
 }
 
 BlockShape* BlockShapesController::RestoreShape(const ShapeInfo& info) {
-    if (info.shapeName.empty()) return nullptr;
-    GamePlayUI* ui = GamePlayUI::Existing();
-    if (!ui) return nullptr;
-    const std::vector<BlockShapeInfo> catalogue =
-        info.isAdvanceShape ? ui->GetAdvancedBlockShapesInfo() : ui->GetStandardBlockShapesInfo();
-    const auto entry = std::find_if(catalogue.begin(), catalogue.end(),
-                                    [&](const BlockShapeInfo& e) { return e.blockShape.name == info.shapeName; });
-    if (entry == catalogue.end()) return nullptr;
-    BlockShape* shape = MakeShape(entry->blockShape, info.shapeRotation);
+    const MatchCatalogue* catalogue = Catalogue();
+    return catalogue ? MakeShape(catalogue->HeldOf(info)) : nullptr;
+}
+
+std::optional<rules::From> BlockShapesController::FromOf(const BlockShape* shape) const {
+    if (!shape) return std::nullopt;
+    ShapePocket* p = Pocket();
+    if (p && p->blockShape.get() == shape) return rules::From{true, 0};
+    for (size_t i = 0; i < allShapeContainers.size(); ++i)
+        if (allShapeContainers[i] && allShapeContainers[i]->blockShape.get() == shape) return rules::From{false, static_cast<int>(i)};
+    return std::nullopt;
+}
+
+BlockShape* BlockShapesController::PutShape(rules::From where, const std::string& name, int turn) {
+    rules::Match* match = MatchNow();
+    const MatchCatalogue* catalogue = Catalogue();
+    if (!match || !catalogue) return nullptr;
+    ShapePocket* p = where.pocket ? Pocket() : nullptr;
+    ShapeContainer* c = !where.pocket && where.slot >= 0 && where.slot < static_cast<int>(allShapeContainers.size())
+                            ? allShapeContainers[static_cast<size_t>(where.slot)].get()
+                            : nullptr;
+    if (!p && !c) return nullptr;
+    const int entry = name.empty() ? -1 : catalogue->FindTemplate(name);
+    match->SetHeld(where, entry < 0 ? rules::Held{} : rules::Held{entry, turn});
+    Ref<BlockShape>& view = p ? p->blockShape : c->blockShape;
+    if (view) engine::Destroy(view->gameObject());
+    view.reset();
+    BlockShape* shape = MakeShape(match->HeldAt(where));
     if (!shape) return nullptr;
-    // The saved slot says which catalogue it came from, whatever the mode deals now.
-    shape->SetSpriteTag(entry->blockSpriteTag);
-    shape->isAdvanceShape = info.isAdvanceShape;
+    RectTransform* parent = p ? p->blockParent.get() : c->blockParent.get();
+    shape->gameObject()->SetParent(parent ? parent->gameObject() : (p ? p->gameObject() : c->gameObject()), false);
+    shape->transform()->SetLocalScale(shapeInactiveScale);
+    shape->PrepareBlockShape();
+    view = shape;
+    if (p) {
+        p->isFree = false;
+        shape->isInPocket = true;
+    }
     return shape;
 }
 
+bool BlockShapesController::ParkShape(int slot) {
+    GamePlayUI* ui = GamePlayUI::Existing();
+    rules::Match* match = ui ? ui->MatchForMove() : nullptr;
+    ShapePocket* p = Pocket();
+    if (!match || !p || slot < 0 || slot >= static_cast<int>(allShapeContainers.size())) return false;
+    ShapeContainer* c = allShapeContainers[static_cast<size_t>(slot)].get();
+    BlockShape* shape = c ? c->blockShape.get() : nullptr;
+    rules::MoveOutcome move;
+    if (!shape || !match->Park(slot, &move)) return false;
+    ui->SetLastMove(move);
+    c->blockShape.reset();
+    p->blockShape = shape;
+    shape->gameObject()->SetParent(p->gameObject(), true);
+    p->isFree = false;
+    shape->isInPocket = true;
+    return true;
+}
+
 void BlockShapesController::RestoreShapes(const std::vector<ShapeInfo>& currentShapesInfo, const ShapeInfo& pocketInfo) {
-    // A saved tray longer than this one keeps only the slots that exist.
-    const size_t slots = std::min(currentShapesInfo.size(), allShapeContainers.size());
-    for (size_t i = 0; i < slots; ++i) {
+    rules::Match* match = MatchNow();
+    const MatchCatalogue* catalogue = Catalogue();
+    if (!match || !catalogue) return;
+    // The match holds what the saved slots name; a saved tray longer than this one keeps only
+    // the slots that exist, and a slot already showing a shape keeps it.
+    for (size_t i = 0; i < allShapeContainers.size(); ++i) {
         ShapeContainer* container = allShapeContainers[i].get();
         if (!container || container->blockShape || !container->blockParent) continue;
-        if (BlockShape* shape = RestoreShape(currentShapesInfo[i])) {
-            container->blockShape = shape;
-            Slide(shape, container->blockParent.get(), kRestoreFrom, kDealTime, kDealDelay);
-        }
+        match->SetHeld({false, static_cast<int>(i)}, i < currentShapesInfo.size() ? catalogue->HeldOf(currentShapesInfo[i]) : rules::Held{});
+        Show(container, static_cast<int>(i), kRestoreFrom, kDealTime, kDealDelay);
     }
     ShapePocket* p = Pocket();
-    if (p && !p->blockShape && p->blockParent)
-        if (BlockShape* shape = RestoreShape(pocketInfo)) {
+    if (p && !p->blockShape && p->blockParent) {
+        match->SetHeld({true, 0}, catalogue->HeldOf(pocketInfo));
+        if (BlockShape* shape = MakeShape(match->Pocket())) {
             p->blockShape = shape;
             Slide(shape, p->blockParent.get(), kRestoreFrom, kDealTime, kDealDelay);
         }
+    }
     CheckBlockShapeCanPlaced();
     // A game saved just before it ended (the window closed during the game-over wait) comes
     // back with no move left: the full check, once the shapes are in, ends it properly
@@ -297,8 +342,6 @@ void BlockShapesController::OnShapePlacedEvent() {
 
 void BlockShapesController::ResetGame() {
     StopAllHints();
-    blockShapesPool.clear();
-    upcomingBlockShapes.clear();
     if (ShapePocket* p = Pocket()) p->Reset();
     for (auto& c : allShapeContainers)
         if (c) c->Reset();
@@ -308,59 +351,23 @@ void BlockShapesController::ResetGame() {
 
 // --- Is a move left? -------------------------------------------------------------------------
 
-bool BlockShapesController::CheckAndDim(BlockShape* shape) {
-    const bool ok = blockShapePlacementChecker && blockShapePlacementChecker->CheckShapeCanbePlaced(shape);
-    if (CanvasGroup* group = shape->GetComponent<CanvasGroup>()) group->alpha = ok ? 1.0f : kStuckAlpha;
-    return ok;
+void BlockShapesController::Dim(BlockShape* shape, bool fits) {
+    if (!shape) return;
+    // A shape made this very frame has not laid itself out yet.
+    if (shape->activeBlocks.empty()) shape->PrepareBlockShape();
+    if (CanvasGroup* group = shape->GetComponent<CanvasGroup>()) group->alpha = fits ? 1.0f : kStuckAlpha;
 }
 
 bool BlockShapesController::CheckBlockShapeCanPlaced() {
-    int canPlace = 0, cannotPlace = 0;
-    ShapeContainer* lastStuck = nullptr;
-    ShapePocket* p = Pocket();
-    if (p && p->blockShape) {
-        const bool ok = CheckAndDim(p->blockShape.get());
-        (ok ? canPlace : cannotPlace) += 1;
-    }
-    for (auto& ref : allShapeContainers) {
-        ShapeContainer* c = ref.get();
-        if (!c || !c->blockShape) continue;
-        if (CheckAndDim(c->blockShape.get())) {
-            canPlace += 1;
-        } else {
-            cannotPlace += 1;
-            lastStuck = c;
-        }
-    }
-    const rules::MoveCheck check = rules::CheckMoves(canPlace, cannotPlace, p && p->isFree);
-    if (check.hintPocket && lastStuck) GiveHintPocket(lastStuck);
-    return check.moveLeft;
-}
-
-bool BlockShapesController::MoveLeftOn(const rules::Board& board) const {
-    std::vector<rules::Shape> cells;
-    std::vector<int> turns;
-    int unreadable = 0;  // a shape with no cells fits nowhere
-    auto add = [&](const BlockShape* shape) {
-        if (!shape) return;
-        if (std::optional<rules::Shape> s = shape->CellShape()) {
-            cells.push_back(*s);
-            turns.push_back(shape->QuarterTurns());
-        } else {
-            ++unreadable;
-        }
-    };
-    ShapePocket* p = Pocket();
-    if (p) add(p->blockShape.get());
-    for (const auto& c : allShapeContainers)
-        if (c) add(c->blockShape.get());
-    std::vector<rules::Waiting> waiting;
-    for (size_t i = 0; i < cells.size(); ++i) waiting.push_back({&cells[i], turns[i]});
-    const GameModeSettings* mode = ModeSettings();
-    const uint32_t fit =
-        rules::FittingShapes(board, waiting.data(), static_cast<int>(waiting.size()), mode && mode->allowRotation);
-    const int fits = static_cast<int>(rules::Ones(fit));
-    return rules::CheckMoves(fits, static_cast<int>(waiting.size()) - fits + unreadable, p && p->isFree).moveLeft;
+    const rules::Match* match = MatchNow();
+    if (!match) return false;
+    const rules::CheckOutcome check = match->Check();
+    if (ShapePocket* p = Pocket()) Dim(p->blockShape.get(), check.pocketFits);
+    for (size_t i = 0; i < allShapeContainers.size(); ++i)
+        if (ShapeContainer* c = allShapeContainers[i].get()) Dim(c->blockShape.get(), (check.slotsFit >> i) & 1u);
+    if (check.moves.hintPocket && check.hintSlot >= 0 && check.hintSlot < static_cast<int>(allShapeContainers.size()))
+        GiveHintPocket(allShapeContainers[static_cast<size_t>(check.hintSlot)].get());
+    return check.moves.moveLeft;
 }
 
 void BlockShapesController::CheckAllShapesCanbePlaced() {

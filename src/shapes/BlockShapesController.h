@@ -1,13 +1,13 @@
 #pragma once
-// Keeps the tray supplied: turns the mode's shape catalogue into a weighted pool, deals from a
-// shuffled bag of it, slides new shapes into empty slots, refills or closes up the tray after
-// every move, counts the moves (adding a bomb every so many in the bomb variant), saves and
-// restores what the tray holds, asks after every move whether a move is left (dimming the
-// shapes that fit nowhere and pointing at the pocket when that is the way out), and runs the
-// end of a level.
+// Shows the tray the match deals: makes a shape for each catalogue entry the match puts in a
+// slot or the pocket and slides it in, moves the shapes as the match closes the tray up after
+// a move, saves and restores what the tray holds through the match, shows after every move
+// what the match found (dimming the shapes that fit nowhere and pointing at the pocket when
+// that is the way out), and runs the end of a level. The match keeps the bag, the draws and
+// the count of moves; this component keeps only the shapes on screen.
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,22 +26,31 @@ class BlockShapePlacementChecker;
 class ShapeContainer;
 class ShapePocket;
 
+/// Templates of the match's bag, seen through a field: reading it reads the match of the game
+/// on the board (nothing with no game). The component keeps no list of its own.
+class BagTemplates {
+public:
+    using Entries = std::vector<int> (*)(const rules::Match&);
+    explicit BagTemplates(Entries entries) : entries_(entries) {}
+    std::vector<engine::Template> List() const;
+    operator std::vector<engine::Template>() const { return List(); }
+    size_t size() const { return List().size(); }
+    bool empty() const { return List().empty(); }
+
+private:
+    Entries entries_;
+};
+
 class BlockShapesController : public engine::Component {
 public:
-    /// The bag's shuffles and each dealt shape's quarter turn draw from generators of their own,
-    /// numbered as the match numbers them, so that a seeded run deals the same shapes whatever
-    /// else draws random numbers.
-    static constexpr uint64_t kShuffleStreams = ::tessel::rules::kShuffleStreams;
-    static constexpr uint64_t kTurnStreams = ::tessel::rules::kTurnStreams;
-
-    /// The tray's slots, left to right.
+    /// The tray's slots, left to right; slot i shows the match's tray slot i.
     std::vector<engine::Ref<ShapeContainer>> allShapeContainers;
     /// The feasibility check on the same object.
     engine::Ref<BlockShapePlacementChecker> blockShapePlacementChecker;
-    /// Each template once per unit of its catalogue weight.
-    std::vector<engine::Template> blockShapesPool;
-    /// The bag: what is still to be dealt, front first.
-    std::vector<engine::Template> upcomingBlockShapes;
+    /// Each template once per unit of its catalogue weight (the match's pool).
+    BagTemplates blockShapesPool{[](const rules::Match& m) { return m.Bag().Pool(); }};
+    /// The bag: what is still to be dealt, front first (the match's).
+    BagTemplates upcomingBlockShapes{[](const rules::Match& m) { return m.Bag().Upcoming(); }};
     /// The rating prompt shown at the end of the campaign's first meta level.
     engine::Ref<engine::GameObject> rateUsPopUp;
     /// The pointing hand of the pocket hint.
@@ -66,18 +75,18 @@ public:
     /// Stops counting.
     void OnDisable() override;
 
-    /// Builds pool and bag, then fills the tray anew or from the saved game.
+    /// Shows the tray the match dealt, or the saved game's tray restored through the match.
     void PrepareShapeContainer(std::shared_ptr<const ProgressData> progressData);
     /// The same without a saved game.
     void PrepareShapeContainer() { PrepareShapeContainer(nullptr); }
-    /// Refills or closes up the tray after a move, then checks for a move 0.5 s later.
+    /// The match refills or closes up the tray after a move and the shapes follow; then checks
+    /// for a move 0.5 s later.
     void UpdateShapeContainers();
     /// Closes the tray up to the left and slides a new shape into the last slot.
     void ReorderShapeContainer();
-    /// Whether a move is left; dims the shapes that fit nowhere and may start the pocket hint.
+    /// Whether a move is left, as the match finds; dims the shapes that fit nowhere and may
+    /// start the pocket hint.
     bool CheckBlockShapeCanPlaced();
-    /// Whether a move would be left on `board` for the shapes waiting now (nothing dimmed).
-    bool MoveLeftOn(const ::tessel::rules::Board& board) const;
     /// Stops the pocket hint and hides the hand.
     void StopAllHints();
     /// The tray's saved form, one entry per slot, left to right.
@@ -86,19 +95,29 @@ public:
     ShapeInfo GetPocketShapeInfo() const;
     /// Moves counted so far.
     int GetTotalShapesPlaced() const { return totalShapesPlaced; }
-    /// Empties tray, pocket and bag.
+    /// Takes the shapes off the tray and the pocket.
     void ResetGame();
     /// The next-level button.
     void Pressed() { nextLevelPressed = true; }
 
-    /// Deals the next shape from the bag (refilled and reshuffled when empty); none when the
-    /// mode's catalogues give nothing to deal.
+    /// A shape of the match's next deal from the bag, for no slot; none when the mode's
+    /// catalogues give nothing to deal.
     BlockShape* GetBlockShape();
     /// The game's pocket, or none.
     static ShapePocket* Pocket();
     /// A new shape for a saved slot: the catalogue entry its name and catalogue flag pick,
     /// turned to its saved rotation; none for an empty slot or a name no catalogue has.
     BlockShape* RestoreShape(const ShapeInfo& info);
+    /// Where the match holds the shape `shape` shows: its tray slot or the pocket; none for a
+    /// shape of neither.
+    std::optional<rules::From> FromOf(const BlockShape* shape) const;
+    /// Puts a shape of template `name` turned by `turn` clockwise quarters at `where` (a tray
+    /// prepared by hand: a designer's, a test's, a forced shape), in the match and on screen;
+    /// an empty or unknown name empties the place. The shape shown, or none.
+    BlockShape* PutShape(rules::From where, const std::string& name, int turn = 0);
+    /// The tray's shape `slot` goes into the pocket as the match parks it (a move for the
+    /// bombs); false when the match refuses (the pocket taken, the slot empty).
+    bool ParkShape(int slot);
     /// A saved game reopened on a level that had reached its target: its end is counted again
     /// from the saved mark (to the same values) and goes on as the next-level button would.
     void ResumeLevelEnd(const LevelEnd& end);
@@ -106,34 +125,26 @@ public:
     bool IsLevelEnding() const { return levelEnding_; }
 
 private:
-    struct Origin {
-        std::string spriteTag;
-        bool advanced = false;
-    };
     void PrepareShapePool();
-    void PrepareUpcomingShapes();
     void FillAllShapeContainers();
     void FillShapeInContainer(ShapeContainer* container);
     void FillLastShapeContainer();
+    void Show(ShapeContainer* container, int slot, float fromX, float time, float delay);
     void Slide(BlockShape* shape, engine::RectTransform* parent, float fromX, float time, float delay);
-    BlockShape* MakeShape(const engine::Template& shapeTemplate, float degrees);
+    BlockShape* MakeShape(const rules::Held& held);
     void RestoreShapes(const std::vector<ShapeInfo>& currentShapesInfo, const ShapeInfo& pocketInfo);
     void OnShapePlacedEvent();
     void CheckAllShapesCanbePlaced();
-    bool CheckAndDim(BlockShape* shape);
+    void Dim(BlockShape* shape, bool fits);
+    int SlotOf(const ShapeContainer* container) const;
     void GiveHintPocket(ShapeContainer* container);
     engine::Coroutine PocketHint(engine::Ref<ShapeContainer> container);
     /// What the end of level index `level` counts: the campaign's stage and the highest multiplier.
     static LevelEnd CountLevelEnd(int level);
     /// The end of a level; `resumed` when reopened on a saved level end (no wait for the button).
     engine::Coroutine EndLevel(LevelEnd end, bool resumed);
-    static ShapeInfo InfoOf(const BlockShape* shape);
 
-    /// The catalogue tag and advanced flag each template's shapes carry.
-    std::map<std::string, Origin> origins_;
     engine::Connection placed_;
-    uint64_t shuffles_ = 0;
-    uint64_t deals_ = 0;
     bool levelEnding_ = false;
 };
 

@@ -6,7 +6,6 @@
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
 
-#include "rules/Board.h"
 
 namespace Tessel::Tutorial {
 
@@ -66,6 +65,12 @@ bool Block::Hits(Vector2 world) const {
 }
 
 void Block::PlaceBlock(SpriteRef sprite, const std::string& spriteTag) {
+    if (const std::shared_ptr<tessel::rules::Match> m = match.lock(); m && RowId >= 0 && ColumnId >= 0)
+        m->Fill(tessel::rules::Bits::Index(RowId, ColumnId));
+    ShowBlock(std::move(sprite), spriteTag);
+}
+
+void Block::ShowBlock(SpriteRef sprite, const std::string& spriteTag) {
     FinishClearAnimation();
     if (blockImage) {
         if (sprite) blockImage->sprite = sprite;
@@ -100,7 +105,6 @@ void Block::Reset() {
 }
 
 void Block::Clear() {
-    if (multiplier < tessel::rules::kMaxMultiplier) multiplier += 1;
     MultiplayerChanged();
     if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayHapticLight();
     FinishClearAnimation();
@@ -128,6 +132,9 @@ void Block::Clear() {
 
 void Block::MultiplayerChanged() {
     // The badges use the game board's pictures, so the first game looks the same.
+    const std::shared_ptr<tessel::rules::Match> m = match.lock();
+    if (m && RowId >= 0 && RowId < m->GetBoard().Size() && ColumnId >= 0 && ColumnId < m->GetBoard().Size())
+        multiplier = m->GetBoard().multiplier[static_cast<size_t>(tessel::rules::Bits::Index(RowId, ColumnId))];
     BlockUIUpdater* painter = blockUIUpdater.get();
     if (!painter) return;
     Image* freeImage = imgBlockFree ? imgBlockFree->GetComponent<Image>() : nullptr;

@@ -3,12 +3,14 @@
 // shake: its hit area is what decides whether a shape may land on it, so a dimmed or filled
 // cell simply has its hit area switched off.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Physics2D.h"
+#include "rules/Match.h"
 
 class BlockUIUpdater;
 
@@ -19,8 +21,11 @@ public:
     int32_t RowId = 0;
     int32_t ColumnId = 0;
     int32_t GridId = 0;
-    /// Raised by every clear, as on the game board, so the first game's idea of multipliers starts here.
+    /// The multiplier the badge shows: the match's for this cell (the match raises it with every
+    /// clear, as on the game board), read whenever the badge is repainted.
     int32_t multiplier = 1;
+    /// The tutorial's game, handed by the board that made the cell.
+    std::weak_ptr<tessel::rules::Match> match;
     /// The badge pictures (the tutorial board's own painter).
     engine::Ref<BlockUIUpdater> blockUIUpdater;
     /// Counts as filled for line completion (a block or a preview on it).
@@ -41,15 +46,17 @@ public:
     /// Paints the multiplier badge once the cell is on the board.
     void Start() override;
 
-    /// Puts a block on the cell: the sprite at full opacity, the tag, filled, hit area off.
+    /// Puts a block on the cell (a prepared board: the match holds the block too), as ShowBlock.
     void PlaceBlock(engine::SpriteRef sprite, const std::string& spriteTag);
+    /// Shows a block the match has placed: the sprite at full opacity, the tag, filled, hit area off.
+    void ShowBlock(engine::SpriteRef sprite, const std::string& spriteTag);
     /// Shows a preview sprite; the cell counts as filled.
     void Highlight(engine::SpriteRef sprite);
     /// Ends a preview: a free cell loses its image, a filled one shows its block again.
     void Reset();
-    /// Frees the cell with its clear animation and raises its multiplier.
+    /// Shows the cell freed (the match has freed it and raised its multiplier): its clear animation.
     void Clear();
-    /// Repaints the multiplier badges.
+    /// Repaints the multiplier badges with the match's multiplier.
     void MultiplayerChanged();
     /// Takes part in the current step: hit area on, tile at full opacity.
     void Enable();

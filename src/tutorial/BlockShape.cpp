@@ -335,15 +335,8 @@ bool BlockShape::TryPlacingShape() {
         hits.emplace_back(b);
         landing.push_back(b);
         if (hits.size() != activeBlocks.size()) continue;
-        const tessel::rules::Lines lines = gp->CompletedLines(landing);
-        const std::vector<int> rows(lines.rows.begin(), lines.rows.end());
-        const std::vector<int> columns(lines.columns.begin(), lines.columns.end());
-        const std::vector<int> grids(lines.grids.begin(), lines.grids.end());
-
-        AnnounceLines(scoreAnimator.get(), rows.size() + columns.size(), "txtTutorialLine");
-        AnnounceLines(scoreAnimator.get(), grids.size(), "txtTutorialSquare");
         const SpriteRef sprite = thisBlockSprite ? thisBlockSprite : baseImage;
-        for (auto& cell : hits) cell->PlaceBlock(sprite, spriteTag);
+        for (auto& cell : hits) cell->ShowBlock(sprite, spriteTag);
         highlightingBlocks.clear();
         gp->highlightingRows.clear();
         gp->highlightingColumns.clear();
@@ -351,11 +344,11 @@ bool BlockShape::TryPlacingShape() {
         gp->cachedHighlightingRows.clear();
         gp->cachedHighlightingColumns.clear();
         gp->cachedHighlightingGrids.clear();
-        if (!rows.empty()) gp->ClearRows(rows);
-        if (!columns.empty()) gp->ClearColumns(columns);
-        if (!grids.empty()) gp->ClearGrids(grids);
-        const int n = static_cast<int>(rows.size() + columns.size() + grids.size());
-        if (n >= 1)
+        // The match places the blocks and clears the lines they complete; the board sweeps them.
+        const tessel::rules::Lines lines = gp->PlaceCells(landing).place.lines;
+        AnnounceLines(scoreAnimator.get(), static_cast<size_t>(lines.rows.count + lines.columns.count), "txtTutorialLine");
+        AnnounceLines(scoreAnimator.get(), static_cast<size_t>(lines.grids.count), "txtTutorialSquare");
+        if (const int n = lines.Count(); n >= 1)
             if (AudioController* audio = AudioController::Instance()) audio->PlayLineBreakSound(n);
         return true;
     }

@@ -7,6 +7,7 @@
 #include "tutorial/BlockShapePlacementChecker.h"
 #include "tutorial/GamePlayUI.h"
 #include "tutorial/ShapeContainer.h"
+#include "tutorial/TutorialSteps.h"
 #include "ui/tween/TSTweenExtentions.h"
 
 namespace Tessel::Tutorial {
@@ -36,7 +37,8 @@ void BlockShapesController::PrepareShapeContainer(int tutorialStep) {
     currentTutorialStep = tutorialStep;
     GamePlayUI* ui = GamePlayUI::Existing();
     shapeInactiveScale = Vector3::one() * (ui ? ui->currentModeSettings.shapeInactiveSize : 0.5f);
-    if (tutorialStep == 1) {
+    const TutorialStep* step = TutorialStepAt(tutorialStep);
+    if (step && step->dealsList) {
         blockShapesPool = tutorialBlockShapes_1;
         Invoke("ShowDragTip", kHintDelay, [this] { ShowDragTip(); });
     }
@@ -48,7 +50,7 @@ void BlockShapesController::ShowDragTip() {
     GamePlayUI* ui = GamePlayUI::Existing();
     if (!ui || !ui->shapeDragHandImage) return;
     // Only while the first shape still waits: a player quicker than the hint needs none.
-    if (ui->tutorialStep != 1 || totalShapesPlaced > 0) return;
+    if (ui->tutorialStep != currentTutorialStep || totalShapesPlaced > 0) return;
     ui->shapeDragHandImage->SetActive(true);
     ui->shapeDragHandImage->SetAsLastSibling();
 }
@@ -64,8 +66,8 @@ BlockShape* BlockShapesController::GetBlockShape() {
         return nullptr;
     }
     go->name = next.name;
-    // The first step's shapes keep the turn they were made with; later ones stand upright.
-    if (currentTutorialStep >= 2) go->transform()->SetLocalEulerAngles(Vector3::zero());
+    const TutorialStep* step = TutorialStepAt(currentTutorialStep);
+    if (!step || !step->keepsTemplateTurn) go->transform()->SetLocalEulerAngles(Vector3::zero());
     return shape;
 }
 

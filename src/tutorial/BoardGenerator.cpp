@@ -1,5 +1,7 @@
 #include "tutorial/BoardGenerator.h"
 
+#include <algorithm>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Physics2D.h"
 #include "profile/ImageColorTag.h"
@@ -8,6 +10,7 @@
 #include "tutorial/Block.h"
 #include "tutorial/GamePlay.h"
 #include "tutorial/GamePlayUI.h"
+#include "tutorial/TutorialSteps.h"
 
 namespace Tessel::Tutorial {
 
@@ -17,9 +20,6 @@ namespace {
 
 /// The frame reaches this far (layout units) past the area it marks.
 constexpr float kFrameMargin = 50;
-/// Step 3 pre-fills the top-left sub-grid but for its third row.
-constexpr size_t kSquareGapIndex = 6;
-constexpr int kSquareGapCells = 3;
 
 SpriteRef ThemeSprite(const std::string& tag) {
     ThemeManager* themes = ThemeManager::Instance();
@@ -105,6 +105,7 @@ void BoardGenerator::GenerateBoard() {
             go->SetActive(true);
             cell->RowId = r;
             cell->ColumnId = c;
+            cell->match = gp->match;
             const bool first = IsAlternateSubGrid(r, c);
             const std::string& tag = first ? defaultSpriteTagGrid1 : defaultSpriteTagGrid2;
             if (Image* img = cell->CellImage()) img->sprite = first ? tile1 : tile2;
@@ -168,33 +169,38 @@ void BoardGenerator::ShowFrame(Vector2 size, Vector2 centre, float degrees) {
 void BoardGenerator::UpdateBoardForTutorial(int step) {
     GamePlay* gp = GamePlay::Existing();
     GamePlayUI* ui = GamePlayUI::Existing();
-    if (!gp || !ui || step < 1 || step > 3) return;
+    const TutorialStep* script = TutorialStepAt(step);
+    if (!gp || !ui || !script) return;
     const int n = ui->GetBoardSize();
     const float b = ui->currentModeSettings.blockSize;
-    if (step == 1 || step == 2) {
-        if (step == 2) DisableEntireBoard();
-        const std::vector<int> middle = gp->GetMiddleLinesFromGrid(2);
+    // The first step finds the board dimmed as it was built.
+    if (step > 1) DisableEntireBoard();
+    BlockLine open;
+    BlockLine prefilled;
+    if (script->area == TutorialStep::Area::FirstSubGrid) {
+        open = gp->GetEntireGrid(0);
+        // The sub-grid's cells run row by row: its last rows are the gap.
+        const size_t gap = static_cast<size_t>(script->gapRows * gp->subGridSize);
+        prefilled.assign(open.begin(), open.end() - static_cast<std::ptrdiff_t>(std::min(gap, open.size())));
+    } else {
+        const std::vector<int> middle = gp->GetMiddleLinesFromGrid(script->lines);
         std::vector<BlockLine> lines;
-        for (int id : middle) lines.push_back(step == 1 ? gp->GetEntireColumn(id) : gp->GetEntireRow(id));
-        for (const BlockLine& line : lines)
-            for (const Ref<Block>& cell : line)
-                if (cell) cell->Enable();
-        PrefillCells(WithoutGap(lines, middle.front(), n));
-        // A band over the two lines; turned a quarter for the rows.
-        ShowFrame({2 * b + kFrameMargin, GetGridSize(b, n) + kFrameMargin}, {0, 0}, step == 1 ? 0.0f : 90.0f);
-        return;
+        for (int id : middle)
+            lines.push_back(script->area == TutorialStep::Area::MiddleColumns ? gp->GetEntireColumn(id) : gp->GetEntireRow(id));
+        for (const BlockLine& line : lines) open.insert(open.end(), line.begin(), line.end());
+        prefilled = WithoutGap(lines, middle.front(), n);
     }
-    DisableEntireBoard();
-    BlockLine square = gp->GetEntireGrid(0);
-    for (const Ref<Block>& cell : square)
+    for (const Ref<Block>& cell : open)
         if (cell) cell->Enable();
-    for (int i = 0; i < kSquareGapCells && kSquareGapIndex < square.size(); ++i)
-        square.erase(square.begin() + static_cast<std::ptrdiff_t>(kSquareGapIndex));
-    PrefillCells(square);
+    PrefillCells(prefilled);
+    const float across = script->frameCells * b + kFrameMargin;
     Vector2 centre{0, 0};
-    if (gp->allRows.size() > 1 && gp->allRows[1].size() > 1 && gp->allRows[1][1])
-        if (RectTransform* middle = gp->allRows[1][1]->rectTransform()) centre = middle->anchoredPosition();
-    ShowFrame({3 * b + kFrameMargin, 3 * b + kFrameMargin}, centre, 0);
+    if (script->centreRow >= 0 && script->centreRow < static_cast<int>(gp->allRows.size())) {
+        const BlockLine& row = gp->allRows[static_cast<size_t>(script->centreRow)];
+        if (script->centreColumn >= 0 && script->centreColumn < static_cast<int>(row.size()) && row[static_cast<size_t>(script->centreColumn)])
+            if (RectTransform* middle = row[static_cast<size_t>(script->centreColumn)]->rectTransform()) centre = middle->anchoredPosition();
+    }
+    ShowFrame({across, script->spansBoard ? GetGridSize(b, n) + kFrameMargin : across}, centre, script->degrees);
 }
 
 void BoardGenerator::ResetGame() {

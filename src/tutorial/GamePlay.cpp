@@ -47,20 +47,30 @@ bool GamePlay::IsLineCompleted(LineKind kind, int id) {
     return std::all_of(cells.begin(), cells.end(), [](const Ref<Block>& c) { return c && c->isFilled; });
 }
 
+tessel::rules::Bits GamePlay::CellsOf(const std::vector<Block*>& cells) const {
+    tessel::rules::Bits bits;
+    const std::shared_ptr<tessel::rules::Match> m = match.lock();
+    const int n = m ? m->GetBoard().Size() : 0;
+    for (const Block* b : cells)
+        if (b && b->RowId >= 0 && b->RowId < n && b->ColumnId >= 0 && b->ColumnId < n) bits.Set(tessel::rules::Bits::Index(b->RowId, b->ColumnId));
+    return bits;
+}
+
 tessel::rules::Lines GamePlay::CompletedLines(const std::vector<Block*>& landing) const {
-    namespace rules = tessel::rules;
-    const int n = std::clamp(static_cast<int>(allRows.size()), 1, rules::kMaxBoardSize);
-    rules::Board board(rules::Geometry::Of(n, std::max(1, subGridSize)));
-    auto index = [n](const Block* b) {
-        return b && b->RowId >= 0 && b->RowId < n && b->ColumnId >= 0 && b->ColumnId < n ? rules::Bits::Index(b->RowId, b->ColumnId) : -1;
-    };
-    for (const BlockLine& row : allRows)
-        for (const Ref<Block>& cell : row)
-            if (const int i = index(cell.get()); i >= 0 && !cell->isAvailable) board.filled.Set(i);
-    rules::Bits cells;
-    for (const Block* b : landing)
-        if (const int i = index(b); i >= 0) cells.Set(i);
-    return rules::CompletedLines(board, cells);
+    const std::shared_ptr<tessel::rules::Match> m = match.lock();
+    return m ? tessel::rules::CompletedLines(m->GetBoard(), CellsOf(landing)) : tessel::rules::Lines{};
+}
+
+tessel::rules::MoveOutcome GamePlay::PlaceCells(const std::vector<Block*>& landing) {
+    const std::shared_ptr<tessel::rules::Match> m = match.lock();
+    if (!m) return {};
+    const tessel::rules::MoveOutcome move = m->PlaceCells(CellsOf(landing));
+    if (!move.placed) return move;
+    const tessel::rules::Lines& lines = move.place.lines;
+    ClearRows(std::vector<int>(lines.rows.begin(), lines.rows.end()));
+    ClearColumns(std::vector<int>(lines.columns.begin(), lines.columns.end()));
+    ClearGrids(std::vector<int>(lines.grids.begin(), lines.grids.end()));
+    return move;
 }
 
 bool GamePlay::IsRowCompleted(int rowId) { return IsLineCompleted(LineKind::RowLine, rowId); }

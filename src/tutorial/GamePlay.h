@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "rules/Match.h"
 #include "rules/Place.h"
 #include "utils/Singleton.h"
 
@@ -39,6 +40,8 @@ public:
     engine::SpriteRef shapeHighlightSprite;
     int32_t subGridSize = 0;
     int32_t subGridBlocksPerRow = 0;
+    /// The tutorial's game, handed by its controller; the board shows what it decides.
+    std::weak_ptr<tessel::rules::Match> match;
 
     /// The row's index list itself (empty for an index off the board).
     BlockLine& GetEntireRow(int rowId);
@@ -74,7 +77,11 @@ public:
     void StopHighlight(const std::vector<int>& excludingRows, const std::vector<int>& excludingColumns,
                        const std::vector<int>& excludingGrids);
 
-    /// Clears the listed rows cell by cell, 0.03 s apart.
+    /// Blocks on `landing`, as the match places them: the lines they complete, which the match
+    /// has cleared and the board then sweeps away cell by cell, 0.03 s apart. Nothing (placed
+    /// false) when the match refuses the cells.
+    tessel::rules::MoveOutcome PlaceCells(const std::vector<Block*>& landing);
+    /// Clears the listed rows cell by cell, 0.03 s apart (the match has cleared them).
     void ClearRows(const std::vector<int>& rowIds);
     /// Clears the listed columns.
     void ClearColumns(const std::vector<int>& columnIds);
@@ -99,6 +106,7 @@ private:
     void StopHighlightExcept(LineKind kind, const std::vector<int>& excluding);
     void ClearLines(LineKind kind, const std::vector<int>& ids);
     engine::Coroutine ClearLineSequence(BlockLine cells);
+    tessel::rules::Bits CellsOf(const std::vector<Block*>& cells) const;
 };
 
 }  // namespace Tessel::Tutorial

@@ -10,6 +10,7 @@
 #include "tutorial/BlockShapesController.h"
 #include "tutorial/BoardGenerator.h"
 #include "tutorial/GamePlay.h"
+#include "tutorial/TutorialSteps.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 #include "ui/tween/TSTweenExtentions.h"
@@ -24,7 +25,6 @@ namespace {
 /// Seconds between a placement and the next step.
 constexpr float kStepDelay = 1.0f;
 constexpr float kCaptionFade = 0.3f;
-constexpr int kLastStep = 3;
 }  // namespace
 
 void GamePlayUI::Awake() {
@@ -72,15 +72,17 @@ void GamePlayUI::StartTutorial(GameMode gameMode) {
     currentModeSettings.boardSize = BoardSize_6X6;
     currentModeSettings.subGridSize = 0;
     tutorialStep = 1;
-    HideCaption(txtTutorialText1.get());
-    HideCaption(txtTutorialText2.get());
+    // The game's own rules on the tutorial's board: no rescue, bombs or clock, nothing dealt.
+    tessel::rules::MatchRules rules = MatchRulesOf(currentModeSettings);
+    rules.allowRescue = false;
+    rules.addBombs = false;
+    rules.timed = false;
+    streams_ = std::make_shared<EngineStreams>();
+    match_ = std::make_shared<tessel::rules::Match>(rules, std::vector<tessel::rules::MatchEntry>{}, *streams_);
+    if (gamePlay) gamePlay->match = match_;
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
-    if (gamePlay && gamePlay->boardGenerator) {
-        gamePlay->boardGenerator->GenerateBoard();
-        gamePlay->boardGenerator->UpdateBoardForTutorial(1);
-    }
-    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->PrepareShapeContainer(tutorialStep);
-    ShowCaption(txtTutorialText1.get(), "txtTutorial1");
+    if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard();
+    ShowStep();
 }
 
 void GamePlayUI::OnShapePlaced() {
@@ -89,21 +91,21 @@ void GamePlayUI::OnShapePlaced() {
 }
 
 void GamePlayUI::TutorialStepCompleted() {
-    if (tutorialStep > kLastStep) return;  // finished already: nothing more to show
+    if (!TutorialStepAt(tutorialStep)) return;  // finished already: nothing more to show
     tutorialStep += 1;
+    ShowStep();
+    if (!TutorialStepAt(tutorialStep)) Finish();
+}
+
+void GamePlayUI::ShowStep() {
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->UpdateBoardForTutorial(tutorialStep);
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->PrepareShapeContainer(tutorialStep);
-    if (tutorialStep == 2) {
-        HideCaption(txtTutorialText1.get());
-        ShowCaption(txtTutorialText1.get(), "txtTutorial3");
-        ShowCaption(txtTutorialText2.get(), "txtTutorial3.2");
-    } else if (tutorialStep == 3) {
-        HideCaption(txtTutorialText1.get());
-        HideCaption(txtTutorialText2.get());
-        ShowCaption(txtTutorialText1.get(), "txtTutorial2");
-    } else {
-        Finish();
-    }
+    const TutorialStep* step = TutorialStepAt(tutorialStep);
+    if (!step) return;  // the end: the captions stay as they were
+    HideCaption(txtTutorialText1.get());
+    HideCaption(txtTutorialText2.get());
+    if (*step->caption1) ShowCaption(txtTutorialText1.get(), step->caption1);
+    if (*step->caption2) ShowCaption(txtTutorialText2.get(), step->caption2);
 }
 
 void GamePlayUI::Finish() {

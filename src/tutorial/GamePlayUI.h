@@ -10,6 +10,7 @@
 
 #include "core/GameModeSettings.h"
 #include "core/GamePlaySettings.h"
+#include "core/MatchSetup.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "utils/GameMode.h"
@@ -55,12 +56,19 @@ public:
     int GetBoardSize() const;
     /// Cells per sub-grid edge (3 for the tutorial).
     int GetSubGridSize() const;
+    /// The tutorial's game as the rules hold it: its board decides lines, clears and multipliers.
+    std::shared_ptr<tessel::rules::Match> match() const { return match_; }
 
 private:
     void ShowCaption(engine::Text* text, const std::string& tag);
     static void HideCaption(engine::Text* text);
+    /// The board, the tray and the captions of the current step (past the last one, the board and
+    /// the tray only: the captions stay).
+    void ShowStep();
     void Finish();
     bool started_ = false;
+    std::shared_ptr<EngineStreams> streams_;
+    std::shared_ptr<tessel::rules::Match> match_;
 };
 
 }  // namespace Tessel::Tutorial

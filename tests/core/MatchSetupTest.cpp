@@ -20,7 +20,7 @@ MatchCatalogue TwoEntries() {
     for (bool advanced : {false, true}) {
         BlockShapeInfo info;
         info.blockShape.name = "Square2";
-        c.entries.push_back({*rules::Shape::FromCells({{0, 0}, {0, 1}, {1, 0}, {1, 1}}, error), 1});
+        c.entries.push_back({*rules::Shape::FromCells({{0, 0}, {0, 1}, {1, 0}, {1, 1}}, error), 1, "Square2"});
         c.infos.push_back(info);
         c.advanced.push_back(advanced);
         c.usable.push_back(true);

@@ -432,6 +432,45 @@ TEST(RulesMatch, AMoveCountsBombsRefillsAndEndsAsTheGameDoes) {
     EXPECT_FALSE(match.Rescue(Ending::GridFilled).given);
 }
 
+TEST(RulesMatch, AShapeLetGoOnCellsIsPlacedOnlyAsItStandsAndTurnsAndSlotsAreSetByHand) {
+    ZeroStreams streams;
+    // An L of three: (0,0), (1,0), (1,1) as dealt.
+    Match match(SixBySix(), {{Cells({{0, 0}, {1, 0}, {1, 1}}), 1}, {Cells({{0, 0}}), 0}}, streams);
+    match.NewGame(0);
+    auto at = [](std::vector<std::pair<int, int>> cells) {
+        Bits b;
+        for (auto [r, c] : cells) b.Set(Bits::Index(r, c));
+        return b;
+    };
+    struct Case {
+        const char* what;
+        Bits cells;
+        bool placed;
+    };
+    for (const Case& c : {Case{"a turned L is not the one waiting", at({{2, 2}, {2, 3}, {3, 2}}), false},
+                          Case{"a single cell is not the L", at({{2, 2}}), false},
+                          Case{"the L cut by the board's edge", at({{0, 5}, {1, 5}, {1, 6}}), false}}) {
+        EXPECT_FALSE(match.Place({false, 0}, c.cells).placed) << c.what;
+        EXPECT_FALSE(match.Tray()[0].Empty()) << c.what;
+    }
+    EXPECT_EQ(match.TurnHeld({false, 0}, 1), 1);
+    // Turned a quarter clockwise: (0,0), (0,1), (1,0).
+    const MoveOutcome placed = match.Place({false, 0}, at({{2, 2}, {2, 3}, {3, 2}}));
+    ASSERT_TRUE(placed.placed);
+    EXPECT_TRUE(match.Tray()[0].Empty());
+    EXPECT_EQ(match.TurnHeld({false, 0}, 1), -1) << "nothing waits there";
+    EXPECT_FALSE(match.Place({false, 1}, at({{2, 2}, {3, 2}, {3, 3}})).placed) << "the cells are taken";
+
+    match.SetHeld({true, 0}, {1, 6});
+    EXPECT_EQ(match.Pocket().entry, 1);
+    EXPECT_EQ(match.Pocket().turn, 2);
+    EXPECT_TRUE(match.Place({true, 0}, at({{5, 5}})).placed);
+    EXPECT_TRUE(match.PocketFree());
+    match.SetHeld({false, 2}, {7, 0});
+    EXPECT_TRUE(match.Tray()[2].Empty()) << "no such entry";
+    EXPECT_EQ(match.TotalShapesPlaced(), 2);
+}
+
 TEST(RulesMatch, ASavedGameComesBackWithItsBoardAndTrayAndItsRescue) {
     ZeroStreams streams;
     MatchRules rules = SixBySix();

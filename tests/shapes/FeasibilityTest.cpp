@@ -79,9 +79,8 @@ TEST_F(Feasible, TwoStuckShapesOrAStuckPocketEndTheGame) {
         Put(0, "Shape_Square2");
         Put(1, "Shape_I2_H");
         if (c.parked) {
-            pocket().blockShape = Slot(1);
-            pocket().isFree = false;
-            supply().allShapeContainers[1]->blockShape.reset();
+            PutPocket("Shape_I2_H");
+            Put(1, "");
         }
         EXPECT_FALSE(supply().CheckBlockShapeCanPlaced()) << c.what;
         supply().UpdateShapeContainers();

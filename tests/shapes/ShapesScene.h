@@ -86,20 +86,19 @@ struct ShapesScene {
                 if (std::find(free.begin(), free.end(), std::make_pair(r, c)) == free.end()) Cell(r, c).PlaceBlock(nullptr, "BlockGray");
     }
     Tessel::BlockShape* Slot(int i) { return supply().allShapeContainers.at(static_cast<size_t>(i))->blockShape.get(); }
-    /// Replaces slot `i`'s shape with one made from `name` at `degrees` (empty name: empties it).
-    Tessel::BlockShape* Put(int i, const std::string& name, float degrees = 0) {
-        Tessel::ShapeContainer& c = *supply().allShapeContainers.at(static_cast<size_t>(i));
-        c.Reset();
+    /// Replaces slot `i`'s shape with one made from `name` at `degrees` (empty name: empties it),
+    /// in the match and on screen.
+    Tessel::BlockShape* Put(int i, const std::string& name, float degrees = 0) { return PutAt({false, i}, name, degrees); }
+    /// The same for the pocket.
+    Tessel::BlockShape* PutPocket(const std::string& name, float degrees = 0) { return PutAt({true, 0}, name, degrees); }
+    Tessel::BlockShape* PutAt(tessel::rules::From where, const std::string& name, float degrees) {
+        Tessel::BlockShape* shape = supply().PutShape(where, "");
         rt.Step(1);
-        if (name.empty()) return nullptr;
-        engine::GameObject* go = engine::Instantiate(engine::Template{name}, c.gameObject());
-        go->name = name;
-        go->transform()->SetLocalEulerAngles({0, 0, degrees});
-        go->transform()->SetLocalScale(engine::Vector3::one() * ui().currentModeSettings.shapeInactiveSize);
-        auto* shape = go->GetComponent<Tessel::BlockShape>();
+        if (name.empty()) return shape;
+        shape = supply().PutShape(where, name, Tessel::QuarterTurnsOf(degrees));
+        if (!shape) return nullptr;
         shape->SetSpriteTag("BlockRed");
         shape->PrepareBlockShape();
-        c.blockShape = shape;
         rt.Step(1);
         return shape;
     }

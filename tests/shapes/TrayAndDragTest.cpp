@@ -96,6 +96,54 @@ TEST_F(Tray, KeepFilledClosesUpAndRefillsTheLastSlotOtherwiseTheTrayWaits) {
     }
 }
 
+// What the tray and the pocket show is what the match holds, move after move: the save and
+// the check read the match.
+TEST_F(Tray, TheMatchHoldsWhatTheTrayAndPocketShowThroughMovesParkingAndTurns) {
+    mode(Mode_9X9).alwaysKeepFilled = true;
+    mode(Mode_9X9).addBombs = false;
+    mode(Mode_9X9).allowRotation = true;
+    Start(Mode_9X9);
+    auto same = [this](const char* when) {
+        const tessel::rules::Match& match = *ui().match();
+        for (int i = 0; i < 3; ++i) {
+            const tessel::rules::Held& held = match.Tray()[static_cast<size_t>(i)];
+            ASSERT_EQ(Slot(i) == nullptr, held.Empty()) << when << ", slot " << i;
+            if (!Slot(i)) continue;
+            EXPECT_EQ(Slot(i)->gameObject()->name, match.Entry(held.entry).name) << when << ", slot " << i;
+            EXPECT_EQ(Slot(i)->QuarterTurns(), held.turn) << when << ", slot " << i;
+        }
+        const Tessel::BlockShape* parked = pocket().blockShape.get();
+        ASSERT_EQ(parked == nullptr, match.Pocket().Empty()) << when;
+        if (parked) {
+            EXPECT_EQ(parked->gameObject()->name, match.Entry(match.Pocket().entry).name) << when;
+        }
+    };
+    same("dealt");
+    for (int move = 0; move < 3; ++move) {
+        Put(1, "Shape_Single");
+        EXPECT_EQ(Drag(1, move, move), ShapeDrag::Outcome::Placed);
+        rt.Advance(1.0);
+        same("after a move");
+    }
+    Put(0, "Shape_I2_H");
+    EXPECT_EQ(DragToPocket(0), ShapeDrag::Outcome::Pocketed);
+    rt.Advance(1.0);
+    same("parked and closed up");
+    // A tap turns a waiting shape where turning is allowed.
+    const int before = ui().match()->Tray()[2].turn;
+    const engine::Vector3 screen = engine::Camera::main()->WorldToScreenPoint(Slot(2)->transform()->position());
+    const engine::Vector2 at{screen.x, static_cast<float>(rt.screenHeight()) - screen.y};
+    ShapeDrag::SendPointer(rt, engine::InputEvent::Type::PointerDown, at.x, at.y);
+    rt.Step(2);
+    ShapeDrag::SendPointer(rt, engine::InputEvent::Type::PointerUp, at.x, at.y);
+    rt.Advance(0.6);
+    EXPECT_EQ(ui().match()->Tray()[2].turn, (before + 1) % 4);
+    same("turned");
+    const auto saved = supply().GetCurrentShapesInfo();
+    EXPECT_EQ(saved[2].shapeName, Slot(2)->gameObject()->name);
+    EXPECT_EQ(supply().GetPocketShapeInfo().shapeName, "Shape_I2_H");
+}
+
 TEST_F(Tray, RestoringFindsTemplatesByNameAndLeavesUnknownSlotsEmpty) {
     Start(Mode_9X9);
     ui().ResetGame();

@@ -223,6 +223,30 @@ TEST(Tutorial, ContinuePressedTwiceStartsTheRememberedModeOnce) {
     EXPECT_FALSE(s.State()["active"].get<bool>());
 }
 
+TEST(Tutorial, TheBoardShowsWhatTheTutorialsMatchDecided) {
+    FirstStart s;
+    s.screens().LoadGamePlay(Mode_9X9);
+    s.rt.Advance(1.0);
+    const auto match = s.tutorial().match();
+    ASSERT_TRUE(match);
+    const tessel::rules::Board& board = match->GetBoard();
+    auto at = [](int r, int c) { return tessel::rules::Bits::Index(r, c); };
+    // The pre-filled cells are the match's blocks; the gap is free in it.
+    EXPECT_EQ(board.Size(), 6);
+    EXPECT_TRUE(board.filled.Test(at(0, 2)));
+    EXPECT_FALSE(board.filled.Test(at(2, 2)));
+    ASSERT_TRUE(s.Drag(2, 2));
+    // The match has cleared both columns at the release and raised their multipliers; the
+    // cells show it as their clear animations run.
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_FALSE(board.filled.Test(at(r, 2))) << "row " << r;
+        EXPECT_EQ(board.multiplier[static_cast<size_t>(at(r, 3))], 2) << "row " << r;
+    }
+    EXPECT_EQ(match->TotalLinesCompleted(), 2);
+    // The game screen's own match is not the tutorial's and knows nothing of it.
+    EXPECT_NE(Tessel::GamePlayUI::Existing()->match(), match.get());
+}
+
 /// The assets with the tutorial switched off by the designers.
 struct DisabledTutorialAssets {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / ("tessel-tutorial-off-" + std::to_string(::getpid()));

@@ -1,43 +1,16 @@
 #pragma once
 // A stand-alone tween of an opacity group's alpha.
-#include <utility>
-
-#include "engine/Component.h"
-#include "engine/Object.h"
 #include "engine/ui/Graphic.h"
-#include "ui/tween/TSTweenSetters.h"
-#include "ui/tween/TweenLerp.h"
+#include "ui/tween/TSTargetTween.h"
 
 namespace Tessel::UITween {
 
-class TSCanvasGroupAlpha : public TSTweenSetters<TSCanvasGroupAlpha> {
+class TSCanvasGroupAlpha : public TSTargetTween<TSCanvasGroupAlpha, engine::CanvasGroup, float> {
 public:
-    engine::Ref<engine::CanvasGroup> target;
-    float from = 0;
-    float to = 1;
-
-    /// Chooses the animated target.
-    void SetTarget(engine::CanvasGroup* group) { target = group; }
-    /// Sets the start and end values.
-    void SetValues(float start, float end) {
-        from = start;
-        to = end;
-    }
-    /// The alpha at progress `t`, unclamped.
-    float GetValue(float t) const { return Lerp(from, to, t); }
-    /// Whether `o` is this tween's target.
-    bool Animates(const engine::Object* o) const override { return o && o == target.get(); }
-    /// A copy animates its own object's target, not the original's.
-    void OnCloned(const engine::CloneMap& map) override {
-        TSTweenCore::OnCloned(map);
-        if (auto it = map.find(target.get()); it != map.end()) target = dynamic_cast<engine::CanvasGroup*>(it->second);
-    }
+    TSCanvasGroupAlpha() : TSTargetTween(0.0f, 1.0f) {}
 
 protected:
-    void ApplyEased(float eased) override {
-        if (engine::CanvasGroup* g = target.get()) g->alpha = GetValue(eased);
-    }
-    void SwapEnds() override { std::swap(from, to); }
+    void Apply(engine::CanvasGroup& g, float value) override { g.alpha = value; }
 };
 
 }  // namespace Tessel::UITween
