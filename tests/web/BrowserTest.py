@@ -684,7 +684,8 @@ def store_troubles():
         server, u = serve()
         try:
             seed = b.page(u + "icon-192.png")
-            seed.wait_for("document.readyState === 'complete'", 10)
+            # The tab opens on a blank page first, which has no storage of the site's.
+            seed.wait_for("location.pathname.endsWith('icon-192.png') && document.readyState === 'complete'", 10)
             seed.eval(f"{SEED_STORE}({json.dumps(files)})")
             seed.close()
             p = open_game(b, u)
@@ -697,7 +698,7 @@ def store_troubles():
                 asides = [n for n in p.eval(KEPT_NAMES) if ".corrupt-" in n]
                 check(len(asides) == 3 and "prefs.sqlite3.corrupt-20200101-000000" not in asides,
                       f"of the damaged stores moved aside the browser keeps the three latest ({asides})")
-        except AssertionError as e:
+        except (AssertionError, RuntimeError) as e:
             check(False, f"{what}: {e}")
         finally:
             server.terminate()
@@ -719,7 +720,7 @@ def store_troubles():
         reload_page(p)
         kept = [p.drive({"cmd": "prefs.get", "key": k}).get("exists") for k in ("whileFull", "afterFull")]
         check(kept == [True, True], f"once the storage takes copies again, what was written while it was full is kept ({kept})")
-    except AssertionError as e:
+    except (AssertionError, RuntimeError) as e:
         check(False, f"a full storage: {e}")
     finally:
         server.terminate()

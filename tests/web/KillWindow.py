@@ -45,7 +45,7 @@ def timed_moves(url, runs):
         bt.home(page, bt.Finger(page))
         origin = page.eval("performance.timeOrigin")
         watcher = browser.page(url + "icon-192.png", background=True)  # the game stays in front
-        time.sleep(0.5)
+        watcher.wait_for("location.pathname.endsWith('icon-192.png') && document.readyState === 'complete'", 10)
         watcher.eval(WATCH)
         times = []
         for _ in range(runs):
