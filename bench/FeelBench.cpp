@@ -1,8 +1,8 @@
 // How smooth the game feels: the real Main scene drawn by the real renderer offscreen at
 // 1080 × 1920, with the preferences store on disk, playing each animation frame by frame at
 // 60 Hz of game time. Every frame's update and drawing is timed on the wall clock; each
-// benchmark reports the median and the worst frame of its animation in milliseconds, and how
-// many frames went over the 16.7 ms a 60 Hz screen allows. A worst frame far above the median
+// benchmark reports the median, the 95th percentile and the worst frame of its animation in
+// milliseconds, and how many frames went over the 16.7 ms a 60 Hz screen allows. A worst frame far above the median
 // is a hitch: work done all at once on one frame (a save, a picture built, a font size used
 // the first time). The game's own share of each frame (everything but the drawing) is
 // reported apart, since the offscreen renderer draws in software and its pixel work, which a
@@ -195,12 +195,16 @@ public:
         if (!Tessel::ScriptedPlacement::Place(xy, "BlockRed", result, error)) error_ = "placement refused: " + error;
     }
 
-    /// The frames' median and worst, and how many missed the budget, as the benchmark's counters.
+    /// The frames' median, 95th percentile and worst, and how many missed the budget, as the
+    /// benchmark's counters.
     void Report(benchmark::State& state) const {
         if (frames_.empty()) return;
         std::vector<double> sorted = frames_;
         std::sort(sorted.begin(), sorted.end());
         state.counters["median_ms"] = sorted[sorted.size() / 2];
+        // The frame that 95 of every 100 stay within (nearest rank): a few slow frames in an
+        // animation pass unseen, a run of them is a stutter.
+        state.counters["p95_ms"] = sorted[(sorted.size() * 95 + 99) / 100 - 1];
         state.counters["worst_ms"] = sorted.back();
         state.counters["frames"] = static_cast<double>(sorted.size());
         state.counters["over_budget"] =

@@ -24,28 +24,15 @@ set(TESSEL_LAYER_DEBTS
   core/BoardGenerator.cpp mechanics
   core/GamePlayUI.cpp mechanics
   core/GamePlay.cpp shapes
-  core/GamePlay.cpp ui
   core/GamePlayUI.cpp shapes
-  core/GamePlayUI.cpp ui
   core/GameProgressTracker.cpp shapes
   core/ScoreManager.cpp mechanics
-  core/TimeModeProgresssBar.cpp ui
   shapes/BlockShape.cpp mechanics
   shapes/BlockShape.cpp ui
   shapes/BlockShapesController.cpp mechanics
   shapes/BlockShapesController.cpp services
-  shapes/BlockShapesController.cpp ui
-  # The profile's screens still open pop-ups and move the balance through the screen controller,
-  # and the rate-us popup clears the game screen's flag; they go once these are handed in.
-  profile/DailyRewardManager.cpp ui
-  profile/DailyRewardPanel.cpp ui
-  profile/DailyRewards.cpp ui
-  profile/LangaugeSelection.cpp ui
-  profile/ReviewAppScreen.cpp ui
-  profile/SelectTheme.cpp ui
-  profile/SessionManager.cpp ui
-  profile/ThemeButton.cpp ui
-  profile/RateUsButton.cpp core)
+  shapes/BlockShapesController.cpp ui)
+
 
 set(TESSEL_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
 

@@ -13,6 +13,7 @@ namespace Tessel {
 class GamePlayUI;
 class GamePlay;
 class ScoreManager;
+class IGameScreens;
 
 struct GameContext {
     /// The game's session: owns the match, starts and ends games.
@@ -21,6 +22,8 @@ struct GameContext {
     engine::Ref<GamePlay> board;
     /// The score on screen.
     engine::Ref<ScoreManager> score;
+    /// The screens around the game: tips, pause, rescue offer, game over, level-end banners.
+    engine::Ref<IGameScreens> screens;
     // New members go at the end, one a line: what a component is handed, named for what it is.
 };
 

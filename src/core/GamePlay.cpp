@@ -6,6 +6,7 @@
 #include "core/BoardGenerator.h"
 #include "core/Bomb.h"
 #include "core/GamePlayUI.h"
+#include "core/IGameScreens.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
 #include "rules/Bombs.h"
@@ -13,7 +14,6 @@
 #include "profile/AudioController.h"
 #include "profile/ThemeManager.h"
 #include "shapes/BlockShapesController.h"
-#include "ui/UIController.h"
 
 namespace Tessel {
 
@@ -280,7 +280,7 @@ void GamePlay::ShowNewBomb(int cell) {
     chosen->PlaceBomb(counter);
     if (bombSeen_) return;
     bombSeen_ = true;
-    if (UIController* screens = UIController::Instance()) screens->ShowBombPlaceTip();
+    if (context.screens) context.screens->ShowBombPlaceTip();
 }
 
 void GamePlay::PlaceBombAtRandomPlace() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/BombInfo.h"
+#include "core/GameContext.h"
 #include "core/GameOverReason.h"
 #include "engine/Engine.h"
 #include "rules/Board.h"
@@ -51,6 +52,8 @@ public:
     engine::SpriteRef shapeHighlightSprite;
     int32_t subGridSize = 0;
     int32_t subGridBlocksPerRow = 0;
+    /// What the screen that built the board handed it.
+    GameContext context;
 
     /// The row's index list itself (empty for an index off the board).
     BlockLine& GetEntireRow(int rowId);

@@ -6,6 +6,7 @@
 #include "core/Block.h"
 #include "core/BoardGenerator.h"
 #include "core/GamePlay.h"
+#include "core/IGameScreens.h"
 #include "core/GameProgressTracker.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
@@ -16,10 +17,6 @@
 #include "shapes/BlockShapesController.h"
 #include "shapes/InputManager.h"
 #include "shapes/ShapeContainer.h"
-#include "ui/GameOver.h"
-#include "ui/RescueGame.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 
 namespace Tessel {
 
@@ -166,7 +163,7 @@ void GamePlayUI::PrepareTimer() {
     timeModeProgresssBar->StopTimer();  // a new game's first tick comes a full second after its start
     timeModeProgresssBar->SetTimer(resumed ? static_cast<float>(progressData->remainingTimer) : timeModeInitialTimer());
     timeModeProgresssBar->StartTimer();
-    if (UIController* screens = UIController::Instance()) screens->ShowTimeModeTip();
+    if (context.screens) context.screens->ShowTimeModeTip();
 }
 
 void GamePlayUI::OnShapePlaced() { OnShapePlacedEvent.Raise(); }
@@ -196,20 +193,18 @@ Coroutine GamePlayUI::RescueSequence() {
         co_return;
     }
     GameProgressTracker* tracker = GameProgressTracker::Instance();
-    UIController* screens = UIController::Existing();
+    IGameScreens* screens = context.screens;
     // Resumed after the gems were paid and before the rescue came: it comes now, unasked.
     if (rescuePaid && CanRescueGame()) {
         OnRescueSuccessful();
         co_return;
     }
     // Without a rescue screen there is nothing to offer: the game ends as if it were declined.
-    if (CanRescueGame() && screens && screens->rescueGameScreen) {
+    if (CanRescueGame() && screens && screens->HasRescueOffer()) {
         // The game is not over while the offer is up: it stays saved, as it stands now (the
         // clock or the bomb at zero), so a game closed or killed on the offer comes back to it.
         if (tracker) tracker->SaveNow();
-        UIExtentions::Activate(screens->rescueGameScreen.get());
-        if (auto* rescue = screens->rescueGameScreen->GetComponent<RescueGame>())
-            rescue->SetRescueReason(currentGameOverReason);
+        screens->OfferRescue(currentGameOverReason);
         co_return;
     }
     if (tracker) tracker->ClearProgressData();
@@ -247,20 +242,16 @@ void GamePlayUI::OnRescueLeftForHome() {
 
 void GamePlayUI::OnGameOver() {
     OnGameOverEvent.Raise(currentGameMode);
-    UIController* screens = UIController::Existing();
-    if (!screens || !screens->gameOverScreen) return;
-    if (auto* gameOver = screens->gameOverScreen->GetComponent<GameOver>())
-        gameOver->SetGameData(currentGameOverReason, scoreManager ? scoreManager->GetScore() : 0, totalLinesCompleted,
-                              currentGameMode);
-    UIExtentions::Activate(screens->gameOverScreen.get());
+    if (context.screens)
+        context.screens->ShowGameOver(currentGameOverReason, scoreManager ? scoreManager->GetScore() : 0,
+                                      totalLinesCompleted, currentGameMode);
 }
 
 void GamePlayUI::OnPauseButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
     if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
     if (currentModeSettings.addTimeLimits && GetRemainingTimer() < kMinSecondsToPause) return;
-    UIController* screens = UIController::Existing();
-    if (screens && screens->pauseGameScreen) UIExtentions::Activate(screens->pauseGameScreen.get());
+    if (context.screens) context.screens->ShowPause();
 }
 
 void GamePlayUI::PauseGame() { OnGamePausedEvent.Raise(currentGameMode, true); }

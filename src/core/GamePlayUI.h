@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/GameMode.h"
 #include "core/GameModeSettings.h"
 #include "core/GameOverReason.h"
@@ -57,6 +58,8 @@ public:
     bool onReplayPressed = false;
     /// While set, a game over without rescue opens no game-over screen (a review prompt shows).
     bool rate = false;
+    /// What the screen that built the game handed it: the screens around the game among them.
+    GameContext context;
 
     /// Loads the settings record unless the scene gave one.
     void Awake() override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "core/GamePlayUI.h"
+#include "core/IGameScreens.h"
 #include "engine/tween/Tween.h"
-#include "ui/UIController.h"
 
 namespace Tessel {
 
@@ -15,13 +15,8 @@ constexpr double kTickSeconds = 1.0;
 /// Frame times summed in floats fall a hair short of a whole second; that is not a frame more.
 constexpr double kFrameSlack = 1e-6;
 
-bool Showing(const Ref<GameObject>& screen) { return screen && screen->activeInHierarchy(); }
-
 /// The player can play only while nothing covers the board, so only that time is counted.
-bool GameCovered() {
-    const UIController* screens = UIController::Existing();
-    return screens && screens->IsGameCovered();
-}
+bool GameCovered(const GameContext& context) { return context.screens && context.screens->IsGameCovered(); }
 }  // namespace
 
 void TimeModeProgresssBar::OnEnable() {
@@ -75,7 +70,7 @@ Coroutine TimeModeProgresssBar::Ticking() {
         double counted = 0;
         while (counted < kTickSeconds - kFrameSlack) {
             co_await NextFrame();
-            if (!GameCovered()) counted += Time::deltaTime;
+            if (!GameCovered(context)) counted += Time::deltaTime;
         }
         if (running_) Tick();
     }
@@ -91,8 +86,7 @@ void TimeModeProgresssBar::Tick() {
     }
     if (remainingTime > 0) return;
     StopTimer();
-    UIController* screens = UIController::Existing();
-    if (screens && (Showing(screens->rescueGameScreen) || Showing(screens->gameOverScreen))) return;
+    if (context.screens && context.screens->EndOfGameShowing()) return;
     if (GamePlayUI* ui = GamePlayUI::Existing()) ui->TryRescueGame(TIME_OVER);
 }
 

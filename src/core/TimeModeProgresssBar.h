@@ -3,6 +3,7 @@
 // second while it runs, time added for cleared lines, never below 0 nor above its bound; at 0
 // the game ends with TIME_OVER unless the rescue or game-over screen is already showing. Only
 // the time the game is in front counts: while anything covers it, the clock stands still.
+#include "core/GameContext.h"
 #include "core/GameMode.h"
 #include "core/MatchNumber.h"
 #include "engine/Engine.h"
@@ -19,6 +20,8 @@ public:
                                      [](rules::Match& m, float v) { m.SetRemainingTime(v); }};
     /// The bar, filled to remainingTime / maxTimer.
     engine::Ref<engine::Image> imgTimerBar;
+    /// What the screen that built the bar handed it: the screens tell when the game is covered.
+    GameContext context;
 
     /// Listens to the game-over and pause events.
     void OnEnable() override;

@@ -17,9 +17,14 @@ Vector2 RectTransform::AnchorReference(const Rect& pr) const {
 }
 
 Rect RectTransform::rect() const {
+    // Asked for by every layout, hit test and drawing of the element and of its children, each
+    // time walking up to the canvas: kept until something on the way up changes.
+    if (!rectDirty_) return rect_;
     const Rect pr = ParentRect();
     const Vector2 size = pr.size().Scale(anchorMax_ - anchorMin_) + sizeDelta_;
-    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rect_ = {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+    rectDirty_ = false;
+    return rect_;
 }
 
 Vector3 RectTransform::localPosition() const {

@@ -62,6 +62,7 @@ private:
     Vector2 anchored_{};
     float z_ = 0;
     Vector2 sizeDelta_{100, 100};
+    mutable Rect rect_{};  // valid while rectDirty_ is false
 };
 
 }  // namespace engine

@@ -24,9 +24,10 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
 }
 
 void Transform::MarkDirty() {
-    // A dirty node's descendants are dirty too, so the walk stops at the first dirty one.
-    if (worldDirty_ && inverseDirty_) return;
-    worldDirty_ = inverseDirty_ = true;
+    // A dirty node's descendants are dirty too (reading one cleans its ancestors first), so
+    // the walk stops at the first dirty one.
+    if (worldDirty_ && inverseDirty_ && rectDirty_) return;
+    worldDirty_ = inverseDirty_ = rectDirty_ = true;
     if (const GameObject* g = gameObject())
         for (auto& ch : g->children()) ch->transform()->MarkDirty();
 }

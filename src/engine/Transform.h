@@ -76,6 +76,10 @@ protected:
 protected:
     bool isRect_ = false;
 
+protected:
+    /// A RectTransform's box, kept until this object or an ancestor changes (MarkDirty).
+    mutable bool rectDirty_ = true;
+
 private:
     mutable Matrix4x4 world_;
     mutable Matrix4x4 inverse_;

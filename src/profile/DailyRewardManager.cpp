@@ -7,7 +7,6 @@
 #include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
 #include "profile/SessionManager.h"
-#include "ui/UIController.h"
 
 namespace Tessel {
 
@@ -74,12 +73,10 @@ void DailyRewardManager::CheckDailyReward() {
 }
 
 void DailyRewardManager::Offer() {
-    UIController* ui = UIController::Instance();
-    if (!ui) return;
+    if (!screens) return;
     // A return that also starts a session checks twice: one queued screen is enough.
-    const auto& queue = ui->orderedPopupStack;
-    if (std::find(queue.begin(), queue.end(), kScreenName) != queue.end()) return;
-    ui->ShowDailyRewardsPopup();
+    if (screens->IsPopupQueued(kScreenName)) return;
+    screens->ShowDailyRewardsPopup();
 }
 
 void DailyRewardManager::SaveCollectRewardInfo() {

@@ -9,6 +9,7 @@
 
 #include "engine/DateTime.h"
 #include "engine/Event.h"
+#include "profile/IProfileScreens.h"
 #include "profile/SessionInfo.h"
 #include "utils/Singleton.h"
 
@@ -16,6 +17,8 @@ namespace Tessel {
 
 class DailyRewardManager : public Singleton<DailyRewardManager> {
 public:
+    /// The screen controller, handed by the builder of the scene.
+    engine::Ref<IProfileScreens> screens;
     bool hasInitialised = false;
     /// The streak day on offer (0 after the clock went back).
     int currentRewardDay = 1;

@@ -5,7 +5,6 @@
 #include "profile/ImageColorTag.h"
 #include "profile/TextColorTag.h"
 #include "profile/LocalizationExtentions.h"
-#include "ui/UIController.h"
 
 namespace Tessel {
 
@@ -58,11 +57,10 @@ void DailyRewardPanel::SetReward(int shownDay, int currentRewardDay, int reward)
 }
 
 void DailyRewardPanel::PayOut() {
-    DailyRewardManager* manager = DailyRewardManager::Instance();
     // The screen can open twice on one return (two checks in a row): the day pays once.
     if (!manager || manager->CollectedToday()) return;
-    if (UIController* ui = UIController::Instance(); ui && GemsRewardPlacement)
-        ui->PlayAddGemsAnimationAtPosition(GemsRewardPlacement->transform()->position(), 0);
+    if (screens && GemsRewardPlacement)
+        screens->PlayAddGemsAnimationAtPosition(GemsRewardPlacement->transform()->position(), 0);
     if (CurrencyManager* gems = CurrencyManager::Instance()) gems->AddGems(CurrencyManager::ClampGems(int64_t(rewardAmount) + DailyRewardManager::kBonusGems));
     manager->SaveCollectRewardInfo();
 }

@@ -6,8 +6,11 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
+#include "profile/IProfileScreens.h"
 
 namespace Tessel {
+
+class DailyRewardManager;
 
 class DailyRewardPanel : public engine::Component {
 public:
@@ -22,6 +25,10 @@ public:
     engine::Ref<engine::Image> imgCheckmark;
     /// Where the gems fly from when today's reward is paid.
     engine::Ref<engine::GameObject> GemsRewardPlacement;
+    /// The screen controller, handed by the builder of the screen.
+    engine::Ref<IProfileScreens> screens;
+    /// The streak it pays for, handed by the builder.
+    engine::Ref<DailyRewardManager> manager;
     /// Gem picture of a past day.
     engine::SpriteRef whiteCoins;
     /// Gem picture of today and future days (taken from imgCoins when the panel wakes).

@@ -3,8 +3,6 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/DailyRewardPanel.h"
 #include "profile/UIFeedback.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel {
@@ -12,27 +10,16 @@ namespace Tessel {
 using namespace engine;
 
 void DailyRewards::OnEnable() {
-    if (UIController* ui = UIController::Instance()) ui->EnableCurrencyBalanceButton();
-    DailyRewardManager* manager = DailyRewardManager::Instance();
+    if (screens) screens->EnableCurrencyBalanceButton();
     PrepareStrip(manager ? manager->currentRewardDay : 1);
 }
 
-void DailyRewards::LateUpdate() { KeepBalanceOver(gameObject()); }
-
-void DailyRewards::KeepBalanceOver(GameObject* screen) {
-    UIController* ui = UIController::Existing();
-    if (!ui || !screen) return;
-    for (GameObject* layer : {ui->currencyBalanceButton.get(), ui->RuntimeEffectSpawnParent.get()})
-        if (layer && layer->parent() == screen->parent() && layer->GetSiblingIndex() < screen->GetSiblingIndex())
-            layer->SetSiblingIndex(screen->GetSiblingIndex());
+void DailyRewards::LateUpdate() {
+    if (screens) screens->KeepBalanceOver(gameObject());
 }
 
 void DailyRewards::OnDisable() {
-    UIController* ui = UIController::Existing();
-    if (!ui) return;
-    ui->Invoke("DisableCurrencyBalanceButton", 0.1f, [ref = Ref<UIController>(ui)] {
-        if (ref) ref->DisableCurrencyBalanceButton();
-    });
+    if (screens) screens->DisableCurrencyBalanceButtonAfter(0.1f);
 }
 
 void DailyRewards::PrepareStrip(int day) {
@@ -45,8 +32,8 @@ void DailyRewards::PrepareStrip(int day) {
 
 void DailyRewards::OnCloseButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    UIExtentions::Deactivate(gameObject());
+    if (feedback) feedback->PlayButtonPressEffect();
+    if (screens) screens->Close(gameObject());
 }
 
 void DailyRewards::OnContinueButtonPressed() { OnCloseButtonPressed(); }

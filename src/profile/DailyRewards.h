@@ -5,16 +5,25 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
+#include "profile/IProfileScreens.h"
 
 namespace Tessel {
 
 class DailyRewardPanel;
+class DailyRewardManager;
+class UIFeedback;
 
 class DailyRewards : public engine::Component {
 public:
     /// The strip, left to right.
     std::vector<engine::Ref<DailyRewardPanel>> allDayRewards;
     engine::Ref<engine::Button> btnContinue;
+    /// The screen controller, handed by the builder of the screen.
+    engine::Ref<IProfileScreens> screens;
+    /// The streak the strip shows, handed by the builder.
+    engine::Ref<DailyRewardManager> manager;
+    /// The press feedback, handed by the builder of the screen.
+    engine::Ref<UIFeedback> feedback;
 
     /// Shows the balance and lays out the strip for the streak day on offer.
     void OnEnable() override;
@@ -24,8 +33,6 @@ public:
     void LateUpdate() override;
     /// Lays out the strip for streak day `day`.
     void PrepareStrip(int day);
-    /// Puts the balance button and the effects layer just over `screen` when the screen covers them.
-    static void KeepBalanceOver(engine::GameObject* screen);
     /// Closes the screen.
     void OnCloseButtonPressed();
     /// Closes the screen.

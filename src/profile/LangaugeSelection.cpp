@@ -4,7 +4,6 @@
 #include "profile/LanguageButton.h"
 #include "profile/LocalizationManager.h"
 #include "profile/UIFeedback.h"
-#include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel::Localization {
@@ -31,8 +30,8 @@ void LangaugeSelection::Start() {
 
 void LangaugeSelection::OnCloseButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
-    UIFeedback::Instance()->PlayButtonPressEffect();
-    UIExtentions::Deactivate(gameObject());
+    if (feedback) feedback->PlayButtonPressEffect();
+    if (screens) screens->Close(gameObject());
 }
 
 }  // namespace Tessel::Localization

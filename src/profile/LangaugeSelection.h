@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/Scene.h"
+#include "profile/IProfileScreens.h"
+#include "profile/UIFeedback.h"
 
 namespace Tessel::Localization {
 
@@ -17,6 +19,10 @@ public:
     engine::Template languageButtonTemplate;
     /// Where the buttons go.
     engine::Ref<engine::GameObject> languageListContainer;
+    /// The screen controller, handed by the builder of the screen.
+    engine::Ref<IProfileScreens> screens;
+    /// The press feedback, handed by the builder of the screen.
+    engine::Ref<UIFeedback> feedback;
 
     /// Builds the list once, the first time the screen opens.
     void Start() override;

@@ -1,6 +1,5 @@
 #include "profile/RateUsButton.h"
 
-#include "core/GamePlayUI.h"
 #include "engine/Runtime.h"
 #include "profile/ReviewAppScreen.h"
 
@@ -27,8 +26,7 @@ Coroutine RateUsButton::RateUsSequence() {
 }
 
 void RateUsButton::Hide() {
-    // While the popup was up a game over opened no game-over screen; once it is gone they may again.
-    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->rate = false;
+    if (onHide) onHide();
     if (RateUsPanel) RateUsPanel->SetActive(false);
 }
 

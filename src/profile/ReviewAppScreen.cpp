@@ -4,7 +4,6 @@
 #include "engine/Runtime.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
-#include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel {
@@ -12,10 +11,6 @@ namespace Tessel {
 using namespace engine;
 
 namespace {
-void PressEffect() {
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-}
-
 void Open(const std::string& url) {
     Runtime* rt = Runtime::Current();
     if (rt && !url.empty()) rt->platform().OpenURL(url);
@@ -29,14 +24,14 @@ void ReviewAppScreen::Start() {
 
 void ReviewAppScreen::OnCloseButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
-    PressEffect();
-    UIExtentions::Deactivate(gameObject());
+    if (feedback) feedback->PlayButtonPressEffect();
+    if (screens) screens->Close(gameObject());
 }
 
 void ReviewAppScreen::OnSubmitButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
-    PressEffect();
-    UIExtentions::Deactivate(gameObject());
+    if (feedback) feedback->PlayButtonPressEffect();
+    if (screens) screens->Close(gameObject());
     Invoke("GoToStore", kStoreDelay, [this] { GoToStore(); });
 }
 

@@ -5,12 +5,19 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
+#include "profile/IProfileScreens.h"
 
 namespace Tessel {
+
+class UIFeedback;
 
 class ReviewAppScreen : public engine::Component {
 public:
     engine::Ref<engine::Button> btnSubmitReview;
+    /// The screen controller, handed by the builder of the screen.
+    engine::Ref<IProfileScreens> screens;
+    /// The press feedback, handed by the builder of the screen.
+    engine::Ref<UIFeedback> feedback;
     /// Stars from which submitting goes to the store (from the settings when the screen starts).
     float minRatingToSubmitReview = 4.5f;
     /// The chosen rating in stars, in steps of 0.5.

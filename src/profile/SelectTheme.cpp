@@ -1,13 +1,10 @@
 #include "profile/SelectTheme.h"
 
 #include "engine/Prefs.h"
-#include "profile/DailyRewards.h"
 #include "profile/ProfileManager.h"
 #include "profile/ThemeButton.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
-#include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel {
@@ -34,6 +31,7 @@ void SelectTheme::BuildButtons() {
         if (entry.defaultStatus == 1) Prefs::SetInt(ProfileManager::ThemeUnlockStatusKey(entry.themeName), 1);
         const bool unlocked = ThemeButton::IsUnlocked(entry.themeName);
         if (ThemeButton* button = go->GetComponent<ThemeButton>()) {
+            button->screens = screens;  // the buttons are this screen's: they get what it was handed
             button->SetTheme(entry, unlocked, entry.themeName == current);
             themeButtons.emplace_back(button);
         }
@@ -41,23 +39,21 @@ void SelectTheme::BuildButtons() {
 }
 
 void SelectTheme::OnEnable() {
-    if (UIController* ui = UIController::Instance()) ui->EnableCurrencyBalanceButton();
+    if (screens) screens->EnableCurrencyBalanceButton();
 }
 
-void SelectTheme::LateUpdate() { DailyRewards::KeepBalanceOver(gameObject()); }
+void SelectTheme::LateUpdate() {
+    if (screens) screens->KeepBalanceOver(gameObject());
+}
 
 void SelectTheme::OnDisable() {
-    UIController* ui = UIController::Existing();
-    if (!ui) return;
-    ui->Invoke("DisableCurrencyBalanceButton", 0.1f, [ref = Ref<UIController>(ui)] {
-        if (ref) ref->DisableCurrencyBalanceButton();
-    });
+    if (screens) screens->DisableCurrencyBalanceButtonAfter(0.1f);
 }
 
 void SelectTheme::OnCloseButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    UIExtentions::Deactivate(gameObject());
+    if (feedback) feedback->PlayButtonPressEffect();
+    if (screens) screens->Close(gameObject());
 }
 
 }  // namespace Tessel

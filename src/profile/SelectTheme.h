@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "profile/IProfileScreens.h"
 
 namespace Tessel {
 
 class ThemeButton;
+class UIFeedback;
 
 class SelectTheme : public engine::Component {
 public:
@@ -16,6 +18,10 @@ public:
     std::string themeButtonTemplate = "ThemeButton";
     /// Where the buttons go.
     engine::Ref<engine::GameObject> listContainer;
+    /// The screen controller, handed by the builder of the screen.
+    engine::Ref<IProfileScreens> screens;
+    /// The press feedback, handed by the builder of the screen.
+    engine::Ref<UIFeedback> feedback;
     /// The buttons made, in catalogue order.
     std::vector<engine::Ref<ThemeButton>> themeButtons;
 

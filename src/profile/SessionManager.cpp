@@ -6,7 +6,6 @@
 #include "engine/Clock.h"
 #include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
-#include "ui/UIController.h"
 
 namespace Tessel {
 
@@ -69,22 +68,6 @@ bool SessionManager::ShouldShowReviewPopup(bool enabled, const std::vector<int>&
     const bool askRated = profile && !profile->GetAppSettings()->neverShowReviewPopupIfRated;
     if (Prefs::HasKey(Keys::appRated) && !askRated) return false;
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
-}
-
-void SessionManager::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
-    ProfileManager* profile = ProfileManager::Instance();
-    if (!profile) return;
-    const bool on = profile->GetAppSettings()->showReviewPopupOnLaunch;
-    if (!ShouldShowReviewPopup(on, profile->appLaunchReviewSessions, currentSessionCount)) return;
-    if (UIController* ui = UIController::Instance()) ui->ShowReviewPopup();
-}
-
-void SessionManager::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
-    ProfileManager* profile = ProfileManager::Instance();
-    if (!profile) return;
-    const bool on = profile->GetAppSettings()->showReviewPopupOnGameOver;
-    if (!ShouldShowReviewPopup(on, profile->gameOverReviewSessions, currentGameOver)) return;
-    if (UIController* ui = UIController::Instance()) ui->ShowReviewPopup();
 }
 
 std::optional<DateTime> SessionManager::ReadDateTime(const std::string& key) {

@@ -44,11 +44,7 @@ public:
     /// Counts a session now and announces it.
     void CountSession();
 
-    /// Queues the review prompt when this session number is one the settings name.
-    static void CheckForReviewAppPopupOnLauch(int currentSessionCount);
-    /// Queues the review prompt when this game-over number is one the settings name.
-    static void CheckForReviewAppPopupOnGameOver(int currentGameOver);
-    /// The rule of both: prompts on, not rated (or rated players still asked), number listed.
+    /// The rule of the screen controller's two review checks (on launch, on game over): prompts on, not rated (or rated players still asked), number listed.
     static bool ShouldShowReviewPopup(bool enabled, const std::vector<int>& numbers, int number);
 
     /// A stored date-time; none when absent or unreadable (reported once on the error stream).

@@ -8,7 +8,6 @@
 #include "profile/ProfileManager.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
-#include "ui/UIController.h"
 #include "utils/InputManager.h"
 
 namespace Tessel {
@@ -93,8 +92,8 @@ void ThemeButton::OnThemeButtonPressed() {
     }
     CurrencyManager* gems = CurrencyManager::Instance();
     if (!gems || !gems->DeductGems(currentSelectedTheme.unlockCost)) return;
-    if (UIController* ui = UIController::Instance(); ui && gemsIcon)
-        ui->PlayDeductGemsAnimation(gemsIcon->transform()->position(), 0.1f);
+    if (screens && gemsIcon)
+        screens->PlayDeductGemsAnimation(gemsIcon->transform()->position(), 0.1f);
     Prefs::SetInt(ProfileManager::ThemeUnlockStatusKey(currentSelectedTheme.themeName), 1);
     isUnlockedTheme = true;
     Invoke("ShowUnlocked", kUnlockShowDelay, [this] { ShowUnlocked(); });

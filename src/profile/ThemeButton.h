@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/ui/Graphic.h"
+#include "profile/IProfileScreens.h"
 #include "profile/ThemeConfig.h"
 
 namespace Tessel {
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Text> txtUnlockPrice;
     /// A padlock shown on locked themes (optional).
     engine::Ref<engine::GameObject> imgLock;
+    /// The screen controller, handed by the theme screen that made the button.
+    engine::Ref<IProfileScreens> screens;
     bool isActiveTheme = false;
     bool isUnlockedTheme = false;
     /// Seconds from paying to showing the select button.

@@ -2,6 +2,7 @@
 // the rate-us popup of the game screen and the theme selection screen.
 #include <algorithm>
 
+#include "core/GamePlayUI.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/ui/Animator.h"
@@ -11,6 +12,7 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/DailyRewardPanel.h"
 #include "profile/DailyRewards.h"
+#include "profile/UIFeedback.h"
 #include "profile/LocalizedText.h"
 #include "profile/RateUsButton.h"
 #include "profile/ReviewAppScreen.h"
@@ -153,15 +155,23 @@ Tessel::DailyRewardPanel* BuildPanel(GameObject* strip, int index, SpriteRef whi
     return panel;
 }
 
-void BuildDailyRewardScreen(MainSceneParts& parts, Tessel::UIController* ui) {
+void BuildDailyRewardScreen(MainSceneParts& parts, Tessel::UIController* ui, Tessel::DailyRewardManager* manager) {
     GameObject* screen = Screen(parts.canvas, "DailyRewardScreen");
     GameObject* card = Card(screen, 1240, -30);
     auto* rewards = screen->AddComponent<Tessel::DailyRewards>();
+    rewards->screens = ui;
+    rewards->manager = manager;
+    rewards->feedback = parts.feedback;
     Header(card, "icon-gift", "Daily reward", "txtDailyReward");
     Label(card, "Message", At({0, -240}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtDailyRewardMessage", false);
     GameObject* strip = Node(card, "Strip", At({0, 10}, {kCardWidth - 60, 2 * kPanelH + 24}));
     const SpriteRef whiteCoins = Bleached("gem", "gem-white");
-    for (int i = 0; i < kPanels; ++i) rewards->allDayRewards.emplace_back(BuildPanel(strip, i, whiteCoins));
+    for (int i = 0; i < kPanels; ++i) {
+        Tessel::DailyRewardPanel* panel = BuildPanel(strip, i, whiteCoins);
+        panel->screens = ui;
+        panel->manager = manager;
+        rewards->allDayRewards.emplace_back(panel);
+    }
     GameObject* bonus = TextNode(card, "Bonus", At({0, 262}, {820, 110}, {0.5f, 0}), "", type::kLabel, "GemText",
                                  Text::Align::MiddleCenter, true);
     Localize(bonus, "txtDailyBonus");
@@ -179,6 +189,8 @@ void BuildReviewScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* screen = Screen(parts.canvas, "ReviewAppScreen");
     GameObject* card = Card(screen, 900, 0);
     auto* review = screen->AddComponent<Tessel::ReviewAppScreen>();
+    review->screens = ui;
+    review->feedback = parts.feedback;
     Header(card, "icon-star", "Enjoying the game?", "txtRateTitle");
     Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtRateMessage", false);
 
@@ -209,7 +221,7 @@ void BuildReviewScreen(MainSceneParts& parts, Tessel::UIController* ui) {
 
 // --- the rate-us popup of the game screen ---------------------------------------------------------
 
-void BuildRateUsPopup(Tessel::UIController* ui) {
+void BuildRateUsPopup(Tessel::UIController* ui, Ref<Tessel::GamePlayUI> session) {
     GameObject* gameScreen = ui->gameScreen.get();
     Tessel::BlockShapesController* supply =
         gameScreen ? gameScreen->GetComponentInChildren<Tessel::BlockShapesController>(true) : nullptr;
@@ -222,6 +234,10 @@ void BuildRateUsPopup(Tessel::UIController* ui) {
     auto* rate = popup->AddComponent<Tessel::RateUsButton>();
     rate->RateUsPanel = popup;
     rate->anim = popup->GetComponent<Animator>();
+    // While the popup was up a game over opened no game-over screen; once it is gone they may again.
+    rate->onHide = [session] {
+        if (session) session->rate = false;
+    };
     Header(card, "icon-star", "Enjoying the game?", "txtRateTitle");
     Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtRateUsMessage", false);
     for (int i = 0; i < 5; ++i)
@@ -313,6 +329,8 @@ void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* screen = Screen(parts.canvas, "SelectTheme");
     GameObject* card = Card(screen, 1600, -60);
     auto* select = screen->AddComponent<Tessel::SelectTheme>();
+    select->screens = ui;
+    select->feedback = parts.feedback;
     Header(card, "icon-theme", "Themes", "txtThemes");
     Label(card, "Message", At({0, -235}, {820, 60}, {0.5f, 1}), "", type::kCaption, "TextSecondary", "txtChooseTheme", false);
     GameObject* list = Node(card, "ThemeList", Box{{0, 0}, {1, 1}, {0, -130}, {-60, -320}, {0.5f, 0.5f}});
@@ -330,12 +348,13 @@ void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
 }  // namespace
 
 void BuildComingBack(MainSceneParts& parts) {
-    Tessel::UIController* ui = Tessel::UIController::Instance();
+    Tessel::UIController* ui = parts.screens;
     if (!ui) return;
     GameObject::Create("SessionManager")->AddComponent<Tessel::SessionManager>();
-    GameObject::Create("DailyRewardManager")->AddComponent<Tessel::DailyRewardManager>();
-    BuildRateUsPopup(ui);
-    BuildDailyRewardScreen(parts, ui);
+    auto* rewards = GameObject::Create("DailyRewardManager")->AddComponent<Tessel::DailyRewardManager>();
+    rewards->screens = ui;
+    BuildRateUsPopup(ui, parts.game.session);
+    BuildDailyRewardScreen(parts, ui, rewards);
     BuildReviewScreen(parts, ui);
     BuildSelectThemeScreen(parts, ui);
 }

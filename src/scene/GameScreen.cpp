@@ -287,13 +287,13 @@ Progress BuildProgress(GameObject* header) {
     return p;
 }
 
-Tessel::ScoreManager* BuildHeader(GameObject* screen) {
+Tessel::ScoreManager* BuildHeader(GameObject* screen, Ref<Tessel::GamePlayUI> game) {
     GameObject* header = Node(screen, "ScorePanel", Box{{0, 1}, {1, 1}, {0, 0}, {0, 540}, {0.5f, 1}});
     auto* score = header->AddComponent<Tessel::ScoreManager>();
 
     IconButton(header, "PauseButton", At({-420, -120}, {124, 124}, kTop), "ui-rounded", "ButtonSecondary", "icon-pause",
-               "IconTint", [] {
-                   if (auto* game = Tessel::GamePlayUI::Existing()) game->OnPauseButtonPressed();
+               "IconTint", [game] {
+                   if (game) game->OnPauseButtonPressed();
                }, 0.5f);
     score->txtBestScore = BuildBestScore(header);
     score->cubesPanel = BuildCubesPanel(header);
@@ -385,6 +385,9 @@ Button* BuildContinueAnywhere(GameObject* screen) {
 /// buttons do; without it the player starts on the home screen.
 class LaunchModeStarter : public Component {
 public:
+    Ref<Tessel::GamePlayUI> game;
+    Ref<Tessel::UIController> screens;
+
     void Start() override {
         const std::string asked = LaunchSettings().mode;
         if (asked.empty()) return;
@@ -403,10 +406,9 @@ private:
     /// One frame later, so that the screen controller has opened the home screen first.
     Coroutine Launch(GameMode mode) {
         co_await NextFrame();
-        auto* game = Tessel::GamePlayUI::Existing();
         // A game started before the first frame (the drive's "start") is left to play.
         if (!game || (game->gamePlay && !game->gamePlay->allRows.empty())) co_return;
-        if (auto* screens = Tessel::UIController::Instance()) screens->LoadGamePlay(mode);
+        if (screens) screens->LoadGamePlay(mode);
     }
 };
 
@@ -418,11 +420,16 @@ void BuildGameScreen(MainSceneParts& parts) {
 
     Tessel::GamePlay* gp = BuildBoard(screen);
     ui->gamePlay = gp;
-    ui->scoreManager = BuildHeader(screen);
+    ui->scoreManager = BuildHeader(screen, ui);
     ui->timeModeProgresssBar = BuildTimerAndBombs(parts, screen);
     ui->scoreManager->scoreAnimator = BuildPopUps(gp->gameObject());
 
     gp->blockShapeController = BuildShapesScreen(parts, screen);
+    // What the game's components are handed instead of looking each other up.
+    parts.game = Tessel::GameContext{ui, gp, ui->scoreManager, parts.screens};
+    ui->context = parts.game;
+    gp->context = parts.game;
+    if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->context = parts.game;
     // Over the board, the tray and the bonuses: a level's end continues on a tap anywhere.
     ui->scoreManager->progressBarScript->button = BuildContinueAnywhere(screen);
 
@@ -434,12 +441,14 @@ void BuildGameScreen(MainSceneParts& parts) {
 
     GameObject::Create("ProfileManager")->AddComponent<Tessel::ProfileManager>();
     GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
-    GameObject::Create("Launcher")->AddComponent<LaunchModeStarter>();
+    auto* launcher = GameObject::Create("Launcher")->AddComponent<LaunchModeStarter>();
+    launcher->game = ui;
+    launcher->screens = parts.screens;
     // The game screen opens when a game starts; the home screen comes first. Its settings are
     // read now, as other screens ask for them before the first game.
     ui->Settings();
     screen->SetActive(false);
-    if (auto* screens = Tessel::UIController::Instance()) screens->gameScreen = screen;
+    if (parts.screens) parts.screens->gameScreen = screen;
 }
 
 }  // namespace tessel::scene

@@ -32,11 +32,14 @@ constexpr float kClusterRadius = 70;
 /// over a game that show prices fade it in again themselves.
 class BalanceDuringGames : public Component {
 public:
+    Ref<Tessel::UIController> screens;
+    Ref<Tessel::GamePlayUI> session;
+
     void Update() override {
         const bool playing = GameOnScreen();
         if (playing == playing_) return;
         playing_ = playing;
-        if (auto* screens = Tessel::UIController::Instance()) {
+        if (screens) {
             if (playing) screens->DisableCurrencyBalanceButton();
             else screens->EnableCurrencyBalanceButton();
         }
@@ -45,11 +48,9 @@ public:
 private:
     bool playing_ = false;
 
-    static bool GameOnScreen() {
-        auto* screens = Tessel::UIController::Existing();
+    bool GameOnScreen() const {
         GameObject* game = screens && screens->gameScreen ? screens->gameScreen.get() : nullptr;
-        if (!game)
-            if (auto* ui = Tessel::GamePlayUI::Existing()) game = ui->gameObject();
+        if (!game && session) game = session->gameObject();
         GameObject* tutorial = screens ? screens->gameScreen_Tutorial.get() : nullptr;
         return (game && game->activeInHierarchy()) || (tutorial && tutorial->activeInHierarchy());
     }
@@ -117,10 +118,12 @@ void BuildGemsBalance(MainSceneParts& parts) {
                              true)->GetComponent<Text>();
     balance->wrap = false;
     button->AddComponent<Tessel::CurrencyDisplay>()->txtGemsBalance = balance;
-    button->AddComponent<BalanceDuringGames>();
+    auto* during = button->AddComponent<BalanceDuringGames>();
+    during->screens = parts.screens;
+    during->session = parts.game.session;
 
     GameObject* effects = Node(layer, "RuntimeEffects", Fill());
-    if (auto* controller = Tessel::UIController::Instance()) {
+    if (Tessel::UIController* controller = parts.screens) {
         controller->currencyBalanceButton = button;
         controller->balanceGemsIcon = icon;
         controller->RuntimeEffectSpawnParent = effects;

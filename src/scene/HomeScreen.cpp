@@ -115,7 +115,7 @@ void BuildMoreButton(GameObject* panel, const std::string& name, float x, const 
              tag);
 }
 
-void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
+void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home, Ref<Tessel::UIController> ui) {
     GameObject* panel = ImageNode(content, "BoardSizes", At({0, -1030}, {940, 500}, kTop, {0.5f, 1}), "ui-rounded",
                                   "PanelBackground");
     GameObject* caption = TextNode(panel, "txtBoardSize", At({0, -56}, {800, 70}, kTop), "Board size", type::kBody, "TextSecondary",
@@ -148,8 +148,7 @@ void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home) {
         home->*s.field = b->gameObject();
         x += step;
     }
-    BuildMoreButton(panel, "BtnSelectMode", -222, "Choose a mode", "txtSelectMode", Gated([] {
-                        auto* ui = Tessel::UIController::Instance();
+    BuildMoreButton(panel, "BtnSelectMode", -222, "Choose a mode", "txtSelectMode", Gated([ui] {
                         if (ui && ui->selectModeScreen) Tessel::UIExtentions::Activate(ui->selectModeScreen.get());
                     }));
     BuildMoreButton(panel, "BtnCustomBoard", 222, "Custom board", "txtCustomBoard", OpenByName(kBoardSizeWindow));
@@ -233,9 +232,9 @@ void BuildHomeScreen(MainSceneParts& parts) {
     auto* home = screen->AddComponent<Tessel::HomeScreen>();
     BuildTitle(content);
     BuildPlay(content, home);
-    BuildBoardSizes(content, home);
+    BuildBoardSizes(content, home, parts.screens);
     BuildOptionPanel(content);
-    if (auto* ui = Tessel::UIController::Instance()) ui->homeScreen = screen;
+    if (parts.screens) parts.screens->homeScreen = screen;
 }
 
 }  // namespace tessel::scene

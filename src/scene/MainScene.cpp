@@ -7,6 +7,7 @@
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "ui/CanvasScaleHandler.h"
+#include "ui/UIController.h"
 
 namespace tessel::scene {
 
@@ -57,8 +58,9 @@ void BuildMainScene(Scene& scene) {
     GameObject* sheen = FillWindow(GameObject::CreateUI("BackgroundPattern", canvas));
     kit::SetSpriteTag(kit::AddImage(sheen, "ui-gradient", "BgPatternTint"), "BackgroundPattern");
 
-    MainSceneParts parts{scene, canvas};
-    (void)parts;
+    // The screen controller before any screen: each part hands it to the screens it builds.
+    auto* screens = GameObject::Create("Controller")->AddComponent<Tessel::UIController>();
+    MainSceneParts parts{scene, canvas, screens};
     BuildGameScreen(parts);
     BuildTutorialScreen(parts);
     BuildWordsAndSound(parts);

@@ -538,7 +538,7 @@ void BuildServices() {
 }  // namespace
 
 void BuildMenuScreens(MainSceneParts& parts) {
-    Tessel::UIController* ui = Tessel::UIController::Instance();
+    Tessel::UIController* ui = parts.screens;
     if (!ui) return;
     BuildServices();
     BuildSelectMode(parts.canvas, *ui);

@@ -97,6 +97,7 @@ class LevelBanners : public Component {
 public:
     Ref<GameObject> complete;
     Ref<GameObject> failed;
+    Ref<Tessel::UIController> screens;
 
     void Awake() override {
         started_ = Tessel::GamePlayUI::OnGameStartedEvent.Subscribe([this](GameMode) {
@@ -107,9 +108,7 @@ public:
     void OnDestroy() override { started_.Disconnect(); }
     void LateUpdate() override {
         if (!failed || !failed->activeSelf()) return;
-        const Tessel::UIController* ui = Tessel::UIController::Existing();
-        auto open = [](const Ref<GameObject>& card) { return card && card->activeInHierarchy(); };
-        if (ui && (open(ui->rescueGameScreen) || open(ui->gameOverScreen))) failed->SetActive(false);
+        if (screens && screens->EndOfGameShowing()) failed->SetActive(false);
     }
 
 private:
@@ -412,6 +411,7 @@ void BuildBanners(MainSceneParts& parts, Tessel::UIController& screens) {
     if (!game) return;
     GameObject* layer = Node(game, "LevelBanners", Fill());
     auto* banners = layer->AddComponent<LevelBanners>();
+    banners->screens = &screens;
     banners->complete = Banner(layer, "PanelLevelComplete", "txtLevelComplete", "Level complete!", "TextSuccess", "icon-check");
     banners->failed = Banner(layer, "PanelLevelFailed", "txtLevelFailed", "Level failed", "TextWarning", "icon-close");
     screens.panelLevelComplete = banners->complete;
@@ -421,7 +421,7 @@ void BuildBanners(MainSceneParts& parts, Tessel::UIController& screens) {
 }  // namespace
 
 void BuildMetaScreen(MainSceneParts& parts) {
-    Tessel::UIController* screens = Tessel::UIController::Instance();
+    Tessel::UIController* screens = parts.screens;
     MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
     if (!screens || !meta) return;
     BuildBanners(parts, *screens);

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
+
 namespace Tessel {
 class BlockShapesController;
 class TimeModeProgresssBar;
+class UIController;
+class UIFeedback;
 }
 
 class BonusesScript;
@@ -31,10 +35,15 @@ void RegisterScenes(engine::Runtime& runtime);
 /// Builds the "Main" scene into `scene`.
 void BuildMainScene(engine::Scene& scene);
 
-/// What each part's builder gets: the scene and its interface canvas.
+/// What each part's builder gets: the scene and its interface canvas, the screen controller,
+/// what the game screen hands its components (filled by the game screen's builder) and the
+/// press feedback (filled with the sound managers).
 struct MainSceneParts {
     engine::Scene& scene;
     engine::GameObject* canvas;
+    Tessel::UIController* screens = nullptr;
+    Tessel::GameContext game{};
+    Tessel::UIFeedback* feedback = nullptr;
 };
 
 /// The localisation, audio, music and feedback managers and the language selection screen.

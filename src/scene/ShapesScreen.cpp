@@ -178,7 +178,7 @@ Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, GameObje
     }
     supply->hand = BuildHand(tray);
     supply->rateUsPopUp = BuildRateUs(screen);
-    if (auto* screens = Tessel::UIController::Instance()) screens->pocket = pocket;
+    if (parts.screens) parts.screens->pocket = pocket;
     return supply;
 }
 

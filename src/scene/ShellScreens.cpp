@@ -235,7 +235,7 @@ void BuildInGameMessage(GameObject* canvas) {
 }  // namespace
 
 void BuildShellScreens(MainSceneParts& parts) {
-    Tessel::UIController* ui = Tessel::UIController::Instance();
+    Tessel::UIController* ui = parts.screens;
     if (!ui) return;
     BuildInGameMessage(parts.canvas);
     BuildPause(parts.canvas, *ui);

@@ -311,7 +311,7 @@ void BuildTutorialScreen(MainSceneParts& parts) {
     ui->gamePlay = gp;
     gp->blockShapeController = BuildTray(parts.scene, screen, ui);
     ui->tutorialCompletePopup = BuildCompletePopup(screen, ui);
-    if (auto* screens = Tessel::UIController::Instance()) screens->gameScreen_Tutorial = screen;
+    if (parts.screens) parts.screens->gameScreen_Tutorial = screen;
 }
 
 }  // namespace tessel::scene

@@ -19,6 +19,7 @@
 #include "profile/UIFeedback.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
+#include "ui/UIController.h"
 
 namespace tessel::scene {
 
@@ -48,7 +49,7 @@ Text* LocalizedLabel(GameObject* parent, const std::string& name, const Box& box
     return go->GetComponent<Text>();
 }
 
-void BuildManagers() {
+Tessel::UIFeedback* BuildManagers() {
     GameObject* loc = GameObject::Create("LocalizationManager");
     loc->AddComponent<LocalizationManager>()->runLanguageCode = LaunchSettings().lang;
 
@@ -69,7 +70,7 @@ void BuildManagers() {
     bg->BGMusicMain = channel->clip;
     bg->CurrentAudioSource = channel;
 
-    GameObject::Create("UIFeedback")->AddComponent<Tessel::UIFeedback>();
+    return GameObject::Create("UIFeedback")->AddComponent<Tessel::UIFeedback>();
 }
 
 /// One language of the list: the language's own name, a check mark and a frame on the current one.
@@ -102,7 +103,7 @@ int ShippedLanguageCount() {
     return std::max<int>(1, static_cast<int>(n));
 }
 
-void BuildLanguageSelection(Scene& scene, GameObject* canvas) {
+LangaugeSelection* BuildLanguageSelection(Scene& scene, GameObject* canvas) {
     scene.RegisterTemplate(kLanguageButtonTemplate, [](GameObject* parent) {
         GameObject* button = BuildLanguageButton(parent);
         GrowTouchTargets(button);
@@ -142,13 +143,16 @@ void BuildLanguageSelection(Scene& scene, GameObject* canvas) {
     selection->languageButtonTemplate = Template{kLanguageButtonTemplate};
     selection->languageListContainer = list;
     screen->SetActive(false);
+    return selection;
 }
 
 }  // namespace
 
 void BuildWordsAndSound(MainSceneParts& parts) {
-    BuildManagers();
-    BuildLanguageSelection(parts.scene, parts.canvas);
+    parts.feedback = BuildManagers();
+    LangaugeSelection* selection = BuildLanguageSelection(parts.scene, parts.canvas);
+    selection->screens = parts.screens;
+    selection->feedback = parts.feedback;
 }
 
 }  // namespace tessel::scene

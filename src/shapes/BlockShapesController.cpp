@@ -6,6 +6,7 @@
 
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/IGameScreens.h"
 #include "core/GameProgressTracker.h"
 #include "core/ScoreManager.h"
 #include "engine/ui/Animator.h"
@@ -23,7 +24,6 @@
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
 #include "ui/UIController.h"
-#include "ui/UIExtentions.h"
 #include "ui/tween/TSTweenExtentions.h"
 
 namespace Tessel {
@@ -393,10 +393,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
     if (movable) return;
     StopAllHints();
     GAManager::NewProgressionEvent(GAProgressionStatus::Fail, "Level " + std::to_string(level), score->GetScore());
-    if (UIController* screens = UIController::Existing()) {
-        if (screens->panelLevelComplete) screens->panelLevelComplete->SetActive(false);
-        if (screens->panelLevelFailed) screens->panelLevelFailed->SetActive(true);
-    }
+    if (ui->context.screens) ui->context.screens->ShowLevelFailed();
     ui->TryRescueGame(GRID_FILLED);
 }
 
@@ -472,14 +469,8 @@ Coroutine BlockShapesController::EndLevel(LevelEnd end, bool resumed) {
     FreeRoll::ResetTries();
     StageScript::RecordMulti(end.level, end.maxMulti);
     DiceRoll::completedLevel = end.level;
-    UIController* screens = UIController::Existing();
-    if (screens && screens->panelLevelFailed) screens->panelLevelFailed->SetActive(false);
-    if (screens && screens->panelLevelComplete) screens->panelLevelComplete->SetActive(true);
-    Ref<GameObject> metaScreen = screens ? screens->metaGameScreen : Ref<GameObject>();
-    if (metaScreen) {
-        metaScreen->transform()->SetLocalScale({0, 0, 0});
-        UIExtentions::Activate(metaScreen.get(), false);
-    }
+    const Ref<IGameScreens> screens = ui ? ui->context.screens : nullptr;
+    if (screens) screens->ShowLevelComplete();
     // Reopened after the end had begun, the game goes on as the next-level button would.
     if (!resumed) co_await Until([this] { return nextLevelPressed; });
     nextLevelPressed = false;
@@ -494,12 +485,7 @@ Coroutine BlockShapesController::EndLevel(LevelEnd end, bool resumed) {
     }
     GAManager::NewProgressionEvent(GAProgressionStatus::Complete, "Level " + std::to_string(end.level));
     if (ui) ui->onReplayPressed = false;
-    if (screens && screens->panelLevelComplete) screens->panelLevelComplete->SetActive(false);
-    if (metaScreen) {
-        metaScreen->transform()->SetLocalScale({1, 1, 1});
-        metaScreen->SetAsLastSibling();
-        screens->Push(metaScreen->name);
-    }
+    if (screens) screens->ShowMetaScreen();
     if (tracker) tracker->ClearProgressData();
     co_await NextFrame();
 }

@@ -99,7 +99,7 @@ void GameOver::CountGameOver() {
     const int id = gameOverId;
     Invoke("ReviewOnGameOver", kReviewDelay, [id] {
         // The review rule on game over.
-        SessionManager::CheckForReviewAppPopupOnGameOver(id);
+        if (UIController* screens = UIController::Existing()) screens->CheckForReviewAppPopupOnGameOver(id);
     });
 }
 

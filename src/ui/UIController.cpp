@@ -109,6 +109,24 @@ void UIController::ShowReviewPopup() {
     ShowDailogFromStack();
 }
 
+void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return;
+    const bool on = profile->GetAppSettings()->showReviewPopupOnLaunch;
+    if (SessionManager::ShouldShowReviewPopup(on, profile->appLaunchReviewSessions, currentSessionCount)) ShowReviewPopup();
+}
+
+void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
+    ProfileManager* profile = ProfileManager::Instance();
+    if (!profile) return;
+    const bool on = profile->GetAppSettings()->showReviewPopupOnGameOver;
+    if (SessionManager::ShouldShowReviewPopup(on, profile->gameOverReviewSessions, currentGameOver)) ShowReviewPopup();
+}
+
+bool UIController::IsPopupQueued(const std::string& screenName) const {
+    return std::find(orderedPopupStack.begin(), orderedPopupStack.end(), screenName) != orderedPopupStack.end();
+}
+
 GameObject* UIController::PopupScreen(const std::string& name) const {
     if (name == "ConsentSetting") return consentScreen.get();
     if (name == "DailyRewardScreen") return dailyRewardScreen.get();
@@ -169,6 +187,8 @@ void UIController::ShowMessage(const std::string& title, const std::string& mess
         })
         .Show();
 }
+
+void UIController::Close(GameObject* screen) { UIExtentions::Deactivate(screen); }
 
 void UIController::QuitGamePopup() {
     using Localization::LocalizationManager;
@@ -244,7 +264,7 @@ void UIController::Start() {
 void UIController::OnEnable() {
     // Session updates feed the launch review rule.
     sessionUpdated_ = SessionManager::OnSessionUpdatedEvent.Subscribe(
-        [](const SessionInfo& info) { SessionManager::CheckForReviewAppPopupOnLauch(info.currentSessionCount); });
+        [this](const SessionInfo& info) { CheckForReviewAppPopupOnLauch(info.currentSessionCount); });
 }
 
 void UIController::OnDisable() { sessionUpdated_.Disconnect(); }

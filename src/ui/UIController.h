@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/IGameScreens.h"
 #include "engine/Engine.h"
 #include "engine/PrefsHealth.h"
+#include "profile/IProfileScreens.h"
 #include "utils/GameMode.h"
 #include "utils/Singleton.h"
 
@@ -19,7 +21,7 @@ class ShapePocket;
 class TipView;
 class GamePlayUI;
 
-class UIController : public Singleton<UIController> {
+class UIController : public Singleton<UIController>, public IGameScreens, public IProfileScreens {
 public:
     /// Names of the open screens, oldest first.
     std::vector<std::string> screenStack;
@@ -69,13 +71,19 @@ public:
     /// True while anything covers the game screen: any screen opened over it (a pop-up, a
     /// dialogue, a menu, the end of a game) or an advert playing over everything. The timed
     /// game's clock stands still meanwhile.
-    bool IsGameCovered() const;
+    bool IsGameCovered() const override;
     /// Queues the consent screen and shows the queue's head.
     void ShowConsentDialogue();
     /// Queues the daily reward screen and shows the queue's head.
-    void ShowDailyRewardsPopup();
+    void ShowDailyRewardsPopup() override;
     /// Queues the review prompt and shows the queue's head.
-    void ShowReviewPopup();
+    void ShowReviewPopup() override;
+    /// Queues the review prompt when this session number is one the settings name.
+    void CheckForReviewAppPopupOnLauch(int currentSessionCount);
+    /// Queues the review prompt when this game-over number is one the settings name.
+    void CheckForReviewAppPopupOnGameOver(int currentGameOver);
+    /// True while `screenName` is on the pop-up queue (its head is the one showing).
+    bool IsPopupQueued(const std::string& screenName) const override;
     /// Shows the pop-up at the head of the queue unless it is already open.
     void ShowDailogFromStack();
     /// Queues a message on the shared message screen for every trouble with the store the
@@ -94,6 +102,8 @@ public:
     void OpenHomeScreenFromPauseGame();
     /// An information dialogue whose button closes it.
     void ShowMessage(const std::string& title, const std::string& message);
+    /// Closes `screen` (UIExtentions::Deactivate).
+    void Close(engine::GameObject* screen) override;
     /// The quit confirmation.
     void QuitGamePopup();
     /// Sends the application to the background after 0.5 s (it keeps running).
@@ -103,13 +113,17 @@ public:
 
     // --- gems on screen ---
     /// Fades the balance button in.
-    void EnableCurrencyBalanceButton();
+    void EnableCurrencyBalanceButton() override;
     /// Fades the balance button out unless a screen that shows prices is open.
     void DisableCurrencyBalanceButton();
+    /// The same after `delay` seconds (one fade waits at a time, under its method's name).
+    void DisableCurrencyBalanceButtonAfter(float delay) override;
+    /// Keeps the balance button and the flying gems in front of `screen` when it opened over them.
+    void KeepBalanceOver(engine::GameObject* screen) override;
     /// Gems fly from world `position` into the balance button after `delay` seconds.
-    void PlayAddGemsAnimationAtPosition(engine::Vector3 position, float delay);
+    void PlayAddGemsAnimationAtPosition(engine::Vector3 position, float delay) override;
     /// Gems fly from the balance button to world `position` after `delay` seconds.
-    void PlayDeductGemsAnimation(engine::Vector3 position, float delay);
+    void PlayDeductGemsAnimation(engine::Vector3 position, float delay) override;
 
     // --- tips ---
     /// Shows `tipText` in the tip bubble at `tipPosition` from `anchor`, until something hides it.
@@ -122,9 +136,28 @@ public:
     void ShowTipWithTextIdAtPosition(engine::Vector2 tipPosition, engine::Vector2 anchor, const std::string& textId,
                                      float duration);
     /// The two tips of the timed game, once per player (the key "timeTip" remembers them).
-    void ShowTimeModeTip();
+    void ShowTimeModeTip() override;
     /// The tip shown when a game's first bomb appears.
-    void ShowBombPlaceTip();
+    void ShowBombPlaceTip() override;
+
+    // --- the screens around a game ---
+    /// Opens the pause screen.
+    void ShowPause() override;
+    /// True when the scene has a rescue screen.
+    bool HasRescueOffer() const override;
+    /// Opens the rescue screen, telling it why the game ended.
+    void OfferRescue(GameOverReason reason) override;
+    /// Hands the game's results to the game-over screen and opens it.
+    void ShowGameOver(GameOverReason reason, int score, int linesCompleted, GameMode mode) override;
+    /// True while the rescue or the game-over screen is showing.
+    bool EndOfGameShowing() const override;
+    /// The complete banner goes and the failed one shows.
+    void ShowLevelFailed() override;
+    /// The failed banner goes, the complete one shows, and the meta screen opens at no size,
+    /// off the stack, until the player goes on.
+    void ShowLevelComplete() override;
+    /// The complete banner goes; the meta screen takes its size, comes to the front and joins the stack.
+    void ShowMetaScreen() override;
 
     // --- lifecycle ---
     void Awake() override;

@@ -63,6 +63,19 @@ void UIController::DisableCurrencyBalanceButton() {
     FadeBalance(button, 0);
 }
 
+void UIController::DisableCurrencyBalanceButtonAfter(float delay) {
+    Invoke("DisableCurrencyBalanceButton", delay, [self = Ref<UIController>(this)] {
+        if (self) self->DisableCurrencyBalanceButton();
+    });
+}
+
+void UIController::KeepBalanceOver(GameObject* screen) {
+    if (!screen) return;
+    for (GameObject* layer : {currencyBalanceButton.get(), RuntimeEffectSpawnParent.get()})
+        if (layer && layer->parent() == screen->parent() && layer->GetSiblingIndex() < screen->GetSiblingIndex())
+            layer->SetSiblingIndex(screen->GetSiblingIndex());
+}
+
 void UIController::PlayAddGemsAnimationAtPosition(Vector3 position, float delay) {
     if (!balanceGemsIcon) return;
     if (RewardAddAnimation* flight = NewFlight(RuntimeEffectSpawnParent.get(), position))

@@ -67,6 +67,25 @@ TEST_F(RectTest, StretchedAnchorsAndOffsets) {
     EXPECT_EQ(r->rect().width, 100);
 }
 
+// A box once read follows every change on the way up: the grandparent's size (through a
+// stretched child), its own anchors, and a move under another parent.
+TEST_F(RectTest, BoxesFollowChangesAboveThemAfterBeingRead) {
+    RectTransform* middle = Child();
+    middle->Stretch();
+    RectTransform* leaf = GameObject::CreateUI("leaf", middle->gameObject())->rectTransform();
+    leaf->SetAnchors({0, 0}, {0.5f, 1});
+    leaf->SetSizeDelta({0, 0});
+    EXPECT_EQ(leaf->rect().size(), (Vector2{200, 200}));
+    parent->SetSizeDelta({600, 100});
+    EXPECT_EQ(leaf->rect().size(), (Vector2{300, 100}));
+    middle->SetAnchors({0, 0}, {0.5f, 1});
+    EXPECT_EQ(leaf->rect().size(), (Vector2{150, 100}));
+    RectTransform* other = GameObject::CreateUI("other")->rectTransform();
+    other->SetSizeDelta({40, 80});
+    middle->gameObject()->SetParent(other->gameObject(), false);
+    EXPECT_EQ(leaf->rect().size(), (Vector2{10, 80}));
+}
+
 TEST_F(RectTest, WorldPositionThroughRotatedAndScaledParents) {
     parent->SetLocalPosition({100, 0, 0});
     parent->SetLocalEulerAngles({0, 0, 90});

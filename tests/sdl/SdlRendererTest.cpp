@@ -7,6 +7,7 @@
 #include <string>
 
 #include "OffscreenDrawing.h"
+#include "engine/sdl/SdlBlend.h"
 #include "engine/sdl/SdlPng.h"
 #include "engine/sdl/SdlWindow.h"
 
@@ -309,6 +310,65 @@ TEST_F(SdlRendererTest, ResizeReportsNewPixelSize) {
     const Pixmap frame = DrawAndRead([] {});
     EXPECT_EQ(frame.width, 240);
     EXPECT_EQ(frame.height, 320);
+}
+
+// Our blend of a half-transparent fill against SDL's own software renderer, bit for bit: every
+// channel value under a table of alphas and colours, over destinations of every alpha.
+TEST(SdlBlendFill, GivesTheSamePixelsAsSdl) {
+    constexpr int kWidth = 256, kHeight = 6;
+    SDL_Surface* theirs = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_TRUE(theirs && ours);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(theirs);
+    ASSERT_TRUE(sdl) << SDL_GetError();
+    const SDL_Color colours[] = {{0, 0, 0, 1}, {255, 255, 255, 37}, {200, 17, 90, 128}, {1, 254, 128, 200},
+                                 {255, 0, 255, 254}, {90, 90, 90, 255}};
+    const SDL_Rect inside{3, 1, 250, 4};
+    for (const SDL_Color& c : colours) {
+        SCOPED_TRACE(testing::Message() << "rgba " << +c.r << " " << +c.g << " " << +c.b << " " << +c.a);
+        for (SDL_Surface* s : {theirs, ours})
+            for (int y = 0; y < kHeight; ++y)
+                for (int x = 0; x < kWidth; ++x)
+                    static_cast<uint32_t*>(s->pixels)[y * kWidth + x] =
+                        static_cast<uint32_t>(y * 51) << 24 | static_cast<uint32_t>(x) << 16 |
+                        static_cast<uint32_t>(255 - x) << 8 | static_cast<uint32_t>(x ^ 0x5A);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(sdl, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(sdl, &inside);
+        SDL_RenderFlush(sdl);
+        BlendFill(ours->pixels, ours->pitch, inside, c);
+        int differing = 0;
+        for (int i = 0; i < kWidth * kHeight; ++i)
+            differing += static_cast<uint32_t*>(theirs->pixels)[i] != static_cast<uint32_t*>(ours->pixels)[i];
+        EXPECT_EQ(differing, 0);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(theirs);
+    SDL_FreeSurface(ours);
+}
+
+// In software a half-transparent fill is blended on the frame's own pixels; after a resize the
+// frame goes through a frame target of the new size, which SDL blends: the picture is the same.
+TEST_F(SdlRendererTest, HalfTransparentFillShowsTheSameOnEitherPath) {
+    auto draw = [this] {
+        Vertex v[12];
+        Quad(v, 0, 0, 100, 200, kBlue);
+        Quad(v + 6, 50, 50, 150, 150, 0x80FFFFFFu);
+        r().DrawTriangles(nullptr, v, 12);
+    };
+    const Pixmap own = DrawAndRead(draw);
+    EXPECT_GT(window->Sdl().BlendedFills(), 0u);
+    // White at alpha 128: each channel keeps 127/255 of itself (cut to a whole number) and gains 128.
+    EXPECT_EQ(own.at(75, 100), 0xFF8080FFu);
+    EXPECT_EQ(own.at(125, 100), 0xFF878F97u);
+    SDL_SetWindowSize(window->Handle(), 240, 320);
+    std::vector<InputEvent> events;
+    window->PollEvents(events);
+    const uint64_t before = window->Sdl().BlendedFills();
+    const Pixmap target = DrawAndRead(draw);
+    EXPECT_EQ(window->Sdl().BlendedFills(), before);
+    for (auto [x, y] : {std::pair{10, 10}, {75, 100}, {125, 100}, {160, 100}})
+        EXPECT_EQ(target.at(x, y), own.at(x, y)) << x << "," << y;
 }
 
 // A page without WebGL: frames drawn in software are handed over whole, at the window's

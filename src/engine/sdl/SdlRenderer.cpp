@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/sdl/SdlBlend.h"
+
 namespace engine::sdl {
 
 namespace {
@@ -19,6 +21,18 @@ SDL_Color ToSdlColor(uint32_t argb) {
 
 Uint8 ToByte(float channel) { return static_cast<Uint8>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 255.0f)); }
 
+/// The size software frames are drawn at: the window surface's (SDL makes it at the window's
+/// logical size), or with a sink the window's pixels.
+void SoftwareFrameSize(SDL_Window* window, bool sink, int& width, int& height) {
+    width = height = 0;
+    if (sink) {
+        SDL_GetWindowSizeInPixels(window, &width, &height);
+    } else if (SDL_Surface* s = SDL_GetWindowSurface(window)) {
+        width = s->w;
+        height = s->h;
+    }
+}
+
 SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const SdlRendererOptions& options, SDL_Surface*& own) {
     if (!options.software) {
         Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
@@ -26,11 +40,13 @@ SDL_Renderer* MakeSdlRenderer(SDL_Window* window, const SdlRendererOptions& opti
         if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags)) return r;
         std::fprintf(stderr, "engine: no accelerated renderer (%s); drawing in software\n", SDL_GetError());
     }
-    if (!options.softwareFrames) return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    // Frames that go to the sink are drawn into the frame target only: the renderer needs no
-    // window. Bound to none, it also leaves touches alone (a window's renderer rescales them
-    // to its surface, which here would be the logical size).
-    own = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    // In software the frame is drawn straight onto a surface of our own, whose pixels we may
+    // touch: half-transparent fills are blended there by BlendFill, several times faster than
+    // SDL does it, and no frame target has to be copied out each frame. Bound to no window, the
+    // renderer also leaves touches alone (a window's renderer rescales them to its surface).
+    int width = 0, height = 0;
+    SoftwareFrameSize(window, options.softwareFrames != nullptr, width, height);
+    own = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32, SDL_PIXELFORMAT_ARGB8888);
     return own ? SDL_CreateSoftwareRenderer(own) : nullptr;
 }
 
@@ -132,8 +148,9 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, const SdlRe
     }
     SDL_RendererInfo info{};
     r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    r->window_ = window;
     r->softwareFrames_ = options.softwareFrames;
-    r->direct_ = options.directFrames && !r->software_;
+    r->directWindow_ = options.directFrames && !r->software_;
     r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
     r->stretches_ = std::make_unique<SdlStretchCache>(r->renderer_);
     r->texts_ = std::make_unique<SdlTextCache>(r->renderer_, *r->fonts_);
@@ -162,25 +179,39 @@ std::string SdlRenderer::DriverName() const {
 
 void SdlRenderer::OutputSize(int& width, int& height) const {
     width = height = 0;
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &width, &height);
+    if (ownSurface_ && window_)
+        SoftwareFrameSize(window_, softwareFrames_ != nullptr, width, height);
+    else if (renderer_)
+        SDL_GetRendererOutputSize(renderer_, &width, &height);
 }
 
 bool SdlRenderer::EnsureTarget(int width, int height) {
-    int outWidth = 0, outHeight = 0;
-    if (direct_) OutputSize(outWidth, outHeight);
-    const bool direct = direct_ && width == outWidth && height == outHeight;
-    if (direct) {
-        // The window is the frame: no texture to keep.
+    // A software frame of the own surface's size is drawn on it, and with directFrames an
+    // accelerated frame of the window's size is drawn into the window; any other size (the
+    // window was resized since) on a frame target.
+    bool direct = ownSurface_ && ownSurface_->w == width && ownSurface_->h == height;
+    if (!direct && directWindow_) {
+        int outWidth = 0, outHeight = 0;
+        OutputSize(outWidth, outHeight);
+        direct = width == outWidth && height == outHeight;
+    }
+    if (direct != direct_) {
+        direct_ = direct;
+        haveFrame_ = false;
+        previous_.Clear();
+        // The texture of another size goes: it would otherwise pass for one of this size.
         if (target_) SDL_DestroyTexture(target_);
         target_ = nullptr;
-        if (!drawnDirect_ || targetWidth_ != width || targetHeight_ != height) haveFrame_ = false;
-        drawnDirect_ = true;
-        targetWidth_ = width;
-        targetHeight_ = height;
+    }
+    if (direct) {
+        if (targetWidth_ != width || targetHeight_ != height) {
+            keptList_.Clear();  // drawn for another size
+            targetWidth_ = width;
+            targetHeight_ = height;
+            stretches_->SetBudget(6ull * static_cast<uint64_t>(width) * static_cast<uint64_t>(height));
+        }
         return true;
     }
-    if (drawnDirect_) targetWidth_ = targetHeight_ = 0;
-    drawnDirect_ = false;
     if (target_ && targetWidth_ == width && targetHeight_ == height) return true;
     if (target_) SDL_DestroyTexture(target_);
     haveFrame_ = false;
@@ -204,7 +235,7 @@ bool SdlRenderer::EnsureTarget(int width, int height) {
 
 void SdlRenderer::BeginFrame(int width, int height, Color clear) {
     if (width <= 0 || height <= 0) OutputSize(width, height);
-    inFrame_ = width > 0 && height > 0 && EnsureTarget(width, height) && SDL_SetRenderTarget(renderer_, target_) == 0;
+    inFrame_ = width > 0 && height > 0 && EnsureTarget(width, height) && SDL_SetRenderTarget(renderer_, FrameTarget()) == 0;
     if (!inFrame_) return;
     ++frame_;
     flushed_ = false;
@@ -313,6 +344,17 @@ bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, co
 }
 
 void SdlRenderer::FillRectangle(const SDL_FRect& dst, const SDL_Color& color, bool replace) {
+    if (!replace && direct_ && ownSurface_ && inFrame_ && SDL_GetRenderTarget(renderer_) == nullptr) {
+        // Our own pixels: blended here, once SDL has drawn everything asked before.
+        const SDL_Rect whole{0, 0, ownSurface_->w, ownSurface_->h}, asked = PixelsOf(dst, true);
+        SDL_Rect inside{};
+        if (SDL_IntersectRect(&asked, &whole, &inside)) {
+            SDL_RenderFlush(renderer_);
+            BlendFill(ownSurface_->pixels, ownSurface_->pitch, inside, color);
+            ++blendedFills_;
+        }
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
     SDL_RenderFillRectF(renderer_, &dst);
@@ -495,7 +537,7 @@ size_t SdlRenderer::DrawKeptPart(size_t start) {
         return start;
     if (SDL_SetRenderTarget(renderer_, kept_) != 0) return start;
     Run(list_, start, start + same);
-    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderTarget(renderer_, FrameTarget());
     keptList_.Append(list_, start, start + same);
     SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
     ++keptUses_;
@@ -527,7 +569,7 @@ void SdlRenderer::EndFrame() {
 }
 
 bool SdlRenderer::ReadPixels(Pixmap& out) {
-    if (inFrame_ || !haveFrame_ || SDL_SetRenderTarget(renderer_, target_) != 0) return false;
+    if (inFrame_ || !haveFrame_ || SDL_SetRenderTarget(renderer_, FrameTarget()) != 0) return false;
     std::vector<uint32_t> pixels(static_cast<size_t>(targetWidth_) * targetHeight_);
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), targetWidth_ * 4) != 0) {
         std::fprintf(stderr, "engine: cannot read the frame back: %s\n", SDL_GetError());
@@ -543,7 +585,7 @@ bool SdlRenderer::ReadPixels(Pixmap& out) {
 void SdlRenderer::Present() {
     if (inFrame_) EndFrame();
     if (ShowsFramesItself()) {
-        if (!haveFrame_ || SDL_SetRenderTarget(renderer_, target_) != 0) return;
+        if (!haveFrame_ || SDL_SetRenderTarget(renderer_, FrameTarget()) != 0) return;
         shown_.resize(static_cast<size_t>(targetWidth_) * targetHeight_);
         // Bytes in the order red, green, blue, alpha: SDL's name for that, on a little-endian
         // machine such as WebAssembly, is ABGR8888.
@@ -554,9 +596,13 @@ void SdlRenderer::Present() {
         softwareFrames_(reinterpret_cast<const uint8_t*>(shown_.data()), targetWidth_, targetHeight_);
         return;
     }
+    if (ownSurface_) {
+        PresentOwnSurface();
+        return;
+    }
     SDL_SetRenderTarget(renderer_, nullptr);
     // The frame is stretched over the whole window and replaces it; black only without one.
-    if (drawnDirect_ && haveFrame_) {
+    if (direct_ && haveFrame_) {
         // Drawn there already.
     } else if (haveFrame_) {
         SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
@@ -565,6 +611,29 @@ void SdlRenderer::Present() {
         SDL_RenderClear(renderer_);
     }
     SDL_RenderPresent(renderer_);
+}
+
+void SdlRenderer::PresentOwnSurface() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    // A frame drawn on a frame target (another size) is stretched over the own surface first.
+    if (haveFrame_ && !direct_) {
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+    } else if (!haveFrame_) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
+    SDL_RenderFlush(renderer_);
+    SDL_Surface* shown = window_ ? SDL_GetWindowSurface(window_) : nullptr;
+    if (!shown) return;
+    SDL_SetSurfaceBlendMode(ownSurface_, SDL_BLENDMODE_NONE);
+    const int rc = shown->w == ownSurface_->w && shown->h == ownSurface_->h
+                       ? SDL_BlitSurface(ownSurface_, nullptr, shown, nullptr)
+                       : SDL_BlitScaled(ownSurface_, nullptr, shown, nullptr);
+    if (rc != 0 || SDL_UpdateWindowSurface(window_) != 0) {
+        static bool told = false;
+        if (!told) std::fprintf(stderr, "engine: cannot show the frame: %s\n", SDL_GetError());
+        told = true;
+    }
 }
 
 void SdlRenderer::TargetsLost() {

@@ -1,7 +1,8 @@
 #pragma once
-// Drawing through SDL_Renderer. Every frame is drawn into an off-screen target texture
-// which Present copies to the window; so the last finished frame can be read back at any
-// time after EndFrame, before or after it was shown.
+// Drawing through SDL_Renderer. Every frame is drawn off the window, into a target texture
+// (in software: onto a surface of our own, at the size software frames have) which Present
+// copies to the window; so the last finished frame can be read back at any time after
+// EndFrame, before or after it was shown.
 //
 // A frame's drawing is listed as it is asked for and carried out at EndFrame, where the
 // renderer sees it whole: nothing under the last layer that replaces every pixel (an opaque
@@ -96,6 +97,8 @@ public:
     const SdlStretchCache& Stretches() const { return *stretches_; }
     /// Images drawn as fills because the texels they show are all one colour, for tests and statistics.
     uint64_t UniformFills() const { return uniformFills_; }
+    /// Half-transparent fills blended on the software frame's own pixels, for tests and statistics.
+    uint64_t BlendedFills() const { return blendedFills_; }
     /// Frames that started from the kept layer (software renderer only), for tests and statistics.
     uint64_t FramesFromKeptLayer() const { return keptUses_; }
     /// Name of the SDL render driver in use.
@@ -104,6 +107,10 @@ public:
 private:
     SdlRenderer() = default;
     bool EnsureTarget(int width, int height);
+    /// Where the frame is drawn: the own surface or the window (null target), or the frame target.
+    SDL_Texture* FrameTarget() const { return direct_ ? nullptr : target_; }
+    /// Copies the software frame onto the window's surface and shows it.
+    void PresentOwnSurface();
     /// Adds the triangles in scratch_ to the frame.
     void Submit(SDL_Texture* texture, uint64_t identity);
     /// Draws six vertices as a rectangle copy or fill when they are two triangles making an
@@ -137,13 +144,16 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
-    bool direct_ = false;       ///< SdlRendererOptions::directFrames, accelerated only
-    bool drawnDirect_ = false;  ///< the frame is drawn into the window itself, target_ unused
+    bool directWindow_ = false;  ///< SdlRendererOptions::directFrames, accelerated only
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     bool software_ = false; ///< pixels are drawn by SDL's software renderer
     SoftwareFrameSink softwareFrames_;
-    SDL_Surface* ownSurface_ = nullptr; ///< what the renderer draws on when frames go to the sink
+    SDL_Window* window_ = nullptr;
+    /// Software only: the surface the renderer draws on, at the size software frames have.
+    SDL_Surface* ownSurface_ = nullptr;
+    bool direct_ = false;  ///< this frame is drawn on ownSurface_ or into the window, not on target_
+    uint64_t blendedFills_ = 0;
     std::vector<uint32_t> shown_; ///< the frame handed to softwareFrames_, kept for the next one
     bool inFrame_ = false;
     bool haveFrame_ = false;
