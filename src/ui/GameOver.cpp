@@ -27,11 +27,7 @@ constexpr float kReviewDelay = 2.0f;
 /// Touch stays closed this long after continue.
 constexpr float kContinueTouchBlock = 1.0f;
 
-bool AcceptPress() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress() { return UIExtentions::AcceptPress(UIFeedback::Instance()); }
 }  // namespace
 
 void GameOver::SetGameData(GameOverReason, int score, int _totalLinesCompleted, GameMode gameMode) {

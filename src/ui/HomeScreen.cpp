@@ -5,6 +5,7 @@
 #include "profile/UIFeedback.h"
 #include "services/GAManager.h"
 #include "ui/UIController.h"
+#include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel {
@@ -14,11 +15,7 @@ namespace {
 constexpr const char* kPlayEvent = "PlayButtonPressed";
 
 /// The gate every button here passes; an accepted press sounds.
-bool Accept() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept() { return UIExtentions::AcceptPress(UIFeedback::Instance()); }
 
 void Load(GameMode mode) {
     if (UIController* ui = UIController::Instance()) ui->LoadGamePlay(mode);

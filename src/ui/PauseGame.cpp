@@ -4,16 +4,11 @@
 #include "profile/UIFeedback.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
 namespace {
-bool AcceptPress() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress() { return UIExtentions::AcceptPress(UIFeedback::Instance()); }
 }  // namespace
 
 void PauseGame::OnEnable() {

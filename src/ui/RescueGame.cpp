@@ -25,11 +25,7 @@ constexpr float kFlightDelay = 0.1f;
 /// Touch stays closed this long after a rescue, so a hurried tap does not land on the board.
 constexpr float kTouchBlockAfterRescue = 1.0f;
 
-bool AcceptPress() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress() { return UIExtentions::AcceptPress(UIFeedback::Instance()); }
 }  // namespace
 
 int RescueGame::Price() const {

@@ -8,11 +8,7 @@
 namespace Tessel {
 
 namespace {
-bool Accept() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept() { return UIExtentions::AcceptPress(UIFeedback::Instance()); }
 }  // namespace
 
 void SelectMode::StartMode(GameMode mode) {
