@@ -100,14 +100,7 @@ void AddPressPop(GameObject* button, const Tessel::AppServices& services) {
 
 /// A dim layer that takes every press and a shadowed card of `height`, `y` above the middle;
 /// returns the card.
-GameObject* Card(GameObject* screen, float height, float y = 0) {
-    Dimmer(screen);
-    GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
-    ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
-    GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
-    AddOpenClose(screen, holder);
-    return card;
-}
+GameObject* Card(GameObject* screen, float height, float y = 0) { return ShadowedCard(screen, kCardWidth, height, y); }
 
 /// The card's header strip with its title and, when given, a close cross.
 GameObject* Header(GameObject* card, const std::string& title, const std::string& tag, const std::string& icon,

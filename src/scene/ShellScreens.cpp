@@ -40,14 +40,7 @@ Text* Label(GameObject* parent, const std::string& name, const Box& box, const s
 }
 
 /// A full-screen layer that takes every press, with a shadowed card of `height` in the middle.
-GameObject* Card(GameObject* screen, float height, float y = 0) {
-    Dimmer(screen);
-    GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
-    ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
-    GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
-    AddOpenClose(screen, holder);
-    return card;
-}
+GameObject* Card(GameObject* screen, float height, float y = 0) { return ShadowedCard(screen, kCardWidth, height, y); }
 
 /// A wide button with a label (and an optional icon on its left).
 Button* WideButton(GameObject* parent, const std::string& name, const Box& box, const std::string& colorTag,

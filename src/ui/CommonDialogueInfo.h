@@ -68,6 +68,13 @@ public:
     Action onPositiveButtonPressedAction;
     Action onNegativeButtonPressedAction;
     Action onConfirmButtonPressedAction;
+
+private:
+    template <class T, class V>
+    CommonDialogueInfo& Set(T& field, V&& value) {
+        field = std::forward<V>(value);
+        return *this;
+    }
 };
 
 }  // namespace Tessel

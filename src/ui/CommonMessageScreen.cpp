@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "profile/UIFeedback.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
@@ -18,11 +17,7 @@ void Show(const Ref<Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 
-bool AcceptPress(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = services.feedback.get()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 
 void Run(std::function<void()> action) {
     // A copy: the callback may show another dialogue and so replace the stored one.

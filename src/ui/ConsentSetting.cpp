@@ -1,28 +1,20 @@
 #include "ui/ConsentSetting.h"
 
 #include "engine/Prefs.h"
-#include "engine/Runtime.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
 namespace {
-bool Accept(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void ConsentSetting::Awake() { engine::Prefs::SetInt(ProfileManager::Keys::consentRequired, 1); }
 
 engine::Coroutine ConsentSetting::OpenAfterDelay(std::string url) {
-    co_await engine::Seconds(0.2);
-    if (url.empty()) co_return;
-    if (engine::Runtime* rt = engine::Runtime::Current()) rt->platform().OpenURL(url);
+    return UIExtentions::OpenURLAfterDelay(std::move(url));
 }
 
 void ConsentSetting::OnPrivacyPolicyButtonPressed() {

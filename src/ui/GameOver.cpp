@@ -27,11 +27,7 @@ constexpr float kReviewDelay = 2.0f;
 /// Touch stays closed this long after continue.
 constexpr float kContinueTouchBlock = 1.0f;
 
-bool AcceptPress(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = services.feedback.get()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void GameOver::SetGameData(GameOverReason, int score, int _totalLinesCompleted, GameMode gameMode) {

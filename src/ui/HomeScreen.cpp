@@ -5,6 +5,7 @@
 #include "profile/UIFeedback.h"
 #include "services/GAManager.h"
 #include "ui/UIController.h"
+#include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel {
@@ -14,11 +15,7 @@ namespace {
 constexpr const char* kPlayEvent = "PlayButtonPressed";
 
 /// The gate every button here passes; an accepted press sounds.
-bool Accept(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 
 void Load(UIController* ui, GameMode mode) {
     if (ui) ui->LoadGamePlay(mode);

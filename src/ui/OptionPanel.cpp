@@ -12,8 +12,7 @@ namespace {
 
 /// Gate, press effect and the touch block of 0.25 s every option press makes.
 bool Accept(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
+    if (!UIExtentions::AcceptPress(services.feedback.get())) return false;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.25f);
     return true;
 }

@@ -4,16 +4,11 @@
 #include "profile/UIFeedback.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
 namespace {
-bool AcceptPress(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = services.feedback.get()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void PauseGame::OnEnable() {

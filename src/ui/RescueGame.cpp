@@ -25,11 +25,7 @@ constexpr float kFlightDelay = 0.1f;
 /// Touch stays closed this long after a rescue, so a hurried tap does not land on the board.
 constexpr float kTouchBlockAfterRescue = 1.0f;
 
-bool AcceptPress(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = services.feedback.get()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 int RescueGame::Price() const {

@@ -8,11 +8,7 @@
 namespace Tessel {
 
 namespace {
-bool Accept(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void SelectMode::StartMode(GameMode mode) {

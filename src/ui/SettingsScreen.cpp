@@ -3,22 +3,16 @@
 #include <algorithm>
 
 #include "engine/Prefs.h"
-#include "engine/Runtime.h"
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
 namespace {
-bool Accept(const AppServices& services) {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 bool SettingsScreen::LanguageChoiceAvailable(const Localization::LocalizationManager* loc) {
@@ -52,10 +46,7 @@ void SettingsScreen::OnCloseButtonPressed() {
 }
 
 engine::Coroutine SettingsScreen::OpenAfterDelay(std::string url) {
-    co_await engine::Seconds(0.2);
-    // An address the settings leave empty has nowhere to go.
-    if (url.empty()) co_return;
-    if (engine::Runtime* rt = engine::Runtime::Current()) rt->platform().OpenURL(url);
+    return UIExtentions::OpenURLAfterDelay(std::move(url));
 }
 
 void SettingsScreen::OnSupportButtonPressed() {
