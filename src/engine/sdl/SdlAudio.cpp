@@ -27,6 +27,9 @@ SdlAudio::SdlAudio() {
         return;
     }
     open_ = true;
+    // The mixer marks a paused channel with the tick count of the pause, and a count of 0 reads
+    // as "not paused": a pause in the first millisecond after start-up would be lost.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     Mix_AllocateChannels(kChannels);
     channelVoice_.assign(kChannels, 0);
 }
