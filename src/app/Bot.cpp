@@ -1,7 +1,7 @@
 #include "app/Bot.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdlib>
 #include <tuple>
 
@@ -67,6 +67,16 @@ constexpr size_t kExpertBeam = 20;
 /// Points and defused bombs of one placement, as the smart bot weighs them.
 double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 60.0 * o.bombsCleared.Count(); }
 
+/// 90 / slack, the quotient of the division itself: a table for the slacks bombs have.
+double Ninety(int slack) {
+    static constexpr auto table = [] {
+        std::array<double, 64> t{};
+        for (int k = 1; k < 64; ++k) t[static_cast<size_t>(k)] = 90.0 / k;
+        return t;
+    }();
+    return slack < 64 ? table[static_cast<size_t>(slack)] : 90.0 / slack;
+}
+
 /// A bomb is as dangerous as the moves it has left are few against the cells its emptiest
 /// line still needs (about three blocks a move).
 double BombDanger(const rules::Board& board) {
@@ -75,11 +85,12 @@ double BombDanger(const rules::Board& board) {
     double danger = 0;
     board.bombs.ForEach([&](int i) {
         const int r = i / rules::kStride, c = i % rules::kStride;
-        int need = std::min((free & g.rows[static_cast<size_t>(r)]).Count(), (free & g.columns[static_cast<size_t>(c)]).Count());
+        int need = std::min(rules::Ones(free.Row(r)), (free & g.columns[static_cast<size_t>(c)]).Count());
         if (const int grid = g.gridOf[static_cast<size_t>(i)]; grid >= 0)
             need = std::min(need, (free & g.grids[static_cast<size_t>(grid)]).Count());
-        const double slack = board.counter[static_cast<size_t>(i)] - 1 - std::ceil(need / 3.0);
-        danger += slack <= 0 ? 300.0 + 40.0 * need : 90.0 / slack + 4.0 * need;
+        // Whole moves: the blocks still needed, three a move, rounded up.
+        const int slack = board.counter[static_cast<size_t>(i)] - 1 - (need + 2) / 3;
+        danger += slack <= 0 ? 300.0 + 40.0 * need : Ninety(slack) + 4.0 * need;
     });
     return danger;
 }
@@ -198,8 +209,12 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
             for (size_t s = 0; s < shapes.size(); ++s) {
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
-                rules::Placements(node.board, turn).ForEach([&](int corner) {
-                    const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner));
+                const rules::Bits corners = rules::Placements(node.board, turn);
+                if (corners.None()) continue;
+                // The lines this shape could complete anywhere, found once for all its places.
+                const rules::NearLines near = rules::FindNearLines(node.board, turn.count);
+                corners.ForEach([&](int corner) {
+                    const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner), near);
                     child.used |= 1u << s;
                     child.placed += 1;
                     child.gained += Gain(o);
