@@ -43,7 +43,6 @@ struct Node {
     double gained = 0;
     double value = 0;
     int first = -1;  ///< index of the first move in the root's list
-    int order = 0;   ///< made as the order-th child of its depth: ties go to the earlier
 };
 
 /// Undoes on `child` what one placement and the bombs' countdown changed, back to `parent`:
@@ -100,10 +99,39 @@ double Quick(const Node& n) {
     return n.gained - 0.4 * n.board.filled.Count() - 3.0 * WalledIn(n.board) - BombDanger(n.board) + 1000.0 * n.placed;
 }
 
+/// One placement on `child`, a copy of its parent, as the search makes it: the blocks land, the
+/// bombs count down, and the gain is added; the outcome, to put the child back.
+rules::PlaceOutcome Grow(Node& child, unsigned shape, const rules::Bits& landing, const rules::NearLines& near) {
+    const rules::PlaceOutcome o = rules::Place(child.board, child.score, landing, near);
+    child.used |= 1u << shape;
+    child.placed += 1;
+    child.gained += Gain(o);
+    // Every move counts the bombs down; one that goes off ends the game.
+    if (rules::CountDown(child.board).Any()) child.gained -= 100000.0;
+    return o;
+}
+
+/// A child that made the cut: its look and the move from its parent that makes it again.
+struct Pick {
+    double value = 0;
+    int order = 0;  ///< made as the order-th child of its depth: ties go to the earlier
+    int first = -1;
+    size_t parent = 0, shape = 0;
+    int corner = 0;
+};
+
+/// A board the search reached: its worth and the root move it starts with.
+struct Plan {
+    double value = 0;
+    int first = -1;
+};
+
 }  // namespace
 
 struct Bot::Buffers {
-    std::vector<Node> frontier, next, finished;
+    std::vector<Node> frontier, next;
+    std::vector<Pick> picks;
+    std::vector<Plan> finished;
     std::vector<size_t> kept;
     Node scratch;
 };
@@ -189,19 +217,20 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
     if (rootMoves.empty()) return std::nullopt;
     // The buffers live with the bot: a search makes no allocation once the first has run.
     Buffers& x = *buffers_;
-    x.frontier.assign(1, Node{board, situation.score, 0, 0, 0, 0, -1, 0});
+    x.frontier.assign(1, Node{board, situation.score, 0, 0, 0, 0, -1});
     x.finished.clear();
     int rootIndex = 0;
     for (size_t depth = 0; depth < shapes.size(); ++depth) {
         // The best `beam` children by their quick look (ties to the earlier made), their slots
         // in `kept` best first. Every child is made on the scratch copy of its parent and put
-        // back after its look; only one that makes the cut is copied into a slot.
-        x.next.resize(beam);
+        // back after its look; one that makes the cut is kept as the move that made it, and
+        // made again once the cut is final.
+        x.picks.resize(beam);
         x.kept.resize(beam);
         size_t* kept = x.kept.data();
         size_t count = 0;
         int made = 0;
-        const auto beats = [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
+        const auto beats = [](const Pick& a, const Pick& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
         for (size_t p = 0; p < x.frontier.size(); ++p) {
             const Node& node = x.frontier[p];
             Node& child = x.scratch;
@@ -214,21 +243,15 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
                 // The lines this shape could complete anywhere, found once for all its places.
                 const rules::NearLines near = rules::FindNearLines(node.board, turn.count);
                 corners.ForEach([&](int corner) {
-                    const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner), near);
-                    child.used |= 1u << s;
-                    child.placed += 1;
-                    child.gained += Gain(o);
-                    // Every move counts the bombs down; one that goes off ends the game.
-                    if (rules::CountDown(child.board).Any()) child.gained -= 100000.0;
+                    const rules::PlaceOutcome o = Grow(child, static_cast<unsigned>(s), turn.mask.Up(corner), near);
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;
-                    child.value = Quick(child);
-                    child.order = made++;
-                    if (count < beam || beats(child, x.next[kept[beam - 1]])) {
+                    const Pick pick{Quick(child), made++, child.first, p, s, corner};
+                    if (count < beam || beats(pick, x.picks[kept[beam - 1]])) {
                         const size_t slot = count < beam ? count++ : kept[beam - 1];
-                        x.next[slot] = child;
+                        x.picks[slot] = pick;
                         size_t i = count - 1;
-                        for (; i > 0 && beats(child, x.next[kept[i - 1]]); --i) kept[i] = kept[i - 1];
+                        for (; i > 0 && beats(pick, x.picks[kept[i - 1]]); --i) kept[i] = kept[i - 1];
                         kept[i] = slot;
                     }
                     PutBack(child, node, o);
@@ -236,22 +259,28 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
             }
         }
         if (count == 0) break;
-        x.frontier.clear();
+        x.next.resize(count);
         for (size_t i = 0; i < count; ++i) {
-            Node& n = x.next[kept[i]];
+            const Pick& k = x.picks[kept[i]];
+            const Node& parent = x.frontier[k.parent];
+            const rules::ShapeTurn& turn = shapes[k.shape].cells.Turn(shapes[k.shape].turn);
+            Node& n = x.next[i];
+            n = parent;
+            Grow(n, static_cast<unsigned>(k.shape), turn.mask.Up(k.corner), rules::FindNearLines(parent.board, turn.count));
+            n.first = k.first;
             n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
-            x.frontier.push_back(n);
+            x.finished.push_back({n.value, n.first});
         }
-        x.finished.insert(x.finished.end(), x.frontier.begin(), x.frontier.end());
+        x.frontier.swap(x.next);
     }
-    const Node* best = nullptr;
-    for (const Node& n : x.finished)
+    const Plan* best = nullptr;
+    for (const Plan& n : x.finished)
         if (!best || n.value > best->value) best = &n;
     if (!best || best->first < 0) return rootMoves.front();
     // A careful player's slip: the best plan that starts with another move.
     if (kind_ == Kind::Careful && Uniform() < skill_) {
-        const Node* second = nullptr;
-        for (const Node& n : x.finished)
+        const Plan* second = nullptr;
+        for (const Plan& n : x.finished)
             if (n.first >= 0 && n.first != best->first && (!second || n.value > second->value)) second = &n;
         if (second) best = second;
     }
