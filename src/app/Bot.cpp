@@ -235,14 +235,16 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
             const Node& node = x.frontier[p];
             Node& child = x.scratch;
             child = node;
+            // The lines the biggest shape left could complete anywhere, found once for all the
+            // places of every shape left (a smaller one completes only those lacking fewer cells).
+            int biggest = 0;
+            for (size_t s = 0; s < shapes.size(); ++s)
+                if (!(node.used >> s & 1u)) biggest = std::max(biggest, shapes[s].cells.Count());
+            const rules::NearLines near = rules::FindNearLines(node.board, biggest);
             for (size_t s = 0; s < shapes.size(); ++s) {
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
-                const rules::Bits corners = rules::Placements(node.board, turn);
-                if (corners.None()) continue;
-                // The lines this shape could complete anywhere, found once for all its places.
-                const rules::NearLines near = rules::FindNearLines(node.board, turn.count);
-                corners.ForEach([&](int corner) {
+                rules::Placements(node.board, turn).ForEach([&](int corner) {
                     const rules::PlaceOutcome o = Grow(child, static_cast<unsigned>(s), turn.mask.Up(corner), near);
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;

@@ -307,7 +307,8 @@ TEST(RulesPlace, NearLinesCompleteExactlyTheLinesOfTheFullWalk) {
             for (const auto& cells : shapes) {
                 const Shape shape = Cells(cells);
                 const ShapeTurn& turn = shape.Turn(trial);
-                const NearLines near = FindNearLines(b, turn.count);
+                // Found for this shape, or for a bigger one (lines lacking more than it has too).
+                const NearLines near = FindNearLines(b, trial % 4 < 2 ? turn.count : kMaxShapeCells);
                 Placements(b, turn).ForEach([&](int corner) {
                     const Bits landing = turn.mask.Up(corner);
                     const Lines want = CompletedLines(b, landing), got = CompletedLines(near, landing);
