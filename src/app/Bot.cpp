@@ -80,6 +80,7 @@ double Ninety(int slack) {
 /// line still needs (about three blocks a move).
 double BombDanger(const rules::Board& board) {
     const rules::Geometry& g = *board.geometry;
+    if (board.bombs.None()) return 0;
     const rules::Bits free = board.Free();
     double danger = 0;
     board.bombs.ForEach([&](int i) {
@@ -235,16 +236,19 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
             const Node& node = x.frontier[p];
             Node& child = x.scratch;
             child = node;
-            // The lines the biggest shape left could complete anywhere, found once for all the
-            // places of every shape left (a smaller one completes only those lacking fewer cells).
+            // The lines the biggest shape left could complete anywhere, found once for the
+            // board; each shape tests its places against those it has the cells for.
             int biggest = 0;
             for (size_t s = 0; s < shapes.size(); ++s)
                 if (!(node.used >> s & 1u)) biggest = std::max(biggest, shapes[s].cells.Count());
-            const rules::NearLines near = rules::FindNearLines(node.board, biggest);
+            const rules::NearLines nearAll = rules::FindNearLines(node.board, biggest);
             for (size_t s = 0; s < shapes.size(); ++s) {
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
-                rules::Placements(node.board, turn).ForEach([&](int corner) {
+                const rules::Bits corners = rules::Placements(node.board, turn);
+                if (corners.None()) continue;
+                const rules::NearLines near = rules::FindNearLines(nearAll, turn.count);
+                corners.ForEach([&](int corner) {
                     const rules::PlaceOutcome o = Grow(child, static_cast<unsigned>(s), turn.mask.Up(corner), near);
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;

@@ -52,10 +52,18 @@ NearLines FindNearLines(const Board& board, int cells) {
         for (int w = 0; w < Bits::kWords; ++w) l.lacking[w] = lacking.w[w];
         l.kind = kind;
         l.id = static_cast<uint8_t>(id);
+        l.lacks = static_cast<uint8_t>(n);
     };
     for (int r = 0; r < g.size; ++r) consider(g.rows[static_cast<size_t>(r)], NearLines::kRow, r);
     for (int c = 0; c < g.size; ++c) consider(g.columns[static_cast<size_t>(c)], NearLines::kColumn, c);
     for (size_t id = 0; id < g.grids.size(); ++id) consider(g.grids[id], NearLines::kGrid, static_cast<int>(id));
+    return out;
+}
+
+NearLines FindNearLines(const NearLines& near, int cells) {
+    NearLines out;
+    for (int k = 0; k < near.count; ++k)
+        if (near.lines[static_cast<size_t>(k)].lacks <= cells) out.lines[static_cast<size_t>(out.count++)] = near.lines[static_cast<size_t>(k)];
     return out;
 }
 

@@ -75,6 +75,8 @@ struct NearLines {
         uint64_t lacking[Bits::kWords];
         Kind kind;
         uint8_t id;
+        /// How many cells it lacks.
+        uint8_t lacks;
     };
     /// Rows, then columns, then sub-grids, each ascending: the order Lines keeps.
     std::array<Line, 2 * kMaxBoardSize + kMaxBoardSize * kMaxBoardSize> lines;
@@ -83,6 +85,8 @@ struct NearLines {
 
 /// The lines of `board` short of 1 to `cells` cells.
 NearLines FindNearLines(const Board& board, int cells);
+/// The lines of `near` short of `cells` cells or fewer (for a smaller shape on the same board).
+NearLines FindNearLines(const NearLines& near, int cells);
 
 /// Every cell of `line` counts as filled (holes too, when they count as filled).
 inline bool IsComplete(const Board& board, const Bits& line) { return line.Any() && board.Solid().Covers(line); }

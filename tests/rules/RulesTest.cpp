@@ -307,8 +307,11 @@ TEST(RulesPlace, NearLinesCompleteExactlyTheLinesOfTheFullWalk) {
             for (const auto& cells : shapes) {
                 const Shape shape = Cells(cells);
                 const ShapeTurn& turn = shape.Turn(trial);
-                // Found for this shape, or for a bigger one (lines lacking more than it has too).
-                const NearLines near = FindNearLines(b, trial % 4 < 2 ? turn.count : kMaxShapeCells);
+                // Found for this shape, for a bigger one (lines lacking more than it has too), or
+                // for a bigger one and then narrowed to this one.
+                const NearLines near = trial / 3 % 3 == 0 ? FindNearLines(b, turn.count)
+                                       : trial / 3 % 3 == 1 ? FindNearLines(b, kMaxShapeCells)
+                                                        : FindNearLines(FindNearLines(b, kMaxShapeCells), turn.count);
                 Placements(b, turn).ForEach([&](int corner) {
                     const Bits landing = turn.mask.Up(corner);
                     const Lines want = CompletedLines(b, landing), got = CompletedLines(near, landing);
