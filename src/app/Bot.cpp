@@ -1,7 +1,7 @@
 #include "app/Bot.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdlib>
 #include <tuple>
 
@@ -43,7 +43,6 @@ struct Node {
     double gained = 0;
     double value = 0;
     int first = -1;  ///< index of the first move in the root's list
-    int order = 0;   ///< made as the order-th child of its depth: ties go to the earlier
 };
 
 /// Undoes on `child` what one placement and the bombs' countdown changed, back to `parent`:
@@ -67,19 +66,31 @@ constexpr size_t kExpertBeam = 20;
 /// Points and defused bombs of one placement, as the smart bot weighs them.
 double Gain(const rules::PlaceOutcome& o) { return static_cast<double>(o.score.points) + 6.0 * o.lines.Count() + 60.0 * o.bombsCleared.Count(); }
 
+/// 90 / slack, the quotient of the division itself: a table for the slacks bombs have.
+double Ninety(int slack) {
+    static constexpr auto table = [] {
+        std::array<double, 64> t{};
+        for (int k = 1; k < 64; ++k) t[static_cast<size_t>(k)] = 90.0 / k;
+        return t;
+    }();
+    return slack < 64 ? table[static_cast<size_t>(slack)] : 90.0 / slack;
+}
+
 /// A bomb is as dangerous as the moves it has left are few against the cells its emptiest
 /// line still needs (about three blocks a move).
 double BombDanger(const rules::Board& board) {
     const rules::Geometry& g = *board.geometry;
+    if (board.bombs.None()) return 0;
     const rules::Bits free = board.Free();
     double danger = 0;
     board.bombs.ForEach([&](int i) {
         const int r = i / rules::kStride, c = i % rules::kStride;
-        int need = std::min((free & g.rows[static_cast<size_t>(r)]).Count(), (free & g.columns[static_cast<size_t>(c)]).Count());
+        int need = std::min(rules::Ones(free.Row(r)), (free & g.columns[static_cast<size_t>(c)]).Count());
         if (const int grid = g.gridOf[static_cast<size_t>(i)]; grid >= 0)
             need = std::min(need, (free & g.grids[static_cast<size_t>(grid)]).Count());
-        const double slack = board.counter[static_cast<size_t>(i)] - 1 - std::ceil(need / 3.0);
-        danger += slack <= 0 ? 300.0 + 40.0 * need : 90.0 / slack + 4.0 * need;
+        // Whole moves: the blocks still needed, three a move, rounded up.
+        const int slack = board.counter[static_cast<size_t>(i)] - 1 - (need + 2) / 3;
+        danger += slack <= 0 ? 300.0 + 40.0 * need : Ninety(slack) + 4.0 * need;
     });
     return danger;
 }
@@ -89,10 +100,39 @@ double Quick(const Node& n) {
     return n.gained - 0.4 * n.board.filled.Count() - 3.0 * WalledIn(n.board) - BombDanger(n.board) + 1000.0 * n.placed;
 }
 
+/// One placement on `child`, a copy of its parent, as the search makes it: the blocks land, the
+/// bombs count down, and the gain is added; the outcome, to put the child back.
+rules::PlaceOutcome Grow(Node& child, unsigned shape, const rules::Bits& landing, const rules::NearLines& near) {
+    const rules::PlaceOutcome o = rules::Place(child.board, child.score, landing, near);
+    child.used |= 1u << shape;
+    child.placed += 1;
+    child.gained += Gain(o);
+    // Every move counts the bombs down; one that goes off ends the game.
+    if (rules::CountDown(child.board).Any()) child.gained -= 100000.0;
+    return o;
+}
+
+/// A child that made the cut: its look and the move from its parent that makes it again.
+struct Pick {
+    double value = 0;
+    int order = 0;  ///< made as the order-th child of its depth: ties go to the earlier
+    int first = -1;
+    size_t parent = 0, shape = 0;
+    int corner = 0;
+};
+
+/// A board the search reached: its worth and the root move it starts with.
+struct Plan {
+    double value = 0;
+    int first = -1;
+};
+
 }  // namespace
 
 struct Bot::Buffers {
-    std::vector<Node> frontier, next, finished;
+    std::vector<Node> frontier, next;
+    std::vector<Pick> picks;
+    std::vector<Plan> finished;
     std::vector<size_t> kept;
     Node scratch;
 };
@@ -178,42 +218,46 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
     if (rootMoves.empty()) return std::nullopt;
     // The buffers live with the bot: a search makes no allocation once the first has run.
     Buffers& x = *buffers_;
-    x.frontier.assign(1, Node{board, situation.score, 0, 0, 0, 0, -1, 0});
+    x.frontier.assign(1, Node{board, situation.score, 0, 0, 0, 0, -1});
     x.finished.clear();
     int rootIndex = 0;
     for (size_t depth = 0; depth < shapes.size(); ++depth) {
         // The best `beam` children by their quick look (ties to the earlier made), their slots
         // in `kept` best first. Every child is made on the scratch copy of its parent and put
-        // back after its look; only one that makes the cut is copied into a slot.
-        x.next.resize(beam);
+        // back after its look; one that makes the cut is kept as the move that made it, and
+        // made again once the cut is final.
+        x.picks.resize(beam);
         x.kept.resize(beam);
         size_t* kept = x.kept.data();
         size_t count = 0;
         int made = 0;
-        const auto beats = [](const Node& a, const Node& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
+        const auto beats = [](const Pick& a, const Pick& b) { return a.value != b.value ? a.value > b.value : a.order < b.order; };
         for (size_t p = 0; p < x.frontier.size(); ++p) {
             const Node& node = x.frontier[p];
             Node& child = x.scratch;
             child = node;
+            // The lines the biggest shape left could complete anywhere, found once for the
+            // board; each shape tests its places against those it has the cells for.
+            int biggest = 0;
+            for (size_t s = 0; s < shapes.size(); ++s)
+                if (!(node.used >> s & 1u)) biggest = std::max(biggest, shapes[s].cells.Count());
+            const rules::NearLines nearAll = rules::FindNearLines(node.board, biggest);
             for (size_t s = 0; s < shapes.size(); ++s) {
                 if (node.used >> s & 1u) continue;
                 const rules::ShapeTurn& turn = shapes[s].cells.Turn(shapes[s].turn);
-                rules::Placements(node.board, turn).ForEach([&](int corner) {
-                    const rules::PlaceOutcome o = rules::Place(child.board, child.score, turn.mask.Up(corner));
-                    child.used |= 1u << s;
-                    child.placed += 1;
-                    child.gained += Gain(o);
-                    // Every move counts the bombs down; one that goes off ends the game.
-                    if (rules::CountDown(child.board).Any()) child.gained -= 100000.0;
+                const rules::Bits corners = rules::Placements(node.board, turn);
+                if (corners.None()) continue;
+                const rules::NearLines near = rules::FindNearLines(nearAll, turn.count);
+                corners.ForEach([&](int corner) {
+                    const rules::PlaceOutcome o = Grow(child, static_cast<unsigned>(s), turn.mask.Up(corner), near);
                     // The root's children come in the order of LegalMoves: shape by shape, corner by corner.
                     if (node.first < 0) child.first = rootIndex++;
-                    child.value = Quick(child);
-                    child.order = made++;
-                    if (count < beam || beats(child, x.next[kept[beam - 1]])) {
+                    const Pick pick{Quick(child), made++, child.first, p, s, corner};
+                    if (count < beam || beats(pick, x.picks[kept[beam - 1]])) {
                         const size_t slot = count < beam ? count++ : kept[beam - 1];
-                        x.next[slot] = child;
+                        x.picks[slot] = pick;
                         size_t i = count - 1;
-                        for (; i > 0 && beats(child, x.next[kept[i - 1]]); --i) kept[i] = kept[i - 1];
+                        for (; i > 0 && beats(pick, x.picks[kept[i - 1]]); --i) kept[i] = kept[i - 1];
                         kept[i] = slot;
                     }
                     PutBack(child, node, o);
@@ -221,22 +265,28 @@ std::optional<Bot::Move> Bot::Search(const rules::Board& board, const std::vecto
             }
         }
         if (count == 0) break;
-        x.frontier.clear();
+        x.next.resize(count);
         for (size_t i = 0; i < count; ++i) {
-            Node& n = x.next[kept[i]];
+            const Pick& k = x.picks[kept[i]];
+            const Node& parent = x.frontier[k.parent];
+            const rules::ShapeTurn& turn = shapes[k.shape].cells.Turn(shapes[k.shape].turn);
+            Node& n = x.next[i];
+            n = parent;
+            Grow(n, static_cast<unsigned>(k.shape), turn.mask.Up(k.corner), rules::FindNearLines(parent.board, turn.count));
+            n.first = k.first;
             n.value = n.gained + 1000.0 * n.placed + Judge(n.board);
-            x.frontier.push_back(n);
+            x.finished.push_back({n.value, n.first});
         }
-        x.finished.insert(x.finished.end(), x.frontier.begin(), x.frontier.end());
+        x.frontier.swap(x.next);
     }
-    const Node* best = nullptr;
-    for (const Node& n : x.finished)
+    const Plan* best = nullptr;
+    for (const Plan& n : x.finished)
         if (!best || n.value > best->value) best = &n;
     if (!best || best->first < 0) return rootMoves.front();
     // A careful player's slip: the best plan that starts with another move.
     if (kind_ == Kind::Careful && Uniform() < skill_) {
-        const Node* second = nullptr;
-        for (const Node& n : x.finished)
+        const Plan* second = nullptr;
+        for (const Plan& n : x.finished)
             if (n.first >= 0 && n.first != best->first && (!second || n.value > second->value)) second = &n;
         if (second) best = second;
     }

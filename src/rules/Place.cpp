@@ -40,6 +40,46 @@ Lines CompletedLines(const Board& board, const Bits& landing) {
     return out;
 }
 
+NearLines FindNearLines(const Board& board, int cells) {
+    const Geometry& g = *board.geometry;
+    const Bits open = g.all & ~board.Solid();
+    NearLines out;
+    auto consider = [&](const Bits& line, NearLines::Kind kind, int id) {
+        const Bits lacking = line & open;
+        const int n = lacking.Count();
+        if (n < 1 || n > cells) return;
+        NearLines::Line& l = out.lines[static_cast<size_t>(out.count++)];
+        for (int w = 0; w < Bits::kWords; ++w) l.lacking[w] = lacking.w[w];
+        l.kind = kind;
+        l.id = static_cast<uint8_t>(id);
+        l.lacks = static_cast<uint8_t>(n);
+    };
+    for (int r = 0; r < g.size; ++r) consider(g.rows[static_cast<size_t>(r)], NearLines::kRow, r);
+    for (int c = 0; c < g.size; ++c) consider(g.columns[static_cast<size_t>(c)], NearLines::kColumn, c);
+    for (size_t id = 0; id < g.grids.size(); ++id) consider(g.grids[id], NearLines::kGrid, static_cast<int>(id));
+    return out;
+}
+
+NearLines FindNearLines(const NearLines& near, int cells) {
+    NearLines out;
+    for (int k = 0; k < near.count; ++k)
+        if (near.lines[static_cast<size_t>(k)].lacks <= cells) out.lines[static_cast<size_t>(out.count++)] = near.lines[static_cast<size_t>(k)];
+    return out;
+}
+
+Lines CompletedLines(const NearLines& near, const Bits& landing) {
+    Lines out;
+    // Landing cells are free, never solid: a line they complete lacked some of them, and one
+    // lacking nothing is not through them.
+    for (int k = 0; k < near.count; ++k) {
+        const NearLines::Line& l = near.lines[static_cast<size_t>(k)];
+        if ((l.lacking[0] & ~landing.w[0]) | (l.lacking[1] & ~landing.w[1]) | (l.lacking[2] & ~landing.w[2])) continue;
+        LineList& list = l.kind == NearLines::kRow ? out.rows : l.kind == NearLines::kColumn ? out.columns : out.grids;
+        list.Push(l.id);
+    }
+    return out;
+}
+
 void AdvanceStep(ScoreState& state, int lines) {
     if (lines >= 1) {
         state.step += 1;
@@ -96,17 +136,33 @@ Bits ClearLines(Board& board, const Lines& lines, Bits* bombsCleared) {
 
 float SecondsAdded(float secondsPerLine, int lines) { return secondsPerLine * static_cast<float>(lines); }
 
-PlaceOutcome Place(Board& board, ScoreState& state, const Bits& landing, float secondsPerLine, int32_t* cellPoints) {
-    PlaceOutcome out;
-    out.lines = CompletedLines(board, landing);
+namespace {
+/// The placement once its lines are known.
+void Land(PlaceOutcome& out, Board& board, ScoreState& state, const Bits& landing, float secondsPerLine, int32_t* cellPoints) {
     board.filled |= landing;
     const int n = out.lines.Count();
     AdvanceStep(state, n);
     out.step = state.step;
     out.combo = state.combo;
+    // Most placements complete nothing: nothing scores, nothing clears.
+    if (n == 0) return;
     out.score = ScoreLines(board, out.lines, state, cellPoints);
     out.cleared = ClearLines(board, out.lines, &out.bombsCleared);
     out.secondsAdded = SecondsAdded(secondsPerLine, n);
+}
+}  // namespace
+
+PlaceOutcome Place(Board& board, ScoreState& state, const Bits& landing, float secondsPerLine, int32_t* cellPoints) {
+    PlaceOutcome out;
+    out.lines = CompletedLines(board, landing);
+    Land(out, board, state, landing, secondsPerLine, cellPoints);
+    return out;
+}
+
+PlaceOutcome Place(Board& board, ScoreState& state, const Bits& landing, const NearLines& near) {
+    PlaceOutcome out;
+    out.lines = CompletedLines(near, landing);
+    Land(out, board, state, landing, 0, nullptr);
     return out;
 }
 

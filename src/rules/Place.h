@@ -63,10 +63,38 @@ struct PlaceOutcome {
     float secondsAdded = 0;
 };
 
+/// The lines of a board that a placement of up to so many blocks could still complete: those
+/// short of that many cells or fewer, each with the cells it lacks. A line completes exactly when
+/// a landing covers what it lacks, so a search that tries many landings of one shape on one board
+/// finds them once and tests each landing against these few (usually none) instead of against
+/// every row, column and sub-grid through it.
+struct NearLines {
+    enum Kind : uint8_t { kRow, kColumn, kGrid };
+    struct Line {
+        /// The words of the cells the line lacks (left as they come past `count`, as in LineList).
+        uint64_t lacking[Bits::kWords];
+        Kind kind;
+        uint8_t id;
+        /// How many cells it lacks.
+        uint8_t lacks;
+    };
+    /// Rows, then columns, then sub-grids, each ascending: the order Lines keeps.
+    std::array<Line, 2 * kMaxBoardSize + kMaxBoardSize * kMaxBoardSize> lines;
+    int count = 0;
+};
+
+/// The lines of `board` short of 1 to `cells` cells.
+NearLines FindNearLines(const Board& board, int cells);
+/// The lines of `near` short of `cells` cells or fewer (for a smaller shape on the same board).
+NearLines FindNearLines(const NearLines& near, int cells);
+
 /// Every cell of `line` counts as filled (holes too, when they count as filled).
 inline bool IsComplete(const Board& board, const Bits& line) { return line.Any() && board.Solid().Covers(line); }
 /// The lines through `landing` that are complete once `landing` is filled.
 Lines CompletedLines(const Board& board, const Bits& landing);
+/// The same for a landing of free cells on the board `near` was found on, with no more blocks
+/// than it was found for.
+Lines CompletedLines(const NearLines& near, const Bits& landing);
 /// The step and combo after a placement completing `lines` lines.
 void AdvanceStep(ScoreState& state, int lines);
 /// Scores the lines with the state's step and combo, rows first, then columns, then sub-grids,
@@ -85,5 +113,7 @@ float SecondsAdded(float secondsPerLine, int lines);
 /// The whole placement of blocks on `landing` (free cells only: the caller has checked the fit).
 PlaceOutcome Place(Board& board, ScoreState& state, const Bits& landing, float secondsPerLine = 0,
                    int32_t* cellPoints = nullptr);
+/// The same, its lines found from the board's near lines (see CompletedLines).
+PlaceOutcome Place(Board& board, ScoreState& state, const Bits& landing, const NearLines& near);
 
 }  // namespace tessel::rules

@@ -283,6 +283,58 @@ TEST(RulesPlace, CapSubGridsBombsAndHoles) {
     }
 }
 
+// Lines found from a board's near lines are the lines of the full walk, in the same order, for
+// every place of every shape on dense boards (so that many lines are one shape short), with
+// holes counting as filled or not, whole sub-grids, some cells beyond them and none at all.
+TEST(RulesPlace, NearLinesCompleteExactlyTheLinesOfTheFullWalk) {
+    Lcg random(23);
+    const std::vector<std::vector<std::pair<int, int>>> shapes = {
+        {{0, 0}}, {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}}, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}, {{0, 1}, {1, 0}, {1, 1}, {1, 2}, {2, 1}},
+        {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}}, {{0, 0}, {1, 1}}};
+    struct Size {
+        int n, subGrid;
+    } sizes[] = {{5, 3}, {6, 3}, {8, 4}, {8, 3}, {9, 3}, {9, 1}, {10, 3}, {12, 3}, {7, 9}};
+    int completing = 0;
+    for (const Size& z : sizes)
+        for (int trial = 0; trial < 30; ++trial) {
+            Board b(Geometry::Of(z.n, z.subGrid));
+            for (int i = 0; i < z.n * z.n; ++i) {
+                const int roll = random.Range(0, 100);
+                if (roll < 4) b.MakeHole(i / z.n, i % z.n);
+                else if (roll < (trial % 2 ? 80 : 90)) b.filled.Set(Bits::Index(i / z.n, i % z.n));
+            }
+            b.holesCountAsFilled = trial % 3 == 0;
+            for (const auto& cells : shapes) {
+                const Shape shape = Cells(cells);
+                const ShapeTurn& turn = shape.Turn(trial);
+                // Found for this shape, for a bigger one (lines lacking more than it has too), or
+                // for a bigger one and then narrowed to this one.
+                const NearLines near = trial / 3 % 3 == 0 ? FindNearLines(b, turn.count)
+                                       : trial / 3 % 3 == 1 ? FindNearLines(b, kMaxShapeCells)
+                                                        : FindNearLines(FindNearLines(b, kMaxShapeCells), turn.count);
+                Placements(b, turn).ForEach([&](int corner) {
+                    const Bits landing = turn.mask.Up(corner);
+                    const Lines want = CompletedLines(b, landing), got = CompletedLines(near, landing);
+                    completing += want.Count() > 0;
+                    for (auto [w, g] : {std::pair{&want.rows, &got.rows}, {&want.columns, &got.columns}, {&want.grids, &got.grids}})
+                        ASSERT_EQ(std::vector<int>(w->begin(), w->end()), std::vector<int>(g->begin(), g->end()))
+                            << z.n << "/" << z.subGrid << " trial " << trial << " corner " << corner;
+                    // The whole placement too: points, multipliers and the cells left.
+                    Board full = b, fast = b;
+                    ScoreState fullScore{1, 1, 0}, fastScore{1, 1, 0};
+                    const PlaceOutcome a = Place(full, fullScore, landing), o = Place(fast, fastScore, landing, near);
+                    ASSERT_EQ(a.score.points, o.score.points);
+                    ASSERT_EQ(a.cleared, o.cleared);
+                    ASSERT_EQ(full.filled, fast.filled);
+                    ASSERT_EQ(full.multiplier, fast.multiplier);
+                    ASSERT_EQ(fullScore.step, fastScore.step);
+                    ASSERT_EQ(fullScore.combo, fastScore.combo);
+                });
+            }
+        }
+    EXPECT_GT(completing, 500) << "the boards should give many placements that complete lines";
+}
+
 TEST(RulesPlace, SubGridsOfEveryBoard) {
     struct Case {
         int size, subGrid, grids;
