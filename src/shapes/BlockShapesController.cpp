@@ -24,7 +24,7 @@
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
 #include "ui/UIController.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel {
 
