@@ -28,7 +28,6 @@ set(TESSEL_LAYER_DEBTS
   core/GameProgressTracker.cpp shapes
   core/ScoreManager.cpp mechanics
   shapes/BlockShape.cpp mechanics
-  shapes/BlockShape.cpp ui
   shapes/BlockShapesController.cpp mechanics
   shapes/BlockShapesController.cpp services
   shapes/BlockShapesController.cpp ui)
