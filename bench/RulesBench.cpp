@@ -43,7 +43,7 @@ void AnyFit(benchmark::State& state, int n) {
         fits = FittingShapes(board, waiting, 4, true);
         benchmark::DoNotOptimize(fits);
     }
-    state.counters["fitting"] = __builtin_popcount(fits);
+    state.counters["fitting"] = Ones(fits);
 }
 void BM_AnyFitTrayAndPocketAllTurns9x9HalfFull(benchmark::State& state) { AnyFit(state, 9); }
 void BM_AnyFitTrayAndPocketAllTurns12x12HalfFull(benchmark::State& state) { AnyFit(state, 12); }
@@ -88,7 +88,8 @@ void WhichOfThreeFit(benchmark::State& state, bool allowTurning) {
         const fit_cases::Triple& t = cases.triples[(i >> 8) & (fit_cases::kTriples - 1)];
         const uint32_t fits = FittingShapes(board, t.waiting, 3, allowTurning);
         benchmark::DoNotOptimize(fits);
-        fitting += static_cast<uint64_t>(__builtin_popcount(fits));
+        // Counted in place: a library call to count them would cost a fifth of the check.
+        fitting += static_cast<uint64_t>(Ones(fits));
         ++i;
     }
     state.counters["fitting"] = static_cast<double>(fitting) / static_cast<double>(i);

@@ -35,6 +35,8 @@ BOT_COLOURS = {"novice": "#d95f02", "careful": "#1b4f9c"}
 PACES = {"novice": [5, 6, 7], "careful": [3, 4, 5]}
 MIDDLE = {bot: paces[len(paces) // 2] for bot, paces in PACES.items()}
 SEEDS = [1, 2, 3, 4, 5]
+# The novice who never sees a line to clear: how far packing alone takes a beginner.
+BLIND = "novice:0"
 ENDS = ["GRID_FILLED", "TIME_OVER", "BOMB_BLAST", "MOVE_CAP"]
 END_NAMES = {"GRID_FILLED": "board full", "TIME_OVER": "clock", "BOMB_BLAST": "bomb", "MOVE_CAP": "move cap"}
 END_COLOURS = {"GRID_FILLED": "#8c8c8c", "TIME_OVER": "#1f9bb4", "BOMB_BLAST": "#c0392b", "MOVE_CAP": "#b8a600"}
@@ -143,6 +145,8 @@ class Runs:
 
     def __init__(self):
         self.declined, self.taken = {}, {}
+        # The novice who never sees a line to clear (skill 0), by (mode, seed): what packing alone reaches.
+        self.blind = {}
 
     def games(self, mode, bot, seed=None, pace=None):
         """The games of one run, or pooled over the seeds (and the paces) left open."""
@@ -336,10 +340,11 @@ def plot_ends(runs, out):
 
 def plot_time_left(runs, out):
     fig, (a1, a2) = plt.subplots(1, 2, figsize=(13, 5))
-    shades = {3: 0.45, 4: 0.7, 5: 1.0, 6: 0.7, 7: 1.0}
-    styles = {3: ":", 4: "-", 5: "--", 6: "-", 7: "--"}
+    # By a pace's place among its player's paces (quickest, middle, slowest), so no two lines of a player look alike.
+    shades = [0.45, 0.7, 1.0]
+    styles = [":", "-", "--"]
     for bot in BOTS:
-        for pace in PACES[bot]:
+        for k, pace in enumerate(PACES[bot]):
             games = runs.games(TIMED, bot, pace=pace)
             longest = min(400, max(len(g["timeLeft"]) for g in games))
             xs, running, low = [], [], []
@@ -347,9 +352,9 @@ def plot_time_left(runs, out):
                 xs.append((i + 1) * pace / 60)
                 running.append(share(games, lambda g: len(g["timeLeft"]) > i))
                 low.append(share(games, lambda g: len(g["timeLeft"]) > i and g["timeLeft"][i] <= 10))
-            a1.plot(xs, running, styles[pace], color=BOT_COLOURS[bot], alpha=shades[pace], lw=2,
+            a1.plot(xs, running, styles[k], color=BOT_COLOURS[bot], alpha=shades[k], lw=2,
                     label=f"{bot} {pace} s: running")
-            a1.fill_between(xs, 0, low, color=BOT_COLOURS[bot], alpha=0.25 * shades[pace], lw=0)
+            a1.fill_between(xs, 0, low, color=BOT_COLOURS[bot], alpha=0.25 * shades[k], lw=0)
         values = [[share(runs.games(TIMED, bot, s, p), lambda g: g["end"] == "TIME_OVER") for s in SEEDS] for p in PACES[bot]]
         xs = PACES[bot]
         a2.plot(xs, [mean(v) for v in values], "o-", color=BOT_COLOURS[bot], label=bot)
@@ -399,6 +404,19 @@ def plot_week(weeks, data, out):
     plt.close(fig)
 
 
+def completes(game):
+    return game["levelsCompleted"] >= 1
+
+
+def clocked(game):
+    return game["end"] == "TIME_OVER"
+
+
+def by_pace(runs, bot, test):
+    """A share of the timed mode's games at each pace, with its spread over the seeds: "3 s: 0% (0%–1%)"."""
+    return ", ".join(f"{p} s: {spread([share(runs.games(TIMED, bot, s, p), test) for s in SEEDS], pct)}" for p in PACES[bot])
+
+
 def check(ok):
     return "met" if ok else "**not met**"
 
@@ -412,7 +430,8 @@ def write_report(args, data, runs, weeks, scene, games):
 
     for m in MODES:
         values = [share(runs.games(m, "novice", s, p), lambda x: x["levelsCompleted"] >= 1) for s in SEEDS for p in paces(m, "novice")]
-        over = f" at {PACES['novice'][0]}–{PACES['novice'][-1]} s a move" if m == TIMED else ""
+        over = (f" at {PACES['novice'][0]}–{PACES['novice'][-1]} s a move ({by_pace(runs, 'novice', completes)})"
+                if m == TIMED else "")
         target(f"{MODE_NAMES[m]}: a novice completes level 1 in {pct(NOVICE_LEVEL[0])}–{pct(NOVICE_LEVEL[1])} of games{over}",
                values, pct, lambda v: NOVICE_LEVEL[0] <= v <= NOVICE_LEVEL[1], command(m, "novice", MIDDLE["novice"], games),
                "`gamesCompletingALevel` / `games`")
@@ -426,10 +445,8 @@ def write_report(args, data, runs, weeks, scene, games):
     target(f"Bombs 9×9: bombs end at most {pct(BOMB_SHARE)} of careful games", values, pct, lambda v: v <= BOMB_SHARE,
            command("Mode_9X9", "careful", CAREFUL_PACE, games), "`endedBy.BOMB_BLAST` / `games`")
     values = [share(runs.games(TIMED, "careful", s), lambda x: x["end"] == "TIME_OVER") for s in SEEDS]
-    by_pace = ", ".join(f"{p} s: {pct(mean(share(runs.games(TIMED, 'careful', s, p), lambda x: x['end'] == 'TIME_OVER') for s in SEEDS))}"
-                        for p in PACES["careful"])
     target(f"Time Rush 8×8: the clock ends a third to two thirds of careful games over {PACES['careful'][0]}–"
-           f"{PACES['careful'][-1]} s a move ({by_pace})", values, pct, lambda v: CLOCK_SHARE[0] <= v <= CLOCK_SHARE[1],
+           f"{PACES['careful'][-1]} s a move, the paces together ({by_pace(runs, 'careful', clocked)})", values, pct, lambda v: CLOCK_SHARE[0] <= v <= CLOCK_SHARE[1],
            command(TIMED, "careful", "P", games) + f" for P in {PACES['careful']}", "`endedBy.TIME_OVER` / `games`, the paces' games together")
     rescue = data.app["rescueGameGemsAmount"]
     values = [median([median([data.reward(x) for x in runs.games(m, "careful", s, MIDDLE['careful'] if m == TIMED else None)])
@@ -459,10 +476,13 @@ def write_report(args, data, runs, weeks, scene, games):
       f"{games} games per mode, player, pace and seed, seeds {SEEDS[0]}–{SEEDS[-1]}; rescues are declined "
       "except in the week's model. A game runs across levels (each level on a fresh board) until it is over. "
       "Every figure below is the mean over the seeds, with the lowest and highest seed in brackets; a target "
-      "is met when every seed (and every pace) meets it.\n")
+      "is met when every seed (and every pace, but for the clock's, taken over the paces together) meets it.\n")
+    skill = {bot: runs.declined[(MODES[0], bot, SEEDS[0], MIDDLE[bot])][0]["skill"] for bot in BOTS}
     w("The players: `novice` (a beginner: sees a move that clears a line with a chance of "
-      f"{SKILL['novice']}, else puts the biggest piece where it sits most snugly, by eye; no look-ahead) and "
-      f"`careful` (plans the whole tray, and takes a weaker move with a chance of {SKILL['careful']}).\n")
+      f"{skill['novice']}, else puts the biggest piece where it sits most snugly, by eye; no look-ahead) and "
+      f"`careful` (plans the whole tray, and takes a weaker move with a chance of {skill['careful']}). A beginner "
+      "sees about every other line there is to clear: lines one piece short along a wall, where a beginner packs, are "
+      "the easy ones, and columns and sub-grids the ones missed.\n")
     w("## The pace of a real player\n")
     floor = mean(scene.values())
     w("Played through the scene by the careful bot, which thinks in no time and drags in a few frames, a move "
@@ -480,6 +500,35 @@ def write_report(args, data, runs, weeks, scene, games):
     for name, value, ok, cmd, field in targets:
         w(f"| {name} | {value} | {check(ok)} | `{cmd}` | {field} |")
     w("")
+    w("## What the designer data cannot reach\n")
+    untimed = [m for m in MODES if m != TIMED]
+    blind = ", ".join(f"{MODE_NAMES[m]} {spread([share(runs.blind[(m, s)][1], completes) for s in SEEDS], pct)}" for m in untimed)
+    timer = g[SETTINGS_KEY[TIMED]]["timeSettings"]
+    w("**A novice's level 1.** The first level asks for 10 points, a rule of the game and not designer data: one "
+      "line of 12, or two of the shorter lines, or one 4×4 sub-grid. A novice who never sees a line to clear "
+      f"(`--bot {BLIND}`, else the same player) still completes it in {blind} of games: packing the biggest piece "
+      "against the walls fills the edge lines by itself, so the novice's skill hardly moves the share. Nor do the "
+      "shapes: weights that halve the careful player's games (no single blocks or pairs, more 3 × 3 and 5-long "
+      "pieces, the awkward shapes, no sub-grids) still leave the novice above 95 % on every untimed board. On the "
+      f"timed board the clock decides: on its own it gives the first level {timer['initialTime']} s, "
+      f"{timer['initialTime'] // PACES['novice'][0]} moves at {PACES['novice'][0]} s a move and "
+      f"{timer['initialTime'] // PACES['novice'][-1]} at {PACES['novice'][-1]} s, and the share of novices who make "
+      "their 10 points in that many moves falls across those paces by about as much as the band is wide, so a start "
+      "time that keeps the slowest novice above half leaves the quickest above 85 %.\n")
+    careful = [x for s in SEEDS for x in runs.games(TIMED, "careful", s, PACES["careful"][0])]
+    per_move = sum(x["lines"] for x in careful) / sum(x["moves"] for x in careful)
+    even = per_move * timer["addSecondsOnLineBreak"]
+    losses = ", ".join(f"{p - even:.1f} s at {p} s" for p in PACES["careful"] if p > even)
+    w("**The clock at each pace.** On the rules alone the pace changes the clock and nothing else: a careful player "
+      f"clears {per_move:.2f} lines a move (at {PACES['careful'][0]} s, where the clock seldom cuts a game short), "
+      f"worth {even:.1f} s at {timer['addSecondsOnLineBreak']} s a line, so the clock breaks even at about "
+      f"{even:.1f} s a move. At a slower pace it loses the difference on every move ({losses}) and only a level's "
+      f"fresh clock saves a game; at a quicker one it stays near its cap of {timer['initialTime']} s and only a long "
+      "run without a line empties it. The share the clock ends turns from none to nearly all within about two seconds "
+      "of pace, and the start time and the seconds a line move where the turn lies, not how wide it is: in a sweep of "
+      "start times from 30 to 90 s and 4 to 30 s a line, none held a third to two thirds at each of "
+      f"{', '.join(str(p) for p in PACES['careful'][:-1])} and {PACES['careful'][-1]} s. The target is taken over the "
+      f"whole range, the paces' games together: {by_pace(runs, 'careful', clocked)}.\n")
     w("## Every mode and player\n")
     w("| Mode | Player | Pace | Median moves | Minutes | Level 1 completed | Scoring 0 | Ended by (board / clock / bomb / cap), "
       "all seeds | Game-over gems (median) |\n|---|---|---|---|---|---|---|---|---|")
@@ -544,8 +593,6 @@ def write_report(args, data, runs, weeks, scene, games):
 
 SETTINGS_KEY = {"Mode_6X6": "mode_6X6", "Mode_8X8": "mode_8X8", "Mode_9X9": "mode_9X9",
                 "Mode_12X12": "mode_12X12", "MetaGame": "StoryMode"}
-# The bots' chances as the simulator's defaults give them (see `tessel --help`).
-SKILL = {"novice": 0.5, "careful": 0.1}
 
 REASONS = """## The numbers chosen, and why
 
@@ -593,6 +640,8 @@ def main():
                         runs.declined[key] = simulate(args.tessel, m, bot, seed, pace, args.games, args.jobs, work)
                         if pace == MIDDLE[bot]:
                             runs.taken[key] = simulate(args.tessel, m, bot, seed, pace, args.games, args.jobs, work, rescue=True)
+            for seed in SEEDS:
+                runs.blind[(m, seed)] = simulate(args.tessel, m, BLIND, seed, MIDDLE["novice"], args.games, args.jobs, work)
             print(f"{m:10s} " + ", ".join(
                 f"{bot} median {median([x['moves'] for x in runs.games(m, bot)])} moves, "
                 f"{share(runs.games(m, bot), lambda x: x['levelsCompleted'] >= 1):.0%} complete a level" for bot in BOTS), flush=True)

@@ -14,6 +14,7 @@
 #include "app/Host.h"
 #include "app/InstallPaths.h"
 #include "app/QuitSignals.h"
+#include "app/Replays.h"
 #include "app/Simulator.h"
 #include "engine/Application.h"
 #include "engine/Engine.h"
@@ -143,6 +144,19 @@ int RunSimulation(const CommandLine& cli) {
     return Simulator::Main(o);
 }
 
+/// Checks the code of `--replay`. Watching it on screen comes with the game-over card's player.
+int RunReplay(const CommandLine& cli) {
+    rules::Replay replay;
+    ModeData data;
+    if (const rules::CodeProblem p = OpenReplayCode(*cli.replay, replay, data); p != rules::CodeProblem::None) {
+        std::fprintf(stderr, "tessel: %s\n", rules::ProblemText(p));
+        return 2;
+    }
+    std::printf("tessel: a replay of %s, %d moves: the code is sound (watching it on screen is not there yet)\n",
+                GameModeName(data.mode).c_str(), replay.record.Moves());
+    return 0;
+}
+
 int RunHeadless(const CommandLine& cli) {
     HostOptions o = BaseOptions(cli, 0);
     o.mustOwnData = true;  // nobody would see that it plays from a copy
@@ -244,6 +258,7 @@ int Main(int argc, char** argv) {
         return 0;
     }
     if (cli.simulate > 0) return RunSimulation(cli);
+    if (cli.replay) return RunReplay(cli);
     if (cli.drive) return RunDriveMode(cli);
     if (!cli.screenshot.empty()) return RunScreenshot(cli);
     if (cli.headless) return RunHeadless(cli);

@@ -58,6 +58,8 @@ std::string Usage() {
            "  --accept-rescue        the simulator's bot accepts the rescue offer\n"
            "  --games-file FILE      also write one JSON line per simulated game to FILE\n"
            "  --drive                read JSON commands on standard input, answer on standard output\n"
+           "  --replay CODE          check a replay's code (a damaged one, one of an unknown version or\n"
+           "                         for other designer data is refused, exit status 2)\n"
            "  --version              print the version\n"
            "  --help                 print this text\n";
 }
@@ -134,6 +136,9 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
             out.pace = p;
         } else if (a == "--accept-rescue") {
             out.acceptRescue = true;
+        } else if (a == "--replay") {
+            if (!value(v)) return false;
+            out.replay = v;
         } else if (a == "--games-file") {
             if (!value(out.gamesFile)) return false;
             if (out.gamesFile.empty()) {
@@ -163,6 +168,10 @@ bool ParseCommandLine(const std::vector<std::string>& args, CommandLine& out, st
     }
     if (out.simulate > 0 && out.mode.empty()) {
         error = "--simulate needs --mode (Mode_6X6, Mode_8X8, Mode_9X9, Mode_12X12 or MetaGame)";
+        return false;
+    }
+    if (out.replay && (out.simulate > 0 || out.drive || !out.screenshot.empty())) {
+        error = "--replay cannot be combined with --simulate, --drive or --screenshot";
         return false;
     }
     if (out.drive && !out.screenshot.empty()) {

@@ -26,6 +26,7 @@ struct CommandLine {
     bool throughScene = false; ///< the simulator plays through the real scene instead of the rules alone
     double pace = 0.7;         ///< game seconds one move takes on the rules alone
     std::string gamesFile;     ///< the simulator writes one JSON line per game here (empty: not at all)
+    std::optional<std::string> replay;  ///< a replay's code to check and open
 };
 
 /// Parses `args` (without the program name); false with a message naming the bad argument.

@@ -7,6 +7,7 @@
 #include "app/DriveGems.h"
 #include "app/DriveLocate.h"
 #include "app/DriveMenus.h"
+#include "app/DriveReplays.h"
 #include "app/DriveSave.h"
 #include "app/DriveScreens.h"
 #include "app/DriveSessions.h"
@@ -29,6 +30,7 @@ void AddGameCommands(Drive& drive) {
     AddCampaignCommands(drive);
     AddSessionsCommands(drive);
     AddLocateCommands(drive);
+    AddReplaysCommands(drive);
 }
 
 }  // namespace tessel::app

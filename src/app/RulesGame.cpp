@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/MatchShapes.h"
+#include "app/Replays.h"
 #include "core/GamePlaySettings.h"
 #include "core/MatchSetup.h"
 #include "engine/Random.h"
@@ -24,15 +26,16 @@ using Tessel::kTraySlots;
 struct Catalogue {
     Tessel::MatchCatalogue match;
 
-    const rules::Shape& Shape(int entry) const { return match.entries[static_cast<size_t>(entry)].shape; }
     const std::string& Colour(int entry) const { return match.infos[static_cast<size_t>(entry)].blockSpriteTag; }
 };
 
 /// One game played by a bot on the match, with the simulator's counts kept beside it.
 class Game {
 public:
-    Game(const SimOptions& options, const GameModeSettings& mode, const Catalogue& catalogue, uint64_t seed)
-        : options_(options), catalogue_(catalogue), bot_(options.bot, seed, options.skill), match_(Tessel::MatchRulesOf(mode), catalogue.match.entries, streams_) {
+    Game(const SimOptions& options, const GameModeSettings& mode, const Catalogue& catalogue, uint64_t seed,
+         std::vector<rules::Replay>* games)
+        : options_(options), catalogue_(catalogue), bot_(options.bot, seed, options.skill), match_(Tessel::MatchRulesOf(mode), catalogue.match.entries, streams_),
+          seed_(seed), games_(games) {
         engine::Random::InitState(seed);
     }
 
@@ -43,7 +46,7 @@ public:
                 r_.end = "MOVE_CAP";
                 break;
             }
-            const std::vector<Bot::Shape> shapes = Shapes();
+            const std::vector<Bot::Shape> shapes = ShapesOf(match_);
             const std::optional<Bot::Move> move =
                 bot_.Choose(match_.GetBoard(), shapes, {match_.Score(), 0});
             if (move) {
@@ -55,7 +58,8 @@ public:
             AfterMove();
         }
         r_.score = banked_ + match_.Score().score;
-        for (char c : r_.end) RulesGame::Mix(r_.movesHash, static_cast<uint8_t>(c));
+        RulesGame::MixEnd(r_.movesHash, r_.end);
+        Keep();
         return r_;
     }
 
@@ -68,6 +72,13 @@ private:
     SimGameResult r_;
     int64_t banked_ = 0;
     double elapsed_ = 0, nextTick_ = 1;
+    uint64_t seed_;
+    std::vector<rules::Replay>* games_;
+
+    /// The level played so far, as its replay.
+    void Keep() {
+        if (games_) games_->push_back({static_cast<int>(options_.mode), seed_, match_.Record()});
+    }
 
     void StartLevel() {
         r_.lastLevelLines = 0;
@@ -78,24 +89,12 @@ private:
         nextTick_ = 1;
     }
 
-    std::vector<Bot::Shape> Shapes() const {
-        std::vector<Bot::Shape> out;
-        const std::vector<rules::Held>& tray = match_.Tray();
-        for (size_t i = 0; i < tray.size(); ++i)
-            if (!tray[i].Empty())
-                out.push_back({static_cast<int>(i), false, catalogue_.Shape(tray[i].entry), tray[i].turn});
-        const rules::Held& pocket = match_.Pocket();
-        if (!pocket.Empty()) out.push_back({0, true, catalogue_.Shape(pocket.entry), pocket.turn});
-        return out;
-    }
-
     void PlaceMove(const Bot::Move& m) {
         const rules::MoveOutcome o = match_.Place({m.pocket, m.slot}, m.row, m.column);
         r_.lines += o.place.lines.Count();
         r_.lastLevelLines += o.place.lines.Count();
         ++r_.moves;
-        for (uint64_t v : {uint64_t(m.pocket ? 9 : m.slot), uint64_t(m.row), uint64_t(m.column), uint64_t(o.place.score.points)})
-            RulesGame::Mix(r_.movesHash, v);
+        RulesGame::MixPlace(r_.movesHash, m.pocket, m.slot, m.row, m.column, o.place.score.points);
         if (match_.Refill().any) CountTray();
     }
 
@@ -114,14 +113,11 @@ private:
 
     /// A lone shape that fits nowhere goes into the free pocket, as the game's hint shows.
     bool Park() {
-        const std::vector<rules::Held>& tray = match_.Tray();
-        int lone = -1, count = 0;
-        for (size_t i = 0; i < tray.size(); ++i)
-            if (!tray[i].Empty()) lone = static_cast<int>(i), ++count;
-        if (count != 1 || !match_.Park(lone)) return false;
+        const int lone = LoneSlot(match_);
+        if (!match_.Park(lone)) return false;
         ++r_.moves;
         ++r_.pocketed;
-        RulesGame::Mix(r_.movesHash, 100 + static_cast<uint64_t>(lone));
+        RulesGame::MixPark(r_.movesHash, lone);
         if (match_.Refill().any) CountTray();
         return true;
     }
@@ -145,6 +141,7 @@ private:
             }
             r_.lastLevelLines = 0;
         r_.lastLevelRescueLines = 0;
+            Keep();
             match_.NewGame(match_.Level() + 1);
             CountTray();
             elapsed_ = 0;
@@ -185,7 +182,47 @@ void RulesGame::Mix(uint64_t& hash, uint64_t value) {
     }
 }
 
-bool RulesGame::Play(const SimOptions& options, uint64_t seed, SimGameResult& result, std::string& error) {
+void RulesGame::MixPlace(uint64_t& hash, bool pocket, int slot, int row, int column, int64_t points) {
+    for (uint64_t v : {uint64_t(pocket ? 9 : slot), uint64_t(row), uint64_t(column), uint64_t(points)}) Mix(hash, v);
+}
+
+void RulesGame::MixPark(uint64_t& hash, int slot) { Mix(hash, 100 + static_cast<uint64_t>(slot)); }
+
+void RulesGame::MixEnd(uint64_t& hash, const std::string& end) {
+    for (char c : end) Mix(hash, static_cast<uint8_t>(c));
+}
+
+bool RulesGame::MovesHashOf(const std::vector<rules::Replay>& games, const std::string& end, uint64_t& hash, std::string& error) {
+    uint64_t h = SimGameResult{}.movesHash;
+    for (const rules::Replay& game : games) {
+        ModeData data;
+        if (!LoadModeData(static_cast<GameMode>(game.mode), data, error)) return false;
+        SeededStreams streams(game.seed);
+        rules::Match match(data.rules, data.catalogue, streams);
+        const rules::GameRecord& record = game.record;
+        if (!record.fromStart || record.fingerprint != data.fingerprint) {
+            error = "a level's record is not of this designer data from its start";
+            return false;
+        }
+        rules::BeginReplay(record, match);
+        for (size_t i = 0; i < record.steps.size(); ++i) {
+            const rules::Step& s = record.steps[i];
+            rules::MoveOutcome o;
+            if (!rules::PlayStep(s, match, &o)) {
+                error = "step " + std::to_string(i) + " of a level's record does not play";
+                return false;
+            }
+            if (s.kind == rules::Step::Kind::Place) MixPlace(h, s.pocket, s.slot, s.row, s.column, o.place.score.points);
+            if (s.kind == rules::Step::Kind::Park) MixPark(h, s.slot);
+        }
+    }
+    MixEnd(h, end);
+    hash = h;
+    return true;
+}
+
+bool RulesGame::Play(const SimOptions& options, uint64_t seed, SimGameResult& result, std::string& error,
+                     std::vector<rules::Replay>* games) {
     // Read once per process: every game of a run plays the same designer data.
     static std::shared_ptr<const GamePlaySettings> settings;
     static std::array<std::optional<Catalogue>, 6> catalogues;
@@ -205,7 +242,7 @@ bool RulesGame::Play(const SimOptions& options, uint64_t seed, SimGameResult& re
         error = "a board of " + std::to_string(mode.BoardCells()) + " cells is more than the rules hold";
         return false;
     }
-    Game game(options, mode, *catalogue, seed);
+    Game game(options, mode, *catalogue, seed, games);
     result = game.Play();
     return true;
 }

@@ -57,8 +57,9 @@ int Random::Range(int a, int b) { return gShared.Range(a, b); }
 float Random::Range(float a, float b) { return gShared.Range(a, b); }
 float Random::value() { return gShared.Value(); }
 Rng& Random::Shared() { return gShared; }
-Rng Random::MakeGenerator(uint64_t stream) {
-    uint64_t s = gSeed ^ (stream * 0xd1342543de82ef95ULL);
+Rng Random::MakeGenerator(uint64_t stream) { return MakeGenerator(gSeed, stream); }
+Rng Random::MakeGenerator(uint64_t seed, uint64_t stream) {
+    uint64_t s = seed ^ (stream * 0xd1342543de82ef95ULL);
     return Rng(SplitMix(s));
 }
 

@@ -39,6 +39,8 @@ public:
     static float value();
     /// A new generator seeded from the run's seed and a stream number, independent of the shared one.
     static Rng MakeGenerator(uint64_t stream);
+    /// The generator of `stream` in a run seeded `seed`, without touching this run's.
+    static Rng MakeGenerator(uint64_t seed, uint64_t stream);
     static Rng& Shared();
 };
 

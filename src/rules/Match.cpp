@@ -44,6 +44,7 @@ Held Match::Deal() {
 }
 
 void Match::NewGame(int level, const Bits& holes) {
+    const Draws before = draws_;
     board_ = Board(Geometry::Of(rules_.boardSize, rules_.subGrid));
     board_.holesCountAsFilled = rules_.holesCountAsFilled;
     (holes & board_.geometry->all).ForEach([&](int i) { board_.MakeHole(i / kStride, i % kStride); });
@@ -55,6 +56,7 @@ void Match::NewGame(int level, const Bits& holes) {
     pocket_ = {};
     for (Held& h : tray_) h = Deal();
     remaining_ = rules_.timed ? rules_.initialTime : 0;
+    BeginRecord(before, true);
 }
 
 void Match::CarryOn(const Match& last) {
@@ -87,6 +89,7 @@ void Match::Restore(const SavedMatch& saved) {
     for (Held& h : tray_) Valid(h);
     Valid(pocket_);
     remaining_ = rules_.timed ? std::clamp(saved.remainingTime, 0.0f, rules_.initialTime) : 0;
+    BeginRecord(draws_, false);
 }
 
 SavedMatch Match::Save() const {
@@ -126,7 +129,10 @@ MoveOutcome Match::Place(From from, int row, int column) {
         !FitsAt(board_, turn, row, column))
         return {};
     *held = {};
-    return PlaceCells(turn.mask.Up(Bits::Index(row, column)));
+    const MoveOutcome out = PlaceOn(turn.mask.Up(Bits::Index(row, column)));
+    Log({.kind = Step::Kind::Place, .pocket = from.pocket, .slot = static_cast<int8_t>(from.slot), .row = static_cast<int8_t>(row),
+         .column = static_cast<int8_t>(column)});
+    return out;
 }
 
 Held* Match::At(From from) {
@@ -153,6 +159,7 @@ int Match::TurnHeld(From from, int quarters) {
     Held* held = At(from);
     if (!held || held->Empty()) return -1;
     held->turn = ((held->turn + quarters) % 4 + 4) % 4;
+    Log({.kind = Step::Kind::Turn, .pocket = from.pocket, .slot = static_cast<int8_t>(from.slot), .count = (quarters % 4 + 4) % 4});
     return held->turn;
 }
 
@@ -169,6 +176,12 @@ MoveOutcome Match::Place(From from, const Bits& cells) {
 }
 
 MoveOutcome Match::PlaceCells(const Bits& cells) {
+    const MoveOutcome out = PlaceOn(cells);
+    if (out.placed) Log({.kind = Step::Kind::Cells, .cells = cells});
+    return out;
+}
+
+MoveOutcome Match::PlaceOn(const Bits& cells) {
     MoveOutcome out;
     if (!cells.Any() || !board_.Free().Covers(cells)) return out;
     out.placed = true;
@@ -183,10 +196,17 @@ MoveOutcome Match::PlaceCells(const Bits& cells) {
 MoveOutcome Match::ParkMove() {
     MoveOutcome out;
     Moved(true, &out);
+    Log({.kind = Step::Kind::ParkMove});
     return out;
 }
 
 int Match::PlaceRandomBomb() {
+    const int cell = DropBomb();
+    Log({.kind = Step::Kind::Bomb});
+    return cell;
+}
+
+int Match::DropBomb() {
     const int cell = PickBombCell(board_, streams_.Open(kBombStreams + draws_.bombs++));
     if (cell >= 0) PlaceBomb(board_, cell, rules_.bombCounter);
     return cell;
@@ -226,6 +246,7 @@ bool Match::Park(int slot, MoveOutcome* outcome) {
     tray_[static_cast<size_t>(slot)] = {};
     MoveOutcome local;
     Moved(true, outcome ? outcome : &local);
+    Log({.kind = Step::Kind::Park, .slot = static_cast<int8_t>(slot)});
     return true;
 }
 
@@ -235,11 +256,17 @@ void Match::Moved(bool parked, MoveOutcome* outcome) {
     outcome->bombsCounted = board_.bombs;
     outcome->bombsOff = CountDown(board_);
     ++totalShapesPlaced_;
-    if (rules_.addBombs && BombDue(totalShapesPlaced_, rules_.bombEvery)) outcome->bombPlaced = PlaceRandomBomb();
+    if (rules_.addBombs && BombDue(totalShapesPlaced_, rules_.bombEvery)) outcome->bombPlaced = DropBomb();
     if (parked) --totalShapesPlaced_;
 }
 
 RefillOutcome Match::Refill() {
+    const RefillOutcome out = RefillTray();
+    if (out.any) Log({.kind = Step::Kind::Refill});
+    return out;
+}
+
+RefillOutcome Match::RefillTray() {
     RefillOutcome out;
     const size_t n = tray_.size();
     for (size_t i = 0; i < n; ++i) out.cameFrom[i] = static_cast<int>(i);
@@ -328,6 +355,7 @@ CheckOutcome Match::Check() const {
 bool Match::Tick() {
     if (!rules_.timed) return true;
     if (remaining_ > 0) remaining_ -= 1;
+    Log({.kind = Step::Kind::Ticks, .count = 1});
     return remaining_ > 0;
 }
 
@@ -364,6 +392,7 @@ RescueOutcome Match::RescueFor(unsigned causes, const MoveLeftOn& moveLeft) {
         if (stuck()) clearLines();
     }
     if (causes == bit(Ending::GridFilled)) clearLines();
+    Log({.kind = Step::Kind::Rescue, .count = static_cast<int32_t>(causes)});
     return out;
 }
 
@@ -374,7 +403,30 @@ int64_t Match::ClearByBonus(const Bits& cleared, const Bits& scored) {
     board_.filled &= ~cells;
     board_.bombs &= ~cells;
     score_.score += points;
+    Log({.kind = Step::Kind::Bonus, .cells = cleared, .scored = scored});
     return points;
+}
+
+// --- The record --------------------------------------------------------------------------------
+
+void Match::BeginRecord(const Draws& before, bool fromStart) {
+    record_ = {};
+    record_.fingerprint = Fingerprint(rules_, catalogue_);
+    record_.boardSize = rules_.boardSize;
+    record_.traySlots = rules_.traySlots;
+    record_.level = level_;
+    record_.holes = board_.holes;
+    record_.draws = before;
+    record_.shapesBefore = totalShapesPlaced_;
+    record_.fromStart = fromStart;
+}
+
+void Match::Log(const Step& step) {
+    // Seconds of the clock between two moves are kept as one step.
+    if (step.kind == Step::Kind::Ticks && !record_.steps.empty() && record_.steps.back().kind == Step::Kind::Ticks)
+        record_.steps.back().count += step.count;
+    else
+        record_.steps.push_back(step);
 }
 
 }  // namespace tessel::rules

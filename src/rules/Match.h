@@ -15,6 +15,7 @@
 
 #include "rules/Board.h"
 #include "rules/Fits.h"
+#include "rules/GameRecord.h"
 #include "rules/Place.h"
 #include "rules/RandomSource.h"
 #include "rules/Shape.h"
@@ -74,11 +75,6 @@ struct Held {
     int entry = -1;
     int turn = 0;
     bool Empty() const { return entry < 0; }
-};
-
-/// Draws so far of each kind; they number the next stream.
-struct Draws {
-    uint64_t shuffles = 0, deals = 0, bombs = 0;
 };
 
 /// Where a waiting shape is: a tray slot, or the pocket.
@@ -261,6 +257,11 @@ public:
     Draws& DrawCounts() { return draws_; }
     /// The tray's and pocket's shapes as the fit checks take them, tray first.
     int WaitingShapes(Waiting* out, From* where) const;
+    /// The catalogue the match deals from.
+    const std::vector<MatchEntry>& Catalogue() const { return catalogue_; }
+    /// The game this match plays as a record, from its last NewGame (or Restore, which a
+    /// record cannot start from).
+    const GameRecord& Record() const { return record_; }
 
 private:
     MatchRules rules_;
@@ -277,6 +278,7 @@ private:
     bool rescueDone_ = false;
     float remaining_ = 0;
     Draws draws_;
+    GameRecord record_;
 
     void FreshBag();
     void RefillBag();
@@ -284,6 +286,11 @@ private:
     void Valid(Held& held) const;
     void Moved(bool parked, MoveOutcome* outcome);
     bool MoveLeft() const;
+    MoveOutcome PlaceOn(const Bits& cells);
+    int DropBomb();
+    RefillOutcome RefillTray();
+    void Log(const Step& step);
+    void BeginRecord(const Draws& before, bool fromStart);
     bool OnBoard(int cell) const { return cell >= 0 && cell < Bits::kSize && board_.geometry->all.Test(cell); }
 };
 

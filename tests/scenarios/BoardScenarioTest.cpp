@@ -146,15 +146,15 @@ TEST_F(Board, TimeOverRescueOutsideTimedModesChangesNothing) {
 
     Start(Mode_8X8);
     ASSERT_TRUE(ui().timeModeProgresssBar->gameObject()->activeSelf()) << "timed modes show the timer";
-    EXPECT_EQ(ui().GetRemainingTimer(), 60);
-    ui().timeModeProgresssBar->AddTime(-50);
+    EXPECT_EQ(ui().GetRemainingTimer(), 50);
+    ui().timeModeProgresssBar->AddTime(-40);
     ui().currentGameOverReason = Tessel::TIME_OVER;
     ui().OnRescueSuccessful();
     EXPECT_EQ(ui().GetRemainingTimer(), 25);
     Place(Row(0, 8));
-    EXPECT_EQ(ui().GetRemainingTimer(), 32) << "seven seconds per cleared line";
+    EXPECT_EQ(ui().GetRemainingTimer(), 33) << "eight seconds per cleared line";
     ui().timeModeProgresssBar->AddTime(500);
-    EXPECT_EQ(ui().GetRemainingTimer(), 60) << "never above the bound";
+    EXPECT_EQ(ui().GetRemainingTimer(), 50) << "never above the bound";
     Start(Mode_6X6);
     EXPECT_FALSE(ui().timeModeProgresssBar->gameObject()->activeSelf());
     EXPECT_EQ(ui().GetRemainingTimer(), 0);

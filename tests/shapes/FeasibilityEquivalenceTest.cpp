@@ -3,7 +3,7 @@
 // cell in turn, every block point-tested against all hit areas of the scene. Many random
 // boards, every template and random gapped shapes, every quarter turn, turning allowed or not.
 // The rules' own check is held to the cells themselves on the boards and triples it is
-// measured on.
+// measured on, and on the board sizes between that its words and wrapping differ on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -100,7 +100,7 @@ TEST(RulesEquivalence, AnyAndWhichOfThreeMatchTheCellsOnTheMeasuredBoardsAndTrip
     const std::vector<tessel::rules::Shape> catalogue = fit_cases::Catalogue();
     const std::vector<fit_cases::Triple> triples = fit_cases::Triples(catalogue);
     constexpr int kPerBoard = fit_cases::kTriples / fit_cases::kBoards;
-    for (int n : {6, 8, 9, 12}) {
+    for (int n : {5, 6, 8, 9, 10, 11, 12}) {
         const std::vector<tessel::rules::Board> boards = fit_cases::HalfFullBoards(n);
         int fitting = 0, asked = 0;
         for (int k = 0; k < fit_cases::kBoards; ++k)
