@@ -430,6 +430,7 @@ void BuildGameScreen(MainSceneParts& parts) {
     ui->context = parts.game;
     gp->context = parts.game;
     if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->context = parts.game;
+    HandTray(*gp->blockShapeController, parts);
     // Over the board, the tray and the bonuses: a level's end continues on a tap anywhere.
     ui->scoreManager->progressBarScript->button = BuildContinueAnywhere(screen);
 

@@ -42,18 +42,8 @@ bool Contains(const std::vector<Ref<T>>& list, const T* v) {
     return std::any_of(list.begin(), list.end(), [v](const Ref<T>& r) { return r.get() == v; });
 }
 
-const GameModeSettings* ModeSettings() {
-    GamePlayUI* ui = GamePlayUI::Existing();
-    return ui ? &ui->currentModeSettings : nullptr;
-}
-
-BlockShapesController* Supply() {
-    GamePlay* gp = GamePlay::Existing();
-    return gp ? gp->blockShapeController.get() : nullptr;
-}
-
-BonusesScript* Bonuses() {
-    GamePlay* gp = GamePlay::Existing();
+BonusesScript* Bonuses(const GameContext& game) {
+    GamePlay* gp = game.board.get();
     return gp ? gp->bonuses.get() : nullptr;
 }
 
@@ -79,6 +69,9 @@ BlockShape::BlockShape(const BlockShape& o)
       pocket(o.pocket),
       dragOffset(o.dragOffset),
       radius(o.radius),
+      context(o.context),
+      services(o.services),
+      supply(o.supply),
       prepared_(o.prepared_) {}
 
 void BlockShape::OnCloned(const CloneMap& map) {
@@ -90,16 +83,25 @@ void BlockShape::OnCloned(const CloneMap& map) {
 
 // --- Life ------------------------------------------------------------------------------------
 
-void BlockShape::Awake() {
-    thisTransform = transform();
+void BlockShape::Awake() { thisTransform = transform(); }
+
+void BlockShape::Join(const GameContext& game, const AppServices& app, BlockShapesController* tray) {
+    context = game;
+    services = app;
+    supply = tray;
     if (const GameModeSettings* mode = ModeSettings()) dragOffset = mode->shapeDragPositionOffset;
+}
+
+const GameModeSettings* BlockShape::ModeSettings() const {
+    GamePlayUI* ui = context.session.get();
+    return ui ? &ui->currentModeSettings : nullptr;
 }
 
 void BlockShape::Start() {
     if (!prepared_) PrepareBlockShape();
     if (!activeBlocks.empty() && activeBlocks[0])
         if (Image* first = activeBlocks[0]->GetComponent<Image>()) baseImage = first->sprite;
-    pocket = BlockShapesController::Pocket();
+    pocket = supply ? supply->Pocket() : nullptr;
 }
 
 void BlockShape::Update() {
@@ -112,7 +114,7 @@ void BlockShape::OnDisable() {
     // Taken away in the middle of a drag (a new game, a level's end): no preview stays lit.
     if (!shouldDrag) return;
     StopHighlight();
-    if (GamePlay* gp = GamePlay::Existing()) gp->StopHighlight();
+    if (GamePlay* gp = context.board.get()) gp->StopHighlight();
 }
 
 // --- Layout ----------------------------------------------------------------------------------
@@ -143,7 +145,7 @@ RectTransform* BlockShape::GetBlockInsideGrid(int index) const {
 
 void BlockShape::PrepareBlockShape() {
     prepared_ = true;
-    ThemeManager* themes = ThemeManager::Instance();
+    ThemeManager* themes = services.theme.get();
     thisBlockSprite = themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr;
     const bool themed = thisBlockSprite != nullptr;
     const GameModeSettings* mode = ModeSettings();
@@ -207,8 +209,7 @@ void BlockShape::ToBaseImage() { ChangeImage(baseImage); }
 // --- Turning ---------------------------------------------------------------------------------
 
 void BlockShape::TurnInMatch(int quarters) {
-    BlockShapesController* supply = Supply();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     tessel::rules::Match* match = ui ? ui->match() : nullptr;
     if (const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt; from && match)
         match->TurnHeld(*from, quarters);
@@ -290,7 +291,7 @@ bool BlockShape::NearFreePocket(Vector2 screenPoint) const {
 }
 
 void BlockShape::OnPointerDown(PointerEventData& e) {
-    if (BlockShapesController* supply = Supply()) supply->StopAllHints();
+    if (supply) supply->StopAllHints();
     if (e.pointerCurrentRaycast.get() != gameObject()) return;
     lastPointer_ = e.position;
     StopMotion();
@@ -299,7 +300,7 @@ void BlockShape::OnPointerDown(PointerEventData& e) {
         transform()->SetLocalScale(Vector3::one());
         pointerDownTime = Time::time;
     } else {
-        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePickEffect();
+        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePickEffect();
         const Vector3 w = ToWorld(e.position);
         TSTweenExtentions::LocalScale(transform(), Vector3::one(), kPickTime);
         TSTweenExtentions::Position(transform(), {w.x, w.y + dragOffset, 0}, kPickTime);
@@ -309,13 +310,13 @@ void BlockShape::OnPointerDown(PointerEventData& e) {
 
 void BlockShape::OnBeginDrag(PointerEventData& e) {
     dragging = true;
-    if (GamePlayUI* ui = GamePlayUI::Existing(); ui && ui->bonusHint) ui->bonusHint->SetActive(false);
+    if (GamePlayUI* ui = context.session.get(); ui && ui->bonusHint) ui->bonusHint->SetActive(false);
     if (!shouldDrag) return;
     // The lift's tweens would pull the shape back towards the press point: the finger leads now.
     StopMotion();
     transform()->SetLocalScale(Vector3::one());
     FollowPointer(e.position);
-    BonusesScript* bonuses = Bonuses();
+    BonusesScript* bonuses = Bonuses(context);
     if (bonuses && bonuses->bonusActivated && (bonuses->currentBonus == ::Row || bonuses->currentBonus == ::Column))
         bonuses->ActivateBonus(bonuses->currentBonus);
 }
@@ -327,9 +328,8 @@ void BlockShape::OnDrag(PointerEventData& e) {
 }
 
 void BlockShape::OnPointerUp(PointerEventData& e) {
-    BlockShapesController* supply = Supply();
     if (supply) supply->StopAllHints();
-    BonusesScript* bonuses = Bonuses();
+    BonusesScript* bonuses = Bonuses(context);
     const bool dragged = dragging;
     if (!dragged && bonuses && bonuses->bonusActivated && bonuses->currentBonus == ::Rotate) Rotate();
     dragging = false;
@@ -352,8 +352,8 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
             bonuses->SaveBonuses();
             bonuses->UpdateUI();
         }
-        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePlaceEffect();
-        if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
+        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePlaceEffect();
+        if (GamePlayUI* ui = context.session.get()) ui->OnShapePlaced();
         // Out of the slot at once, so nothing counts it as waiting; gone at the end of the frame.
         gameObject()->SetActive(false);
         gameObject()->SetParent(nullptr, true);
@@ -365,17 +365,16 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
         CheckForShapeRotation();
         return;
     }
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapeResetEffect();
+    if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapeResetEffect();
     ResetShape();
 }
 
 void BlockShape::DropIntoPocket() {
-    BlockShapesController* supply = Supply();
     const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt;
     // The match parks the shape (a move for the bombs and the save, not a placed shape).
     if (!from || from->pocket || !supply->ParkShape(from->slot)) return;
     supply->CheckBlockShapeCanPlaced();
-    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
+    if (GamePlayUI* ui = context.session.get()) ui->OnShapePlaced();
 }
 
 void BlockShape::CheckForShapeRotation() {
@@ -407,8 +406,7 @@ Block* BlockShape::GetHittingBlock(Transform* draggingBlock) {
     if (!draggingBlock) return nullptr;
     const Vector3 p = draggingBlock->position();
     Block* cell = nullptr;
-    BlockShapesController* supply = Supply();
-    BoardLattice* lattice = supply && supply->blockShapePlacementChecker ? supply->blockShapePlacementChecker->Lattice() : nullptr;
+        BoardLattice* lattice = supply && supply->blockShapePlacementChecker ? supply->blockShapePlacementChecker->Lattice() : nullptr;
     if (lattice) {
         cell = lattice->CellAt({p.x, p.y});
     } else if (Collider2D* area = Physics2D::OverlapPoint({p.x, p.y})) {
@@ -430,7 +428,7 @@ void BlockShape::StopHighlight(const std::vector<Ref<Block>>& excludingList) {
 }
 
 bool BlockShape::CheckCanPlaceShape() {
-    GamePlay* gp = GamePlay::Existing();
+    GamePlay* gp = context.board.get();
     if (!gp) return false;
     std::vector<Ref<Block>> hits;
     std::vector<Block*> landing;
@@ -473,8 +471,8 @@ bool BlockShape::CheckCanPlaceShape() {
 }
 
 bool BlockShape::TryPlacingShape() {
-    GamePlay* gp = GamePlay::Existing();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlay* gp = context.board.get();
+    GamePlayUI* ui = context.session.get();
     if (!gp || !ui || !ui->scoreManager) return false;
     std::vector<Block*> hits;
     hits.reserve(activeBlocks.size());
@@ -490,7 +488,6 @@ bool BlockShape::TryPlacingShape() {
     }
     if (hits.empty()) return false;
     // The match takes the shape it holds where this one waits; a shape of no slot places nothing.
-    BlockShapesController* supply = Supply();
     const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt;
     if (!from) return false;
     // Without a theme sprite for the tag the blocks show the template's own sprite.

@@ -25,7 +25,7 @@ bool TakesBlock(const Block* cell) {
 }  // namespace
 
 BoardLattice* BlockShapePlacementChecker::Lattice() {
-    GamePlay* gp = GamePlay::Existing();
+    GamePlay* gp = context.board.get();
     return gp && lattice_.Refresh(*gp) ? &lattice_ : nullptr;
 }
 
@@ -52,8 +52,8 @@ std::vector<Vector2> BlockShapePlacementChecker::BlockOffsets(const BlockShape& 
 
 bool BlockShapePlacementChecker::CheckShapeCanbePlaced(BlockShape* blockShape) {
     activeBlocks.clear();
-    GamePlay* gp = GamePlay::Existing();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlay* gp = context.board.get();
+    GamePlayUI* ui = context.session.get();
     if (!blockShape || !gp || !ui || !lattice_.Refresh(*gp)) return false;
     // A shape made this very frame has not laid itself out yet.
     if (blockShape->activeBlocks.empty()) blockShape->PrepareBlockShape();

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "engine/Engine.h"
 #include "shapes/BoardLattice.h"
 
@@ -24,6 +25,8 @@ class GamePlay;
 
 class BlockShapePlacementChecker : public engine::Component {
 public:
+    /// The game whose board it asks about, handed with the tray's.
+    GameContext context;
     /// The present blocks of the shape being tested, in child order.
     std::vector<engine::Ref<engine::Transform>> activeBlocks;
 

@@ -23,7 +23,6 @@
 #include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
-#include "ui/UIController.h"
 #include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel {
@@ -48,28 +47,32 @@ const Vector2 kHandOffset{60, -60};
 /// Opacity of a waiting shape that fits nowhere.
 constexpr float kStuckAlpha = 0.5f;
 
-GameMode CurrentMode() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+}  // namespace
+
+GameMode BlockShapesController::CurrentMode() const {
+    GamePlayUI* ui = context.session.get();
     return ui ? ui->currentGameMode : Mode_9X9;
 }
 
-const GameModeSettings* ModeSettings() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+const GameModeSettings* BlockShapesController::ModeSettings() const {
+    GamePlayUI* ui = context.session.get();
     return ui ? &ui->currentModeSettings : nullptr;
 }
 
-const MatchCatalogue* Catalogue() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+const MatchCatalogue* BlockShapesController::Catalogue() const {
+    GamePlayUI* ui = context.session.get();
     return ui && ui->match() ? &ui->matchCatalogue() : nullptr;
 }
 
-/// The match with the mode's numbers as they stand now, or none.
-rules::Match* MatchNow() {
-    GamePlayUI* ui = GamePlayUI::Existing();
-    return ui ? ui->MatchForMove() : nullptr;
+rules::Match* BlockShapesController::Running() const {
+    GamePlayUI* ui = context.session.get();
+    return ui ? ui->match() : nullptr;
 }
 
-}  // namespace
+rules::Match* BlockShapesController::MatchNow() const {
+    GamePlayUI* ui = context.session.get();
+    return ui ? ui->MatchForMove() : nullptr;
+}
 
 std::vector<Template> BagTemplates::List() const {
     std::vector<Template> out;
@@ -91,12 +94,6 @@ void BlockShapesController::OnEnable() {
 
 void BlockShapesController::OnDisable() { placed_.Disconnect(); }
 
-ShapePocket* BlockShapesController::Pocket() {
-    if (UIController* screens = UIController::Existing(); screens && screens->pocket) return screens->pocket.get();
-    Scene* s = Scene::Current();
-    return s ? s->FindObjectOfType<ShapePocket>(true) : nullptr;
-}
-
 // --- What the match dealt -------------------------------------------------------------------
 
 void BlockShapesController::PrepareShapeContainer(std::shared_ptr<const ProgressData> progressData) {
@@ -113,7 +110,7 @@ void BlockShapesController::PrepareShapeContainer(std::shared_ptr<const Progress
 
 void BlockShapesController::PrepareShapePool() {
     if (hasInitialized) return;
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     if (!match) return;
     if (!match->CanDeal())
         std::fprintf(stderr, "tessel: the %s catalogues give no shape of positive weight; the tray stays empty\n",
@@ -132,6 +129,7 @@ BlockShape* BlockShapesController::MakeShape(const rules::Held& held) {
         if (go) engine::DestroyImmediate(go);
         return nullptr;
     }
+    shape->Join(context, services, this);
     go->name = info.blockShape.name;
     go->transform()->SetLocalEulerAngles({0, 0, DegreesOf(held.turn)});
     // The entry says which catalogue it came from, whatever the mode deals now.
@@ -165,7 +163,7 @@ int BlockShapesController::SlotOf(const ShapeContainer* container) const {
 }
 
 void BlockShapesController::Show(ShapeContainer* container, int slot, float fromX, float time, float delay) {
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     if (!match || !container || container->blockShape || !container->blockParent) return;
     BlockShape* shape = MakeShape(match->HeldAt({false, slot}));
     if (!shape) return;
@@ -229,7 +227,7 @@ void BlockShapesController::ReorderShapeContainer() {
 
 std::vector<ShapeInfo> BlockShapesController::GetCurrentShapesInfo() const {
     std::vector<ShapeInfo> out;
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     const MatchCatalogue* catalogue = Catalogue();
     out.reserve(allShapeContainers.size());
     for (size_t i = 0; i < allShapeContainers.size(); ++i)
@@ -238,7 +236,7 @@ std::vector<ShapeInfo> BlockShapesController::GetCurrentShapesInfo() const {
 }
 
 ShapeInfo BlockShapesController::GetPocketShapeInfo() const {
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     const MatchCatalogue* catalogue = Catalogue();
     return match && catalogue ? catalogue->InfoOf(match->Pocket()) : ShapeInfo(false, "", 0);
 }
@@ -286,7 +284,7 @@ BlockShape* BlockShapesController::PutShape(rules::From where, const std::string
 }
 
 bool BlockShapesController::ParkShape(int slot) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     rules::Match* match = ui ? ui->MatchForMove() : nullptr;
     ShapePocket* p = Pocket();
     if (!match || !p || slot < 0 || slot >= static_cast<int>(allShapeContainers.size())) return false;
@@ -335,9 +333,9 @@ void BlockShapesController::RestoreShapes(const std::vector<ShapeInfo>& currentS
 void BlockShapesController::OnShapePlacedEvent() {
     Invoke("UpdateShapeContainers", kUpdateDelay, [this] { UpdateShapeContainers(); });
     // The match has counted the move, and placed the bomb it was due with.
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     if (ui && ui->LastMove().bombPlaced >= 0)
-        if (GamePlay* gp = GamePlay::Existing()) gp->ShowNewBomb(ui->LastMove().bombPlaced);
+        if (GamePlay* gp = context.board.get()) gp->ShowNewBomb(ui->LastMove().bombPlaced);
 }
 
 void BlockShapesController::ResetGame() {
@@ -372,7 +370,7 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
 
 void BlockShapesController::CheckAllShapesCanbePlaced() {
     const bool movable = CheckBlockShapeCanPlaced();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
     if (!ui || !score) return;
     ProfileManager* profile = ProfileManager::Instance();
@@ -450,10 +448,10 @@ void BlockShapesController::ResumeLevelEnd(const LevelEnd& end) {
 }
 
 Coroutine BlockShapesController::EndLevel(LevelEnd end, bool resumed) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     const GameMode mode = ui ? ui->currentGameMode : Mode_9X9;
     if (ui && ui->scoreManager) ui->scoreManager->LevelFinished();
-    if (GamePlay* gp = GamePlay::Existing()) gp->FreezeAllBlocks();
+    if (GamePlay* gp = context.board.get()) gp->FreezeAllBlocks();
     StopAllHints();
     for (auto& c : allShapeContainers)
         if (c && c->blockShape) engine::Destroy(c->blockShape->gameObject());
