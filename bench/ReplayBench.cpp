@@ -15,6 +15,7 @@
 #include "app/TurningPoint.h"
 #include "rules/Levels.h"
 #include "rules/ReplayCode.h"
+#include "rules/RecordPlay.h"
 
 namespace {
 

@@ -20,13 +20,9 @@ set(TESSEL_LAYERS
 # Backward includes still to be removed; they go once the board and tray read the match.
 # Each is one source file and the higher folder it still reaches.
 set(TESSEL_LAYER_DEBTS
-  core/Block.cpp mechanics
-  core/BoardGenerator.cpp mechanics
-  core/GamePlayUI.cpp mechanics
   core/GamePlay.cpp shapes
   core/GamePlayUI.cpp shapes
   core/GameProgressTracker.cpp shapes
-  core/ScoreManager.cpp mechanics
   shapes/BlockShape.cpp mechanics
   shapes/BlockShapesController.cpp mechanics
   shapes/BlockShapesController.cpp services

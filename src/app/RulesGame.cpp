@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "rules/Levels.h"
 #include "rules/Match.h"
+#include "rules/RecordPlay.h"
 
 namespace tessel::app {
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/MatchShapes.h"
+#include "rules/RecordPlay.h"
 
 namespace tessel::app {
 

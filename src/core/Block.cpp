@@ -3,13 +3,11 @@
 #include "core/Bomb.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/GameVariant.h"
 #include "core/MatchNumber.h"
 #include "core/ScoreManager.h"
 #include "engine/Input.h"
 #include "engine/ui/Animator.h"
-#include "mechanics/BlockUIUpdater.h"
-#include "mechanics/BonusesScript.h"
-#include "mechanics/SandboxScript.h"
 #include "profile/ImageSpriteTag.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
@@ -46,14 +44,13 @@ Block::Block(const Block& o)
       assignedSpriteTag(o.assignedSpriteTag),
       defaultSprite(o.defaultSprite),
       Dot(o.Dot),
-      startPos(o.startPos) {}
+      startPos(o.startPos),
+      context(o.context) {}
 
 Image* Block::CellImage() const { return GetComponent<Image>(); }
 
 void Block::Awake() {
     thisCollider = GetComponent<BoxCollider2D>();
-    if (Scene* s = Scene::Current())
-        if (GameObject* grid = s->FindIncludingInactive("BoardGrid")) blockUIUpdater = grid->GetComponent<BlockUIUpdater>();
     StartCoroutine(RefreshMultiplierLater());
     startPos = rectTransform() ? Vector3(rectTransform()->anchoredPosition()) : transform()->localPosition();
     if (RectTransform* rt = rectTransform()) {
@@ -68,15 +65,13 @@ Coroutine Block::RefreshMultiplierLater() {
 }
 
 void Block::Update() {
-    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended && mouseOnMe) {
-        GamePlay* gp = GamePlay::Existing();
-        if (gp && gp->bonuses && gp->bonuses->bonusActivated) gp->bonuses->FeedBack(this);
-    }
+    if (Input::touchCount() > 0 && Input::GetTouch(0).phase == TouchPhase::Ended && mouseOnMe && context.variant)
+        context.variant->CellTapped(*this);
     if (isHole) {
         multiplier = 0;
         HideImage();
         isAvailable = false;
-        isFilled = SandboxScript::asBlock;
+        isFilled = context.variant && context.variant->HolesCountAsFilled();
     }
 }
 
@@ -145,7 +140,7 @@ CellMultiplier& CellMultiplier::operator=(int32_t value) {
 }
 
 ::tessel::rules::Match* Block::MatchCell(int& index) const {
-    ::tessel::rules::Match* match = RunningMatch();
+    ::tessel::rules::Match* match = context.session ? context.session->match() : nullptr;
     if (!match) return nullptr;
     const int n = match->GetBoard().Size();
     if (RowId < 0 || RowId >= n || ColumnId < 0 || ColumnId >= n) return nullptr;
@@ -259,7 +254,7 @@ void Block::Shine() {
 }
 
 void Block::MultiplayerChanged() {
-    if (blockUIUpdater) blockUIUpdater->ChangeUIMuiltiyer(this, multiplier);
+    if (context.variant) context.variant->MultiplierShown(*this, multiplier);
 }
 
 // --- Bombs -----------------------------------------------------------------------------------
@@ -267,7 +262,7 @@ void Block::MultiplayerChanged() {
 void Block::PlaceBomb(int remainCounter) {
     int i = 0;
     if (::tessel::rules::Match* match = MatchCell(i)) match->SetBomb(i, remainCounter);
-    GamePlay* gp = GamePlay::Existing();
+    GamePlay* gp = context.board.get();
     if (thisCollider) thisCollider->SetEnabled(false);
     if (isBomb && thisBomb) {
         // A cell holds one bomb: a second one (a saved game naming the cell twice) only sets the
@@ -365,8 +360,7 @@ Coroutine Block::ScoreDots(int count) {
 }
 
 void Block::FlyDot() {
-    GamePlayUI* ui = GamePlayUI::Existing();
-    ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
+    ScoreManager* score = context.score.get();
     Scene* scene = Scene::Current();
     if (!score || !Dot.valid() || !scene || !scene->HasTemplate(Dot.name)) {
         // No dot to draw: the point still arrives, so the shown score catches up.
@@ -391,11 +385,10 @@ void Block::FlyDot() {
 // --- Bonus hover -----------------------------------------------------------------------------
 
 void Block::ForEachHoverCell(const std::function<void(Block&)>& fn) {
-    GamePlay* gp = GamePlay::Existing();
-    if (!gp || !gp->bonuses || !gp->bonuses->bonusActivated) return;
-    const Bonuses bonus = gp->bonuses->currentBonus;
-    if (bonus != Row && bonus != Column) return;
-    auto& line = bonus == Row ? gp->GetEntireRow(RowId) : gp->GetEntireColumn(ColumnId);
+    GamePlay* gp = context.board.get();
+    const LineBonus bonus = context.variant ? context.variant->ArmedLineBonus() : LineBonus::None;
+    if (!gp || bonus == LineBonus::None) return;
+    auto& line = bonus == LineBonus::Row ? gp->GetEntireRow(RowId) : gp->GetEntireColumn(ColumnId);
     for (auto& cell : line)
         if (cell) fn(*cell);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -83,6 +84,8 @@ public:
     bool mouseOnMe = false;
     /// Where flying dots are drawn (over the whole screen); the cell itself when none.
     engine::Ref<engine::GameObject> dotLayer;
+    /// The game the cell belongs to, handed by the board that builds it.
+    GameContext context;
 
     Block() = default;
     /// A copy starts with its own (empty) handles to tweens and dots.

@@ -6,12 +6,10 @@
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/GameVariant.h"
 #include "core/MatchSetup.h"
-#include "core/ScoreManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Physics2D.h"
-#include "mechanics/CubesPanel.h"
-#include "mechanics/SandboxScript.h"
 #include "profile/ImageColorTag.h"
 #include "profile/ImageSpriteTag.h"
 #include "profile/ThemeManager.h"
@@ -36,14 +34,14 @@ SpriteRef ThemeSprite(const std::string& tag) {
 // --- Geometry --------------------------------------------------------------------------------
 
 float BoardGenerator::GetGridSizeWithoutBorder(float blockSize, int rowSize) const {
-    const GamePlayUI* ui = GamePlayUI::Existing();
+    const GamePlayUI* ui = context.session.get();
     const float space = ui ? ui->currentModeSettings.blockSpace : 0;
     const float subGridSpace = ui ? ui->currentModeSettings.subGridSpace : 0;
     return rowSize * blockSize + space * (rowSize - 1) + subGridSpace * (subGridBlocksPerRow - 1);
 }
 
 float BoardGenerator::GetGridSize(float blockSize, int rowSize) const {
-    const GamePlayUI* ui = GamePlayUI::Existing();
+    const GamePlayUI* ui = context.session.get();
     return GetGridSizeWithoutBorder(blockSize, rowSize) + (ui ? ui->currentModeSettings.boardGridThickness : 0);
 }
 
@@ -71,7 +69,7 @@ RectTransform* BoardGenerator::GetBlockInsideGrid() {
 // --- Generation ------------------------------------------------------------------------------
 
 void BoardGenerator::MakeHoles(int n) {
-    const int count = SandboxScript::holes;
+    const int count = context.variant ? context.variant->HolesForNextBoard() : 0;
     if (count <= 0) return;
     holes.clear();
     const int wanted = std::min(count, n * n);  // more holes than cells could never be drawn
@@ -82,8 +80,12 @@ void BoardGenerator::MakeHoles(int n) {
 }
 
 void BoardGenerator::GenerateBoard(std::shared_ptr<const ProgressData> progressData) {
-    GamePlayUI* ui = GamePlayUI::Instance();
-    GamePlay* gp = GamePlay::Instance();
+    GamePlayUI* ui = context.session.get();
+    GamePlay* gp = context.board.get();
+    if (!ui || !gp) {
+        std::fprintf(stderr, "tessel: a board was asked for outside a game; none is built\n");
+        return;
+    }
     const int n = ui->GetBoardSize();
     const int g = ui->GetSubGridSize();
     subGridSize = g;
@@ -135,9 +137,9 @@ void BoardGenerator::GenerateBoard(std::shared_ptr<const ProgressData> progressD
                     badges->name == "Badges" && badges->rectTransform() && badges->rectTransform()->sizeDelta().x > 0)
                     badges->transform()->SetLocalScale(Vector3::one() * (b / badges->rectTransform()->sizeDelta().x));
             go->name = "block-" + std::to_string(r) + std::to_string(c);
-            go->SetActive(true);
-
             Block* cell = go->GetComponent<Block>();
+            if (cell) cell->context = context;  // before it wakes
+            go->SetActive(true);
             if (!cell) continue;
             cell->RowId = r;
             cell->ColumnId = c;
@@ -163,18 +165,13 @@ void BoardGenerator::GenerateBoard(std::shared_ptr<const ProgressData> progressD
         if (g > 0 && (r + 1) % g == 0) y -= subGridSpace;
     }
 
-    CubesPanel* cubes = ui->scoreManager ? ui->scoreManager->cubesPanel.get() : nullptr;
-    if (progressData) {
-        const int highest = RestoreBoard(*progressData);
-        if (cubes) cubes->OpenFor(highest);
-    } else if (cubes) {
-        cubes->OpenFor(1);
-    }
+    const int highest = progressData ? RestoreBoard(*progressData) : 1;
+    if (context.variant) context.variant->MultiplierReached(highest);
     gp->OnBoardGridReady();
 }
 
 Block* BoardGenerator::CellAt(int row, int column) const {
-    GamePlay* gp = GamePlay::Existing();
+    GamePlay* gp = context.board.get();
     if (!gp || row < 0 || row >= static_cast<int>(gp->allRows.size())) return nullptr;
     const BlockLine& cells = gp->allRows[static_cast<size_t>(row)];
     if (column < 0 || column >= static_cast<int>(cells.size())) return nullptr;
@@ -223,7 +220,7 @@ bool BoardGenerator::IsRestorable(const ProgressData& data, int boardSize, std::
 }
 
 int BoardGenerator::RestoreBoard(const ProgressData& data) {
-    GamePlay* gp = GamePlay::Existing();
+    GamePlay* gp = context.board.get();
     if (!gp) return 0;
     for (const BlockLine& row : gp->allRows)
         for (const auto& cell : row)

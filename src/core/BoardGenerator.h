@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/ProgressData.h"
 #include "core/XYstruct.h"
 #include "engine/Engine.h"
@@ -32,6 +33,8 @@ public:
     std::string defaultColorTagGrid2;
     int32_t subGridSize = 0;
     int32_t subGridBlocksPerRow = 0;
+    /// The game the board belongs to; each cell made is handed it.
+    GameContext context;
 
     /// Builds the board for the current mode, restoring `progressData` when given.
     void GenerateBoard(std::shared_ptr<const ProgressData> progressData);

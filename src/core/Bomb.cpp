@@ -55,7 +55,8 @@ void Bomb::OnMove() {
     // The match has counted the move; the bomb shows its count. One whose cell a line of
     // this move has just taken is gone for the match and shows the count it would have had.
     const Block* cell = GetComponentInParent<Block>();
-    const tessel::rules::Match* match = RunningMatch();
+    const GamePlayUI* session = cell ? cell->context.session.get() : nullptr;
+    const tessel::rules::Match* match = session ? session->match() : nullptr;
     const int n = match ? match->GetBoard().Size() : 0;
     const int i = cell && cell->RowId >= 0 && cell->RowId < n && cell->ColumnId >= 0 && cell->ColumnId < n
                       ? tessel::rules::Bits::Index(cell->RowId, cell->ColumnId)
@@ -80,7 +81,8 @@ Coroutine Bomb::CountDown() {
     }
     co_await Seconds(kFlipHalf);
     if (tessel::rules::GoesOff(remainingCounter) && IsOnBoard())
-        if (GamePlayUI* ui = GamePlayUI::Existing()) ui->TryRescueGame(BOMB_BLAST);
+        if (const Block* cell = GetComponentInParent<Block>(); cell && cell->context.session)
+            cell->context.session->TryRescueGame(BOMB_BLAST);
 }
 
 }  // namespace Tessel

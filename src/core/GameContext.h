@@ -14,6 +14,8 @@ class GamePlayUI;
 class GamePlay;
 class ScoreManager;
 class IGameScreens;
+class GameVariant;
+class GameProgressTracker;
 
 struct GameContext {
     /// The game's session: owns the match, starts and ends games.
@@ -24,6 +26,10 @@ struct GameContext {
     engine::Ref<ScoreManager> score;
     /// The screens around the game: tips, pause, rescue offer, game over, level-end banners.
     engine::Ref<IGameScreens> screens;
+    /// The variants above core the game calls (sandbox, campaign, badges, bonuses).
+    engine::Ref<GameVariant> variant;
+    /// The keeper of the game in progress (its saves).
+    engine::Ref<GameProgressTracker> saves;
     // New members go at the end, one a line: what a component is handed, named for what it is.
 };
 

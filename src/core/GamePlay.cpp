@@ -185,7 +185,7 @@ void GamePlay::SweepLines(const rules::Lines& lines) {
 
 void GamePlay::ClearLines(LineKind kind, const std::vector<int>& ids, bool bonus) {
     if (ids.empty()) return;
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     rules::Match* match = RunningMatch();
     // The lines are gone at once for the match; their cells are cleared one by one on screen.
     // A bonus clear is scored by the match from the first line as it is before anything goes.
@@ -219,7 +219,7 @@ void GamePlay::ClearGrids(const std::vector<int>& gridIds, bool bonus) { ClearLi
 void GamePlay::PerfromRescueAction(GameOverReason reason) { PerfromRescueAction(1u << reason); }
 
 void GamePlay::PerfromRescueAction(unsigned causes) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     rules::Match* match = ui ? ui->MatchForMove() : nullptr;
     if (!match) return;
     BlockShapesController* shapes = blockShapeController.get();
@@ -247,7 +247,7 @@ void GamePlay::ClearBoardLinesForRescue() {
 }
 
 std::vector<int> GamePlay::GetMiddleLinesFromGrid(int noOfLines) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     const int n = ui ? ui->GetBoardSize() : static_cast<int>(allRows.size());
     return rules::MiddleLines(n, noOfLines);
 }
@@ -284,7 +284,7 @@ void GamePlay::ShowNewBomb(int cell) {
 }
 
 void GamePlay::PlaceBombAtRandomPlace() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     rules::Match* match = ui ? ui->MatchForMove() : nullptr;
     if (match) ShowNewBomb(match->PlaceRandomBomb());
 }
@@ -333,7 +333,7 @@ void GamePlay::OnBoardGridReady() {
 }
 
 void GamePlay::PrepareBlockGrids() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     subGridSize = ui ? ui->GetSubGridSize() : 3;
     subGridBlocksPerRow = subGridSize > 0 ? static_cast<int>(allRows.size()) / subGridSize : 0;
     allGrids.assign(static_cast<size_t>(subGridBlocksPerRow * subGridBlocksPerRow), BlockLine{});

@@ -8,10 +8,10 @@
 #include "core/GamePlay.h"
 #include "core/IGameScreens.h"
 #include "core/GameProgressTracker.h"
+#include "core/GameVariant.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
 #include "engine/Resources.h"
-#include "mechanics/SandboxScript.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "shapes/BlockShapesController.h"
@@ -38,9 +38,11 @@ void GamePlayUI::Awake() { Settings(); }
 
 rules::Match* GamePlayUI::MatchForMove() {
     rules::Match* m = match();
-    if (m) m->Retune(MatchRulesOf(currentModeSettings, SandboxScript::asBlock));
+    if (m) m->Retune(MatchRulesOf(currentModeSettings, HolesCountAsFilled()));
     return m;
 }
+
+bool GamePlayUI::HolesCountAsFilled() const { return context.variant && context.variant->HolesCountAsFilled(); }
 
 std::shared_ptr<GamePlaySettings> GamePlayUI::Settings() {
     if (!gamePlaySettings) {
@@ -72,7 +74,7 @@ std::vector<BlockShapeInfo> GamePlayUI::GetAdvancedBlockShapesInfo() const {
 void GamePlayUI::StartGamePlay(GameMode gameMode) {
     currentGameMode = gameMode;
     currentModeSettings = GetCurrentModeSettings();
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     if (tracker && tracker->HasGameProgress(gameMode)) {
         progressData = tracker->GetGameProgress(gameMode);
         std::string why;
@@ -126,7 +128,7 @@ void GamePlayUI::StartMatch() {
     if (!LoadMatchCatalogue(*Settings(), currentModeSettings, next.catalogue, error))
         std::fprintf(stderr, "tessel: %s; that shape is never dealt\n", error.c_str());
     next.streams = std::make_unique<EngineStreams>();
-    next.match = std::make_unique<rules::Match>(MatchRulesOf(currentModeSettings, SandboxScript::asBlock), next.catalogue.entries,
+    next.match = std::make_unique<rules::Match>(MatchRulesOf(currentModeSettings, HolesCountAsFilled()), next.catalogue.entries,
                                                 *next.streams);
     if (match_.match) next.match->CarryOn(*match_.match);
     const int n = GetBoardSize();
@@ -192,7 +194,7 @@ Coroutine GamePlayUI::RescueSequence() {
         endingCauses_ = 0;
         co_return;
     }
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     IGameScreens* screens = context.screens;
     // Resumed after the gems were paid and before the rescue came: it comes now, unasked.
     if (rescuePaid && CanRescueGame()) {
@@ -216,7 +218,7 @@ Coroutine GamePlayUI::RescueSequence() {
 
 void GamePlayUI::OnRescuePaid() {
     rescuePaid = true;
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->SaveNow();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->SaveNow();
 }
 
 void GamePlayUI::OnRescueSuccessful() {
@@ -225,7 +227,7 @@ void GamePlayUI::OnRescueSuccessful() {
     endingCauses_ = 0;
     rescueDone = true;  // given, or not allowed here: either way there is no second
     rescuePaid = false;
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     if (tracker) tracker->SaveProgressExplicitly();
     if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
     // The rescue taken is written at once (the lines it clears as cleared), so a game closed
@@ -237,7 +239,7 @@ void GamePlayUI::OnRescueCancelled() { OnGameOver(); }
 
 void GamePlayUI::OnRescueLeftForHome() {
     // Declined all the same: the game is over, with no game-over screen on this way out.
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->ClearProgressData();
 }
 
 void GamePlayUI::OnGameOver() {
@@ -266,7 +268,7 @@ int GamePlayUI::GetRemainingTimer() const {
 void GamePlayUI::ResetGame() {
     // A move still waiting for its save is written before its board goes (leaving a game
     // keeps it for later); a finished or restarted game holds no record and writes nothing.
-    if (GameProgressTracker* tracker = GameProgressTracker::Existing()) tracker->SavePendingNow();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->SavePendingNow();
     // A timer left running would end (and delete) a game that is no longer on the screen.
     if (timeModeProgresssBar) timeModeProgresssBar->StopTimer();
     progressData.reset();
@@ -282,7 +284,7 @@ void GamePlayUI::ResetGame() {
 }
 
 void GamePlayUI::RestartGame() {
-    if (GameProgressTracker* tracker = GameProgressTracker::Instance()) tracker->ClearProgressData();
+    if (GameProgressTracker* tracker = context.saves.get()) tracker->ClearProgressData();
     ResetGame();
     StartGamePlay(currentGameMode);
 }

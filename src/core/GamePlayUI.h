@@ -152,6 +152,8 @@ public:
 
 private:
     const GameModeSettings& GetCurrentModeSettings() const { return ModeSettingsFor(currentGameMode); }
+    /// The sandbox's switch, as the game's variants answer it.
+    bool HolesCountAsFilled() const;
     engine::Coroutine RescueSequence();
     /// The causes of the game over under way, a bit per reason; 0 while none is. Causes that
     /// come during the wait join the one ending (moves go on while it waits): a second ending

@@ -117,13 +117,13 @@ void GameProgressTracker::DeleteProgress(GameMode gameMode) {
 
 void GameProgressTracker::ClearProgressData() {
     currentProgressData.reset();
-    if (GamePlayUI* ui = GamePlayUI::Existing()) DeleteProgress(ui->currentGameMode);
+    if (GamePlayUI* ui = context.session.get()) DeleteProgress(ui->currentGameMode);
 }
 
 // --- Saving ----------------------------------------------------------------------------------
 
 bool GameProgressTracker::SavingEnabled() const {
-    const GamePlayUI* ui = GamePlayUI::Existing();
+    const GamePlayUI* ui = context.session.get();
     return ui && ui->currentModeSettings.saveProgress;
 }
 
@@ -156,7 +156,7 @@ void GameProgressTracker::SavePendingNow() {
     CancelInvoke(kSaveProgress);
     // Save the move as it will stand once its lines are gone and the tray is refilled; an empty
     // tray saved in between would come back as a game with nothing to place.
-    GamePlay* board = GamePlay::Existing();
+    GamePlay* board = context.board.get();
     if (board) board->FinishClearingNow();
     BlockShapesController* shapes = board ? board->blockShapeController.get() : nullptr;
     if (shapes && shapes->IsInvoking(kRefillTray)) {
@@ -168,8 +168,8 @@ void GameProgressTracker::SavePendingNow() {
 
 ProgressData GameProgressTracker::CaptureProgress() const {
     ProgressData data = currentProgressData ? *currentProgressData : ProgressData{};
-    GamePlayUI* ui = GamePlayUI::Existing();
-    GamePlay* board = GamePlay::Existing();
+    GamePlayUI* ui = context.session.get();
+    GamePlay* board = context.board.get();
     const rules::Match* match = ui ? ui->match() : nullptr;
     if (!ui || !board || !match) return data;
 
@@ -195,8 +195,8 @@ ProgressData GameProgressTracker::CaptureProgress() const {
 
 void GameProgressTracker::SaveProgress() {
     if (!currentProgressData) return;
-    GamePlayUI* ui = GamePlayUI::Existing();
-    GamePlay* board = GamePlay::Existing();
+    GamePlayUI* ui = context.session.get();
+    GamePlay* board = context.board.get();
     if (!ui || !board || !BoardIntact(*board, ui->GetBoardSize())) return;
     *currentProgressData = CaptureProgress();
     Prefs::SetString(ProfileManager::GameProgressKey(ui->currentGameMode), currentProgressData->ToJson());

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/GameContext.h"
 #include "core/GameMode.h"
 #include "core/ProgressData.h"
 #include "engine/Engine.h"
@@ -54,6 +55,9 @@ public:
     void SavePendingNow();
     /// The record of the game on the board as it stands (what a save writes).
     ProgressData CaptureProgress() const;
+
+    /// The game it keeps, handed by the screen that builds it.
+    GameContext context;
 
 private:
     void SaveProgress();

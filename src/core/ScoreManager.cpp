@@ -6,10 +6,8 @@
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/GameVariant.h"
 #include "core/ScoreAnimator.h"
-#include "mechanics/CubesPanel.h"
-#include "mechanics/MetaGameLevelsManager.h"
-#include "mechanics/ProgressBar.h"
 #include "profile/AudioController.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/LocalizationManager.h"
@@ -47,7 +45,7 @@ void ScoreManager::OnDisable() { started_.Disconnect(); }
 int ScoreManager::NeededScoreFor(int l) { return rules::NeededScoreFor(l); }
 
 int ScoreManager::neededScore() const {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     ProfileManager* profile = ProfileManager::Instance();
     const int l = profile && ui ? profile->GetCurrentLevel(ui->currentGameMode) : 0;
     return NeededScoreFor(l);
@@ -63,8 +61,8 @@ void ScoreManager::AddScore(const std::vector<int>& rows, const std::vector<int>
                             int clearedBlocks) {
     (void)rows, (void)columns, (void)grids;  // the match has scored these lines already
     (void)clearedBlocks;                     // the placed shape's size earns nothing
-    GamePlay* gp = GamePlay::Existing();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlay* gp = context.board.get();
+    GamePlayUI* ui = context.session.get();
     const rules::Match* match = ui ? ui->match() : nullptr;
     if (!match || !gp) return;
     const rules::MoveOutcome& move = ui->LastMove();
@@ -78,7 +76,7 @@ void ScoreManager::AddScore(const std::vector<int>& rows, const std::vector<int>
             if (!cell || cell->RowId < 0 || cell->RowId >= n || cell->ColumnId < 0 || cell->ColumnId >= n) continue;
             cell->amountToAdd += move.cellPoints[static_cast<size_t>(rules::Bits::Index(cell->RowId, cell->ColumnId))];
         }
-    if (move.place.score.highest > 0 && cubesPanel) cubesPanel->OpenFor(move.place.score.highest);
+    if (move.place.score.highest > 0 && context.variant) context.variant->MultiplierReached(move.place.score.highest);
     if (move.place.score.crossing) crossing = true;
     // The shown score is not set back to the true score here: dots still in flight would
     // then carry it past the true score. Every point has its dot, so it arrives exactly.
@@ -96,9 +94,10 @@ void ScoreManager::Celebrate() {
     // A shake still running would leave the panel off its place: finish it first.
     if (shake_) shake_.Complete();
     if (RectTransform* rt = rectTransform())
-        shake_ = tween::ShakeAnchorPos(rt, kCrossingShakeTime, kCrossingShakeStrength, 10, 90, false, true).OnComplete([] {
-            if (GamePlay* gp = GamePlay::Existing()) gp->ResetAllBocks();
-        });
+        shake_ = tween::ShakeAnchorPos(rt, kCrossingShakeTime, kCrossingShakeStrength, 10, 90, false, true)
+                     .OnComplete([board = context.board] {
+                         if (board) board->ResetAllBocks();
+                     });
     if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayHapticHeavy();
     if (scoreAnimator) scoreAnimator->AnimateText();
     crossing = false;
@@ -116,11 +115,11 @@ void ScoreManager::SetScore(int add) {
 }
 
 void ScoreManager::LevelFinished() {
-    if (progressBarScript) progressBarScript->LevelFinished();
+    if (context.variant) context.variant->LevelFinished();
 }
 
 void ScoreManager::OnGameStarted(GameMode mode) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     if (ui) {
         blockScore = ui->blockScore();
         singleLineBreakScore = ui->singleLineBreakScore();
@@ -128,8 +127,7 @@ void ScoreManager::OnGameStarted(GameMode mode) {
     }
     const int target = neededScore();
     maxScore = target;
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
-    const int stage = meta ? meta->GetCurrentStage() : 0;
+    const int stage = context.variant ? context.variant->CurrentStage() : 0;
     if (textCurrentLevel) textCurrentLevel->text = std::to_string(stage);
     if (textNextLevel) textNextLevel->text = std::to_string(stage + 1);
     oldScore = Score;  // what the label shows from here on (a resumed game's score is the match's)
@@ -151,11 +149,7 @@ void ScoreManager::ResetGame() {
     stepMultiplier = 0;
     comboMultiplier = 1;
     maxScore = neededScore();
-    if (cubesPanel) {
-        cubesPanel->Reset();
-        cubesPanel->OpenFor(1);
-    }
-    if (progressBarScript) progressBarScript->Reset();
+    if (context.variant) context.variant->GameReset();
 }
 
 }  // namespace Tessel

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/GameMode.h"
 #include "core/MatchNumber.h"
 #include "engine/Engine.h"
@@ -56,6 +57,8 @@ public:
     int32_t singleLineBreakScore = 0;
     int32_t multiLineScoreMultiplier = 0;
     engine::Ref<ScoreAnimator> scoreAnimator;
+    /// The game the score belongs to, handed by the screen that builds it.
+    GameContext context;
 
     /// Listens for game starts.
     void OnEnable() override;

@@ -77,7 +77,7 @@ Coroutine TimeModeProgresssBar::Ticking() {
 }
 
 void TimeModeProgresssBar::Tick() {
-    if (GamePlayUI* ui = GamePlayUI::Existing())
+    if (GamePlayUI* ui = context.session.get())
         if (rules::Match* match = ui->MatchForMove()) match->Tick();
     if (imgTimerBar) {
         tween::Kill(imgTimerBar.get());
@@ -87,11 +87,11 @@ void TimeModeProgresssBar::Tick() {
     if (remainingTime > 0) return;
     StopTimer();
     if (context.screens && context.screens->EndOfGameShowing()) return;
-    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->TryRescueGame(TIME_OVER);
+    if (GamePlayUI* ui = context.session.get()) ui->TryRescueGame(TIME_OVER);
 }
 
 void TimeModeProgresssBar::SetTimer(float seconds) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     maxTimer = ui ? ui->timeModeInitialTimer() : 0;
     if (ui) ui->MatchForMove();  // the clock's bound as the mode has it now
     remainingTime = seconds;  // the match keeps it within 0 and the bound
@@ -99,7 +99,7 @@ void TimeModeProgresssBar::SetTimer(float seconds) {
 }
 
 void TimeModeProgresssBar::AddTime(float seconds) {
-    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->MatchForMove();
+    if (GamePlayUI* ui = context.session.get()) ui->MatchForMove();
     remainingTime += seconds;
     ShowFill();
 }

@@ -249,13 +249,13 @@ void BonusesScript::CheckIfRotate() {
 
 void BonusesScript::FeedBack(Tessel::Block* block) {
     if (!block || !bonusActivated || currentBonus == Rotate) return;
-    Tessel::GamePlay* gp = Tessel::GamePlay::Existing();
+    Tessel::GamePlay* gp = context.board.get();
     if (!gp) return;
     if (currentBonus == Column) gp->ClearColumns({block->ColumnId}, true);
     else gp->ClearRows({block->RowId}, true);
     // The cells buzz one by one as they go; the line breaking is heard as a placement's is.
     if (Tessel::AudioController* audio = Tessel::AudioController::Instance()) audio->PlayLineBreakSound(1);
-    if (Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing()) ui->OnBonusUsed();
+    if (Tessel::GamePlayUI* ui = context.session.get()) ui->OnBonusUsed();
     if (Tessel::BlockShapesController* supply = gp->blockShapeController.get()) supply->UpdateShapeContainers();
     playerBonuses[static_cast<size_t>(currentBonus)] -= 1;
     UpdateUI();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "mechanics/Bonuses.h"
@@ -52,6 +53,8 @@ public:
     std::vector<int> playerBonuses = std::vector<int>(NumberOfBonuses, 0);
     /// The armed bonus; meaningful only while bonusActivated.
     Bonuses currentBonus = Rotate;
+    /// The game the bonuses act on, handed by the screen that builds them.
+    Tessel::GameContext context;
 
     /// The key the counts are stored under.
     static constexpr const char* kPrefsKey = "PlayerBonuses";

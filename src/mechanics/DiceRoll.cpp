@@ -11,7 +11,6 @@
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "rules/Board.h"
-#include "ui/UIController.h"
 #include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
@@ -54,7 +53,7 @@ void DiceRoll::StoreAttempts() { Prefs::SetInt(Keys::attemptsLeft, attempts); }
 
 bool DiceRoll::PictureComplete() const {
     if (puzzle) return puzzle->IsComplete();
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    MetaGameLevelsManager* meta = levels.get();
     const int id = meta ? meta->GetCampaignMetaLevelId() : -1;
     if (id < 0) return false;
     const MetaLevel& m = meta->allLevels[static_cast<size_t>(id)];
@@ -82,7 +81,7 @@ void DiceRoll::CheckAttempts() {
         const char* tag = attempts > 4 ? "rollDice5+" : attempts > 1 ? "rollDice5-" : "rollDice1";
         if (hintText) LocalizationExtentions::SetFormattedTextWithTag(hintText.get(), tag, std::to_string(attempts));
     } else {
-        MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+        MetaGameLevelsManager* meta = levels.get();
         const int id = meta ? meta->GetCampaignMetaLevelId() : -1;
         const bool complete = PictureComplete();
         const char* tag = complete ? (meta && meta->PassedOf(id) > 2 ? "nextLevel" : "passLevel") : "continueGame";
@@ -109,15 +108,13 @@ void DiceRoll::RollNow() {
 }
 
 void DiceRoll::StartNextGame() {
-    if (MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance()) meta->CanUnclockNextMetaLevel();
+    if (levels) levels->CanUnclockNextMetaLevel();
     // The die's play button leads on into the campaign, whatever board the level was won on.
-    if (Tessel::GamePlayUI* ui = Tessel::GamePlayUI::Existing()) {
+    if (Tessel::GamePlayUI* ui = game.session.get()) {
         ui->ResetGame();
         ui->StartGamePlay(MetaGame);
     }
-    Tessel::UIController* screens = Tessel::UIController::Existing();
-    GameObject* screen = screens && screens->metaGameScreen ? screens->metaGameScreen.get() : nullptr;
-    if (screen && screen->activeSelf()) Tessel::UIExtentions::Deactivate(screen);
+    if (metaScreen && metaScreen->activeSelf()) Tessel::UIExtentions::Deactivate(metaScreen.get());
 }
 
 Coroutine DiceRoll::RollSequence() {

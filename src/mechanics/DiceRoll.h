@@ -2,12 +2,14 @@
 // The meta screen's roll controller: the highest multiplier of the level just completed
 // becomes rolls of the die, and every roll uncovers that many tiles of the puzzle picture.
 // With no rolls left the die turns into the play button that starts the next game.
+#include "core/GameContext.h"
 #include "engine/Engine.h"
 #include "engine/Statics.h"
 #include "engine/ui/Graphic.h"
 #include "utils/Singleton.h"
 
 class FreeRoll;
+class MetaGameLevelsManager;
 class PuzzleScript;
 namespace Rollcast {
 class DiceRoll;
@@ -29,6 +31,11 @@ public:
     engine::Ref<engine::GameObject> playImg;
     /// Rolls left.
     int attempts = 0;
+    /// The campaign's meta levels; the game the next game starts in; the meta screen it sits
+    /// on. Handed by the screen that builds it.
+    engine::Ref<MetaGameLevelsManager> levels;
+    Tessel::GameContext game;
+    engine::Ref<engine::GameObject> metaScreen;
     /// Set by the level end to the level index just completed: the next activation takes its
     /// rolls from that level's record. -1 otherwise.
     static inline engine::Static<int> completedLevel{-1};

@@ -24,13 +24,13 @@ void LevelCompletePanel::LetPressesThrough() {
 void LevelCompletePanel::OnNextLevelButtonPressed() {
     if (!gameObject()->activeInHierarchy()) return;
     if (WaitingForTap()) {
-        GamePlayUI* ui = GamePlayUI::Existing();
-        ProgressBar* bar = ui && ui->scoreManager ? ui->scoreManager->progressBarScript.get() : nullptr;
+        ScoreManager* score = game.score.get();
+        ProgressBar* bar = score ? score->progressBarScript.get() : nullptr;
         if (bar) bar->OnButtonPressed();
         return;
     }
     if (!InputManager::canInput(0.25f, true)) return;
-    if (DiceRoll* dice = DiceRoll::Existing()) dice->RollNow();
+    if (dice) dice->RollNow();
 }
 
 }  // namespace Tessel

@@ -10,7 +10,6 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "mechanics/MetaLevelPanel.h"
-#include "mechanics/PuzzleScript.h"
 #include "mechanics/StarsBar.h"
 #include "profile/ProfileManager.h"
 #include "profile/ThemeManagerExtentions.h"
@@ -20,6 +19,7 @@ using namespace engine;
 
 namespace {
 constexpr const char* kPassedKey = "PassedMetaLevels";
+constexpr const char* kOpenedKey = "PuzzlesOpened";
 }
 
 void MetaGameLevelsManager::Awake() { EnsureLoaded(); }
@@ -84,6 +84,10 @@ std::string MetaGameLevelsManager::JoinList(const std::vector<int>& values, char
     }
     return out;
 }
+
+std::vector<int> MetaGameLevelsManager::ReadOpenedPuzzles(size_t count) { return ReadStoredList(kOpenedKey, ';', count); }
+
+void MetaGameLevelsManager::StoreOpenedPuzzles(const std::vector<int>& opened) { Prefs::SetString(kOpenedKey, JoinList(opened, ';')); }
 
 void MetaGameLevelsManager::LoadMetaLevelsData() {
     EnsureLoaded();
@@ -210,7 +214,7 @@ void MetaGameLevelsManager::PassStagesUpTo(int id, int passed) {
 void MetaGameLevelsManager::CanUnclockNextMetaLevel() {
     EnsureLoaded();
     const int m = GetCampaignMetaLevelId();
-    if (m >= 0 && allLevels[static_cast<size_t>(m)].stageAmount == PassedOf(m) && IsFinished(m, PuzzleScript::LoadPuzzles())) {
+    if (m >= 0 && allLevels[static_cast<size_t>(m)].stageAmount == PassedOf(m) && IsFinished(m, ReadOpenedPuzzles(allLevels.size()))) {
         if (Tessel::ProfileManager* profile = Tessel::ProfileManager::Instance())
             profile->SetCurrentLevel(profile->GetCurrentLevel(MetaGame) + 1, MetaGame);
     }
@@ -271,7 +275,7 @@ void MetaGameLevelsManager::UpdatePanel(size_t k, const std::vector<int>& opened
 
 void MetaGameLevelsManager::UpdateUI() {
     EnsureLoaded();
-    std::vector<int> opened = PuzzleScript::LoadPuzzles();
+    std::vector<int> opened = ReadOpenedPuzzles(allLevels.size());
     if (opened.size() < allLevels.size()) opened.resize(allLevels.size(), 0);
     for (size_t k = 0; k < allPanels.size() && k < allLevels.size(); ++k) UpdatePanel(k, opened);
 }

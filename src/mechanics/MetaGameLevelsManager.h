@@ -99,6 +99,11 @@ public:
                                            int highest = std::numeric_limits<int>::max());
     /// Joins numbers with `sep`, no separator before the first or after the last.
     static std::string JoinList(const std::vector<int>& values, char sep);
+    /// The stored uncovered tiles per meta level ("PuzzlesOpened"), at least `count` entries;
+    /// zeros when absent or unreadable.
+    static std::vector<int> ReadOpenedPuzzles(size_t count);
+    /// Stores the uncovered tiles per meta level.
+    static void StoreOpenedPuzzles(const std::vector<int>& opened);
 
 private:
     void EnsureLoaded();

@@ -50,6 +50,6 @@ void ProgressBar::OnButtonPressed() {
     if (Tessel::UIFeedback* fb = Tessel::UIFeedback::Instance()) fb->PlayButtonPressEffect();
     // One press is enough: the button stays dead until the next level is finished.
     button->interactable = false;
-    Tessel::GamePlay* gp = Tessel::GamePlay::Existing();
+    Tessel::GamePlay* gp = context.board.get();
     if (gp && gp->blockShapeController) gp->blockShapeController->Pressed();
 }

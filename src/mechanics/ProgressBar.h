@@ -2,6 +2,7 @@
 // The level progress display of the game screen: the stage circles at both ends of the
 // progress slider, the line under it, and the tap prompt shown once the level is complete.
 // Tapping it then is the next-level press that lets the level end go on to the meta screen.
+#include "core/GameContext.h"
 #include "engine/Engine.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -18,6 +19,8 @@ public:
     engine::Ref<engine::GameObject> scorePanel;
     engine::SpriteRef defaultSprite;
     engine::SpriteRef filledSprite;
+    /// The game whose level it shows, handed by the screen that builds it.
+    Tessel::GameContext context;
 
     /// Connects the button to the next-level press.
     void Start() override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Prefs.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "mechanics/MetaGameLevelsManager.h"
@@ -11,7 +10,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kOpenedKey = "PuzzlesOpened";
 constexpr float kOpenSeconds = 1.0f;
 
 size_t LevelCount() {
@@ -20,9 +18,7 @@ size_t LevelCount() {
 }
 }  // namespace
 
-std::vector<int> PuzzleScript::LoadPuzzles() {
-    return MetaGameLevelsManager::ReadStoredList(kOpenedKey, ';', LevelCount());
-}
+std::vector<int> PuzzleScript::LoadPuzzles() { return MetaGameLevelsManager::ReadOpenedPuzzles(LevelCount()); }
 
 void PuzzleScript::OnEnable() {
     LoadPuzzle();
@@ -32,16 +28,16 @@ void PuzzleScript::OnEnable() {
 void PuzzleScript::OnDisable() { DeletePuzzles(); }
 
 void PuzzleScript::LoadPuzzle() {
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    MetaGameLevelsManager* meta = levels.get();
     currentLevel = meta ? meta->GetCampaignMetaLevelId() : -1;
     const bool known = meta && currentLevel >= 0 && static_cast<size_t>(currentLevel) < meta->allLevels.size();
     texture = known ? meta->allLevels[static_cast<size_t>(currentLevel)].image() : nullptr;
-    openedPuzzles = LoadPuzzles();
+    openedPuzzles = MetaGameLevelsManager::ReadOpenedPuzzles(meta ? meta->allLevels.size() : 0);
 }
 
 void PuzzleScript::PreparePuzzle() {
     DeletePuzzles();
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    MetaGameLevelsManager* meta = levels.get();
     const MetaLevel* level = meta ? meta->GetCurrentMetaLevel() : nullptr;
     tilesPerLine = level ? std::max(level->tilesPerPuzzleLine, 0) : 0;
     Scene* scene = gameObject()->scene();
@@ -119,4 +115,4 @@ void PuzzleScript::OpenPuzzles(int count) {
     SavePuzzle();
 }
 
-void PuzzleScript::SavePuzzle() { Prefs::SetString(kOpenedKey, MetaGameLevelsManager::JoinList(openedPuzzles.get(), ';')); }
+void PuzzleScript::SavePuzzle() { MetaGameLevelsManager::StoreOpenedPuzzles(openedPuzzles.get()); }

@@ -8,6 +8,8 @@
 #include "engine/Media.h"
 #include "engine/Statics.h"
 
+class MetaGameLevelsManager;
+
 class PuzzleScript : public engine::Component {
 public:
     /// The picture of the current meta level; null while the art has none (plain tiles then).
@@ -26,6 +28,8 @@ public:
     int currentLevel = -1;
     /// Tiles per side of the current picture.
     int tilesPerLine = 0;
+    /// The campaign's meta levels, handed by the screen that builds the picture.
+    engine::Ref<MetaGameLevelsManager> levels;
 
     /// Loads the uncovered counts and builds the tiles.
     void OnEnable() override;

@@ -46,7 +46,7 @@ int StageScript::CurrentMaxMulti() {
 }
 
 void StageScript::OnEnable() {
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    MetaGameLevelsManager* meta = levels.get();
     const MetaLevel* level = meta ? meta->GetCurrentMetaLevel() : nullptr;
     const int stages = level ? level->stageAmount : 0;
     for (size_t i = 0; i < list.size(); ++i)
@@ -63,7 +63,7 @@ void StageScript::OnDisable() {
 }
 
 void StageScript::SelectCompletedStages() {
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    MetaGameLevelsManager* meta = levels.get();
     const MetaLevel* level = meta ? meta->GetCurrentMetaLevel() : nullptr;
     const int m = meta ? meta->GetCampaignMetaLevelId() : -1;
     if (!level) {

@@ -8,6 +8,8 @@
 #include "engine/Statics.h"
 #include "engine/ui/Controls.h"
 
+class MetaGameLevelsManager;
+
 class StageScript : public engine::Component {
 public:
     /// The stage circles; child 0 of a circle is its multiplier picture, child 1 its number label.
@@ -20,6 +22,8 @@ public:
     engine::Ref<engine::Slider> slider;
     engine::SpriteRef defaultCircle;
     engine::SpriteRef activatedCircle;
+    /// The campaign's meta levels, handed by the screen that builds the circles.
+    engine::Ref<MetaGameLevelsManager> levels;
     /// Highest multiplier reached per level index; starts empty.
     static inline engine::Static<std::vector<int>> allMulties{};
 

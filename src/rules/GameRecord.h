@@ -9,10 +9,6 @@
 
 namespace tessel::rules {
 
-class Match;
-struct MatchRules;
-struct MatchEntry;
-struct MoveOutcome;
 
 /// One thing the player (or the game on the player's behalf) did to the match.
 struct Step {
@@ -63,19 +59,5 @@ struct GameRecord {
     /// Placements and parks: the moves the game counts.
     int Moves() const;
 };
-
-/// A check of the rules and catalogue that shape a game's deal and scoring: the same designer
-/// data gives the same number on every platform, a change of any of it another.
-uint32_t Fingerprint(const MatchRules& rules, const std::vector<MatchEntry>& catalogue);
-
-/// Starts `match` (fresh, of the record's rules and catalogue, its streams seeded as the
-/// record's were) where the record's game started.
-void BeginReplay(const GameRecord& record, Match& match);
-/// Plays one step on the match; false when it cannot be played there (the record is not of
-/// this match's game). `outcome`, when given, gets a placement's outcome.
-bool PlayStep(const Step& step, Match& match, MoveOutcome* outcome = nullptr);
-/// Begins and plays every step; false when the record is not of a game from its start, is of
-/// other designer data than the match's, or at the first step that cannot be played.
-bool PlayRecord(const GameRecord& record, Match& match);
 
 }  // namespace tessel::rules

@@ -1,5 +1,7 @@
 #include "rules/Match.h"
 
+#include <cmath>
+
 #include <algorithm>
 #include <utility>
 
@@ -428,5 +430,36 @@ void Match::Log(const Step& step) {
     else
         record_.steps.push_back(step);
 }
+
+namespace {
+/// FNV-1a over the value's bytes, lowest first: the same on every platform.
+void Mix(uint32_t& hash, uint64_t value, int bytes = 8) {
+    for (int i = 0; i < bytes; ++i) {
+        hash ^= static_cast<uint32_t>((value >> (8 * i)) & 0xff);
+        hash *= 16777619u;
+    }
+}
+void MixBits(uint32_t& hash, const Bits& bits) {
+    for (uint64_t w : bits.w) Mix(hash, w);
+}
+/// Seconds as whole thousandths: a float's bits would tell a rounding apart.
+uint64_t Thousandths(float seconds) { return static_cast<uint64_t>(std::llround(static_cast<double>(seconds) * 1000.0)); }
+}  // namespace
+
+uint32_t Fingerprint(const MatchRules& r, const std::vector<MatchEntry>& catalogue) {
+    uint32_t h = 2166136261u;
+    for (int v : {r.boardSize, r.subGrid, r.traySlots, int(r.allowRotation), int(r.alwaysKeepFilled), int(r.allowRescue),
+                  int(r.holesCountAsFilled), int(r.addBombs), r.bombEvery, r.bombCounter, int(r.timed)})
+        Mix(h, static_cast<uint64_t>(static_cast<int64_t>(v)), 4);
+    Mix(h, Thousandths(r.initialTime));
+    Mix(h, Thousandths(r.secondsPerLine));
+    Mix(h, catalogue.size());
+    for (const MatchEntry& e : catalogue) {
+        MixBits(h, e.shape.Turn(0).mask);
+        Mix(h, static_cast<uint64_t>(static_cast<int64_t>(e.weight)), 4);
+    }
+    return h;
+}
+
 
 }  // namespace tessel::rules

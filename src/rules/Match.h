@@ -294,4 +294,9 @@ private:
     bool OnBoard(int cell) const { return cell >= 0 && cell < Bits::kSize && board_.geometry->all.Test(cell); }
 };
 
+/// A check of the rules and catalogue that shape a game's deal and scoring: the same designer
+/// data gives the same number on every platform, a change of any of it another.
+uint32_t Fingerprint(const MatchRules& rules, const std::vector<MatchEntry>& catalogue);
+
+
 }  // namespace tessel::rules

@@ -9,6 +9,7 @@
 #include "core/BoardGenerator.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/GameProgressTracker.h"
 #include "core/ScoreAnimator.h"
 #include "core/ScoreManager.h"
 #include "core/TimeModeProgresssBar.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Physics2D.h"
 #include "mechanics/BlockUIUpdater.h"
 #include "mechanics/BonusesScript.h"
+#include "mechanics/CampaignVariants.h"
 #include "mechanics/CubeShining.h"
 #include "mechanics/CubesPanel.h"
 #include "mechanics/MetaGameLevelsManager.h"
@@ -138,7 +140,7 @@ Animator* AddShine(GameObject* go) {
 
 // --- Templates ---------------------------------------------------------------------------------
 
-GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
+GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer, Ref<BlockUIUpdater> badgePainter) {
     GameObject* cell = GameObject::CreateUI("block", parent);
     cell->SetActive(false);  // the board activates it once it is placed
     Place(cell, At({0, 0}, {kReferenceCell, kReferenceCell}));
@@ -171,6 +173,7 @@ GameObject* MakeCell(GameObject* parent, Ref<GameObject> dotLayer) {
     block->shineImage = shine;
     block->Dot = Template{"Dot"};
     block->dotLayer = dotLayer;
+    block->blockUIUpdater = badgePainter;
     return cell;
 }
 
@@ -425,11 +428,25 @@ void BuildGameScreen(MainSceneParts& parts) {
     ui->scoreManager->scoreAnimator = BuildPopUps(gp->gameObject());
 
     gp->blockShapeController = BuildShapesScreen(parts, screen);
-    // What the game's components are handed instead of looking each other up.
-    parts.game = Tessel::GameContext{ui, gp, ui->scoreManager, parts.screens};
-    ui->context = parts.game;
-    gp->context = parts.game;
-    if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->context = parts.game;
+    // What the game's components are handed instead of looking each other up: each other, the
+    // screens around them, the variants they call (the keeper of saves, made with the timer, is
+    // in it already).
+    Tessel::GameContext& context = parts.game;
+    context.session = ui;
+    context.board = gp;
+    context.score = ui->scoreManager;
+    context.screens = parts.screens;
+    auto* variants = screen->AddComponent<Tessel::CampaignVariants>();
+    context.variant = variants;
+    variants->context = context;
+    ui->context = context;
+    ui->scoreManager->context = context;
+    gp->context = context;
+    gp->boardGenerator->context = context;
+    if (ui->timeModeProgresssBar) ui->timeModeProgresssBar->context = context;
+    if (context.saves) context.saves->context = context;
+    ui->scoreManager->progressBarScript->context = context;
+    gp->bonuses->context = context;
     HandTray(*gp->blockShapeController, parts);
     // Over the board, the tray and the bonuses: a level's end continues on a tap anywhere.
     ui->scoreManager->progressBarScript->button = BuildContinueAnywhere(screen);
@@ -437,11 +454,12 @@ void BuildGameScreen(MainSceneParts& parts) {
     // Last, so that the flying score dots are drawn over everything else.
     Ref<GameObject> dotLayer(Node(screen, "ScoreDots", Fill()));
 
-    parts.scene.RegisterTemplate("Block", [dotLayer](GameObject* parent) { return MakeCell(parent, dotLayer); });
+    Ref<BlockUIUpdater> badgePainter(gp->boardGenerator->GetComponent<BlockUIUpdater>());
+    parts.scene.RegisterTemplate("Block", [dotLayer, badgePainter](GameObject* parent) { return MakeCell(parent, dotLayer, badgePainter); });
     parts.scene.RegisterTemplate("Dot", [](GameObject* parent) { return MakeDot(parent); });
 
     GameObject::Create("ProfileManager")->AddComponent<Tessel::ProfileManager>();
-    GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
+    variants->levels = GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
     auto* launcher = GameObject::Create("Launcher")->AddComponent<LaunchModeStarter>();
     launcher->game = ui;
     launcher->screens = parts.screens;

@@ -70,9 +70,10 @@ public:
     Ref<Text> stage;
     Ref<GameObject> slider;
     Ref<GridLayoutGroup> circles;
+    Ref<MetaGameLevelsManager> levels;
 
     void OnEnable() override {
-        MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+        MetaGameLevelsManager* meta = levels.get();
         const MetaLevel* level = meta ? meta->GetCurrentMetaLevel() : nullptr;
         const int stages = level ? level->stageAmount : 0;
         if (title) title->text = level ? level->levelName : std::string();
@@ -141,15 +142,15 @@ void AddDieAnimations(Animator* anm, Ref<Image> face) {
     }
 }
 
-void BuildDicePanel(GameObject* screen, PuzzleScript* puzzle) {
+DiceRoll* BuildDicePanel(GameObject* screen, PuzzleScript* puzzle) {
     GameObject* panel = ImageNode(screen, "DicePanel", At({0, 110}, {800, 400}, kBottom, {0.5f, 0}), "ui-rounded", "DicePanel");
     auto* dice = panel->AddComponent<DiceRoll>();
     auto* freeRoll = panel->AddComponent<FreeRoll>();
     dice->puzzle = puzzle;
     dice->freeRoll = freeRoll;
 
-    Button* button = ButtonNode(panel, "BtnDice", At({-235, 0}, {kDie + 40, kDie + 40}), "ui-circle", "", [] {
-        if (DiceRoll* d = DiceRoll::Existing()) d->Roll();
+    Button* button = ButtonNode(panel, "BtnDice", At({-235, 0}, {kDie + 40, kDie + 40}), "ui-circle", "", [d = Ref<DiceRoll>(dice)] {
+        if (d) d->Roll();
     });
     button->GetComponent<Image>()->color = Color(1, 1, 1, 0);  // the hit area only
 
@@ -185,11 +186,12 @@ void BuildDicePanel(GameObject* screen, PuzzleScript* puzzle) {
     Localize(label, "txtFreeRoll");
     advert->gameObject()->SetActive(false);
     freeRoll->button = advert->gameObject();
+    return dice;
 }
 
 // --- The stage chain and the puzzle -------------------------------------------------------------
 
-void BuildStages(GameObject* screen, MetaScreenHeader* header) {
+StageScript* BuildStages(GameObject* screen, MetaScreenHeader* header) {
     GameObject* chain = Node(screen, "Stages", At({0, -340}, {840, 120}, kTop));
     GameObject* track = ImageNode(chain, "Track", At({0, 0}, {800, 20}), "ui-pill", "ProgressTrack");
     GameObject* fillArea = Node(track, "FillArea", Fill(3, 3, 3, 3));
@@ -223,6 +225,7 @@ void BuildStages(GameObject* screen, MetaScreenHeader* header) {
     }
     header->slider = track;
     header->circles = grid;
+    return stages;
 }
 
 /// The picture to come, faint under the covered tiles: a player sees what the rolls uncover.
@@ -269,11 +272,11 @@ PuzzleScript* BuildPuzzle(MainSceneParts& parts, GameObject* screen) {
     return puzzle;
 }
 
-void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens) {
+void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens, MetaGameLevelsManager* meta) {
     GameObject* screen = Node(parts.canvas, "MetaScreen", Fill());
     ScreenBackground(screen);
     screen->AddComponent<CanvasGroup>();
-    screen->AddComponent<Tessel::LevelCompletePanel>();
+    auto* levelComplete = screen->AddComponent<Tessel::LevelCompletePanel>();
     auto* header = screen->AddComponent<MetaScreenHeader>();
     header->title = TextNode(screen, "txtMetaLevelName", At({0, -140}, {600, 100}, kTop), "", type::kHeading, "TextPrimary",
                              Text::Align::MiddleCenter, true)
@@ -282,14 +285,22 @@ void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens) {
                              Text::Align::MiddleCenter, true)
                         ->GetComponent<Text>();
     IconButton(screen, "BtnMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-star",
-               "IconTint", Gated([] {
-                   if (auto* meta = MetaGameLevelsManager::Instance()) meta->ShowMetaLevels();
+               "IconTint", Gated([levels = Ref<MetaGameLevelsManager>(meta)] {
+                   if (levels) levels->ShowMetaLevels();
                }),
                0.55f);
-    BuildStages(screen, header);
+    StageScript* stages = BuildStages(screen, header);
     // The picture before the die: the die reads the uncovered tiles the picture has just loaded.
     PuzzleScript* puzzle = BuildPuzzle(parts, screen);
-    BuildDicePanel(screen, puzzle);
+    DiceRoll* dice = BuildDicePanel(screen, puzzle);
+    header->levels = meta;
+    stages->levels = meta;
+    puzzle->levels = meta;
+    dice->levels = meta;
+    dice->game = parts.game;
+    dice->metaScreen = screen;
+    levelComplete->game = parts.game;
+    levelComplete->dice = dice;
     screen->SetActive(false);
     screens.metaGameScreen = screen;
 }
@@ -369,8 +380,8 @@ void BuildLevelSelect(MainSceneParts& parts, MetaGameLevelsManager* meta) {
                                  Text::Align::MiddleCenter, true);
     Localize(title, "txtChoosePicture");
     IconButton(screen, "BtnCloseMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-back",
-               "IconTint", Gated([] {
-                   if (auto* m = MetaGameLevelsManager::Instance()) m->HideMetaLevels();
+               "IconTint", Gated([levels = Ref<MetaGameLevelsManager>(meta)] {
+                   if (levels) levels->HideMetaLevels();
                }),
                0.5f);
     GameObject* content = Node(screen, "Content", At({0, -260}, {830, 1400}, kTop, {0.5f, 1}));
@@ -425,7 +436,7 @@ void BuildMetaScreen(MainSceneParts& parts) {
     MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
     if (!screens || !meta) return;
     BuildBanners(parts, *screens);
-    BuildMetaGameScreen(parts, *screens);
+    BuildMetaGameScreen(parts, *screens, meta);
     BuildLevelSelect(parts, meta);
 }
 

@@ -234,7 +234,7 @@ Tessel::TimeModeProgresssBar* BuildTimerAndBombs(MainSceneParts& parts, GameObje
     Tessel::TimeModeProgresssBar* bar = BuildTimer(screen);
     parts.scene.RegisterTemplate("Bomb", [](GameObject* parent) { return MakeBomb(parent); });
     BuildTipView(parts.canvas);
-    GameObject::Create("GameProgressTracker")->AddComponent<Tessel::GameProgressTracker>();
+    parts.game.saves = GameObject::Create("GameProgressTracker")->AddComponent<Tessel::GameProgressTracker>();
     return bar;
 }
 

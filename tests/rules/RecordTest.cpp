@@ -12,6 +12,7 @@
 #include "rules/GameRecord.h"
 #include "rules/Match.h"
 #include "rules/ReplayCode.h"
+#include "rules/RecordPlay.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "app/Replays.h"
 #include "scenarios/CoreScene.h"
 #include "scenarios/NoPopups.h"
+#include "rules/RecordPlay.h"
 
 using nlohmann::json;
 namespace rules = tessel::rules;
