@@ -145,7 +145,7 @@ RectTransform* BlockShape::GetBlockInsideGrid(int index) const {
 
 void BlockShape::PrepareBlockShape() {
     prepared_ = true;
-    ThemeManager* themes = services.theme.get();
+    ThemeManager* themes = ThemeManager::Instance();
     thisBlockSprite = themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr;
     const bool themed = thisBlockSprite != nullptr;
     const GameModeSettings* mode = ModeSettings();
@@ -300,7 +300,7 @@ void BlockShape::OnPointerDown(PointerEventData& e) {
         transform()->SetLocalScale(Vector3::one());
         pointerDownTime = Time::time;
     } else {
-        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePickEffect();
+        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePickEffect();
         const Vector3 w = ToWorld(e.position);
         TSTweenExtentions::LocalScale(transform(), Vector3::one(), kPickTime);
         TSTweenExtentions::Position(transform(), {w.x, w.y + dragOffset, 0}, kPickTime);
@@ -352,7 +352,7 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
             bonuses->SaveBonuses();
             bonuses->UpdateUI();
         }
-        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePlaceEffect();
+        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePlaceEffect();
         if (GamePlayUI* ui = context.session.get()) ui->OnShapePlaced();
         // Out of the slot at once, so nothing counts it as waiting; gone at the end of the frame.
         gameObject()->SetActive(false);
@@ -365,7 +365,7 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
         CheckForShapeRotation();
         return;
     }
-    if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapeResetEffect();
+    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapeResetEffect();
     ResetShape();
 }
 
