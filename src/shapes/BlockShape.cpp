@@ -6,10 +6,10 @@
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/GameVariant.h"
 #include "core/ScriptedPlacement.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Physics2D.h"
-#include "mechanics/BonusesScript.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
 #include "rules/Place.h"
@@ -40,11 +40,6 @@ constexpr float kTapTurnTime = 0.2f;
 template <class T>
 bool Contains(const std::vector<Ref<T>>& list, const T* v) {
     return std::any_of(list.begin(), list.end(), [v](const Ref<T>& r) { return r.get() == v; });
-}
-
-BonusesScript* Bonuses(const GameContext& game) {
-    GamePlay* gp = game.board.get();
-    return gp ? gp->bonuses.get() : nullptr;
 }
 
 float NormalisedDegrees(float degrees) {
@@ -316,9 +311,7 @@ void BlockShape::OnBeginDrag(PointerEventData& e) {
     StopMotion();
     transform()->SetLocalScale(Vector3::one());
     FollowPointer(e.position);
-    BonusesScript* bonuses = Bonuses(context);
-    if (bonuses && bonuses->bonusActivated && (bonuses->currentBonus == ::Row || bonuses->currentBonus == ::Column))
-        bonuses->ActivateBonus(bonuses->currentBonus);
+    if (context.variant) context.variant->ShapeDragStarted();
 }
 
 void BlockShape::OnDrag(PointerEventData& e) {
@@ -329,9 +322,9 @@ void BlockShape::OnDrag(PointerEventData& e) {
 
 void BlockShape::OnPointerUp(PointerEventData& e) {
     if (supply) supply->StopAllHints();
-    BonusesScript* bonuses = Bonuses(context);
+    const Ref<GameVariant> variant = context.variant;
     const bool dragged = dragging;
-    if (!dragged && bonuses && bonuses->bonusActivated && bonuses->currentBonus == ::Rotate) Rotate();
+    if (!dragged && variant && variant->RotateBonusArmed()) Rotate();
     dragging = false;
     shouldDrag = false;
     // A tap is not a move: the press lifts the shape above the finger, where it may well hang
@@ -346,12 +339,7 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
 
     if (placed) {
         if (isInPocket && pocket) pocket->isFree = true;
-        if (bonuses && bonuses->bonusActivated && rotated >= 1 &&
-            static_cast<int>(bonuses->playerBonuses.size()) > static_cast<int>(::Rotate)) {
-            bonuses->playerBonuses[::Rotate] -= 1;
-            bonuses->SaveBonuses();
-            bonuses->UpdateUI();
-        }
+        if (variant && rotated >= 1) variant->TurnedShapePlaced();
         if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePlaceEffect();
         if (GamePlayUI* ui = context.session.get()) ui->OnShapePlaced();
         // Out of the slot at once, so nothing counts it as waiting; gone at the end of the frame.

@@ -8,15 +8,10 @@
 #include "core/GamePlayUI.h"
 #include "core/IGameScreens.h"
 #include "core/GameProgressTracker.h"
+#include "core/GameVariant.h"
 #include "core/ScoreManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
-#include "mechanics/DiceRoll.h"
-#include "mechanics/FreeRoll.h"
-#include "mechanics/MetaGameLevelsManager.h"
-#include "mechanics/PuzzleScript.h"
-#include "mechanics/StageScript.h"
-#include "services/GAManager.h"
 #include "profile/ProfileManager.h"
 #include "rules/Fits.h"
 #include "shapes/BlockShape.h"
@@ -379,8 +374,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
         // Two moves close together each schedule a check: the level ends once.
         if (levelEnding_) return;
         levelEnding_ = true;
-        MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
-        if (meta && !meta->allLevels.empty() && level == meta->allLevels[0].stageAmount && rateUsPopUp) {
+        if (context.variant && context.variant->AsksForRating(level) && rateUsPopUp) {
             ui->rate = true;
             rateUsPopUp->SetActive(true);
             if (Animator* anim = rateUsPopUp->GetComponent<Animator>()) anim->Play("Open");
@@ -390,7 +384,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
     }
     if (movable) return;
     StopAllHints();
-    GAManager::NewProgressionEvent(GAProgressionStatus::Fail, "Level " + std::to_string(level), score->GetScore());
+    if (context.variant) context.variant->LevelFailed(level, score->GetScore());
     if (ui->context.screens) ui->context.screens->ShowLevelFailed();
     ui->TryRescueGame(GRID_FILLED);
 }
@@ -430,14 +424,10 @@ Coroutine BlockShapesController::PocketHint(Ref<ShapeContainer> container) {
 
 // --- The end of a level ----------------------------------------------------------------------
 
-LevelEnd BlockShapesController::CountLevelEnd(int level) {
+LevelEnd BlockShapesController::CountLevelEnd(int level) const {
+    if (context.variant) return context.variant->CountLevelEnd(level);
     LevelEnd end;
     end.level = level;
-    if (MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance()) {
-        end.metaLevel = meta->GetCampaignMetaLevelId();
-        end.passedStages = meta->PassedWithOneMore(end.metaLevel);
-    }
-    end.maxMulti = StageScript::CurrentMaxMulti();
     return end;
 }
 
@@ -458,30 +448,24 @@ Coroutine BlockShapesController::EndLevel(LevelEnd end, bool resumed) {
     // The saved game says the level ended before anything counts it, and what it counts
     // comes from that mark: a game killed at any point of this end and reopened counts it
     // again to the same values (once), never a second stage.
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     if (tracker) tracker->MarkLevelEnd(end);
     // The campaign records the stage, then waits on the meta screen, kept invisible until the
     // player taps the finished level's progress bar.
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
-    if (meta) meta->PassStagesUpTo(end.metaLevel, end.passedStages);
-    FreeRoll::ResetTries();
-    StageScript::RecordMulti(end.level, end.maxMulti);
-    DiceRoll::completedLevel = end.level;
+    const Ref<GameVariant> variant = context.variant;
+    if (variant) variant->RecordLevelEnd(end);
     const Ref<IGameScreens> screens = ui ? ui->context.screens : nullptr;
     if (screens) screens->ShowLevelComplete();
     // Reopened after the end had begun, the game goes on as the next-level button would.
     if (!resumed) co_await Until([this] { return nextLevelPressed; });
     nextLevelPressed = false;
-    PuzzleScript::openedPuzzles = PuzzleScript::LoadPuzzles();
     if (ProfileManager* profile = ProfileManager::Instance()) {
         // Both counters go on from the completed level while the meta level owning it has
         // stages to pass; beyond the last meta level the campaign goes on level by level.
-        const int id = meta ? meta->OwnerOf(end.level) : -1;
-        if (meta && (id < 0 || meta->PassedOf(id) < meta->allLevels[static_cast<size_t>(id)].stageAmount))
-            profile->SetCurrentLevel(end.level + 1, MetaGame);
+        if (variant && variant->CampaignGoesOnFrom(end.level)) profile->SetCurrentLevel(end.level + 1, MetaGame);
         if (mode != MetaGame) profile->SetCurrentLevel(end.level + 1, mode);
     }
-    GAManager::NewProgressionEvent(GAProgressionStatus::Complete, "Level " + std::to_string(end.level));
+    if (variant) variant->LevelLeft(end.level);
     if (ui) ui->onReplayPressed = false;
     if (screens) screens->ShowMetaScreen();
     if (tracker) tracker->ClearProgressData();

@@ -160,7 +160,7 @@ private:
     void GiveHintPocket(ShapeContainer* container);
     engine::Coroutine PocketHint(engine::Ref<ShapeContainer> container);
     /// What the end of level index `level` counts: the campaign's stage and the highest multiplier.
-    static LevelEnd CountLevelEnd(int level);
+    LevelEnd CountLevelEnd(int level) const;
     /// The end of a level; `resumed` when reopened on a saved level end (no wait for the button).
     engine::Coroutine EndLevel(LevelEnd end, bool resumed);
 
