@@ -84,10 +84,7 @@
     sync: syncStore,
     /// Resolves once every write so far is in the browser's storage.
     idle() {
-      return new Promise((resolve) => {
-        const check = () => (syncing || again ? setTimeout(check, 10) : resolve());
-        check();
-      });
+      return copying === 0 && !more ? Promise.resolve() : new Promise((resolve) => waiting.push(resolve));
     },
     firstFrame() {
       started = true;
@@ -200,6 +197,9 @@
         let keptBefore = false;
         try { keptBefore = localStorage.getItem(KEPT_MARK) === '1'; } catch (e) { /* blocked */ }
         if (size === 0) FS.unlink('/data/prefs.sqlite3');
+        // What the browser's storage holds now (an index of the log kept by an older page too:
+        // the first copy removes it).
+        copied = new Map([...storeFiles(true)].map(([path, f]) => [path, f.bytes]));
         Module.tesselStoreEmptied = size === 0 || (size < 0 && keptBefore);
         done(owner ? 'kept' : 'other-tab');
       });
@@ -209,35 +209,103 @@
 
   // Set once a copy of the store has reached the browser's storage.
   const KEPT_MARK = 'tessel-store-kept';
-  let syncing = false;
-  let again = false;
-  let stamp = 0;
-  // Copies the store's files to IndexedDB; writes during a copy start one more copy after it.
+  // The store's files in the browser's storage are kept in the file system's own records
+  // (one a file, under its path), so the load above reads them back.
+  const DB = '/data';
+  // The store's files as last handed to the browser's storage, by path (null: not known to be
+  // there): a copy takes only the files whose bytes differ and removes the ones gone.
+  let copied = new Map();
+  let inTurn = false;   // a copy was made in this turn of the page's event loop
+  let more = false;     // a write came after it: one more copy at the turn's end
+  let copying = 0;      // copies on their way to the browser's storage
+  let waiting = [];
+
+  /// Every file of the store's folder, by path. SQLite's index of its log ("-shm") is left out
+  /// unless asked for: SQLite builds it again from the log when the store is opened.
+  function storeFiles(withIndex) {
+    const files = new Map();
+    for (const name of FS.readdir('/data')) {
+      if (name === '.' || name === '..' || (!withIndex && name.endsWith('-shm'))) continue;
+      const path = '/data/' + name;
+      const stat = FS.stat(path);
+      if (FS.isFile(stat.mode)) files.set(path, { mode: stat.mode, bytes: FS.readFile(path) });
+    }
+    return files;
+  }
+
+  function sameBytes(a, b) {
+    if (!a || a.length !== b.length) return false;
+    for (let i = 0; i < a.length; ++i) if (a[i] !== b[i]) return false;
+    return true;
+  }
+
+  function settled() {
+    if (copying > 0 || more) return;
+    const resolve = waiting;
+    waiting = [];
+    for (const r of resolve) r();
+  }
+
+  // Every write is committed to the store's file before this is called, so the files are whole
+  // at each call. The first write of a turn is copied at once, inside the frame that made it
+  // (a killed tab loses only what the browser had not yet written); the writes after it in the
+  // same turn go together in one copy as the turn ends. The browser keeps the copies' order.
   function syncStore() {
     if (Module.tesselStorage !== 'kept') return;
-    if (syncing) {
-      again = true;
+    if (inTurn) {
+      more = true;
       return;
     }
-    syncing = true;
-    // IndexedDB takes a file whose time differs from its copy's: two writes in the same
-    // millisecond must still differ.
-    stamp = Math.max(Date.now(), stamp + 1);
-    for (const name of FS.readdir('/data')) {
-      if (name === '.' || name === '..') continue;
-      try { FS.utime('/data/' + name, stamp, stamp); } catch (e) { /* removed meanwhile */ }
-    }
-    FS.syncfs(false, (err) => {
-      syncing = false;
-      if (err) {
+    inTurn = true;
+    queueMicrotask(() => {
+      inTurn = false;
+      if (!more) return;
+      more = false;
+      copyChanged();
+    });
+    copyChanged();
+  }
+
+  function copyChanged() {
+    const files = storeFiles(false);
+    const put = [...files.keys()].filter((path) => !sameBytes(copied.get(path), files.get(path).bytes));
+    const gone = [...copied.keys()].filter((path) => !files.has(path));
+    if (!put.length && !gone.length) return settled();
+    for (const path of put) copied.set(path, files.get(path).bytes);
+    for (const path of gone) copied.delete(path);
+    ++copying;
+    const done = (ok) => {
+      if (ok) {
+        try { localStorage.setItem(KEPT_MARK, '1'); } catch (e) { /* the store itself is kept */ }
+      } else {
+        // Not known to be there: the next copy writes (or removes) them again.
+        for (const path of put.concat(gone)) copied.set(path, null);
         page.note('notKept');
         Module._tessel_web_store_failed();
-      } else {
-        try { localStorage.setItem(KEPT_MARK, '1'); } catch (e) { /* the store itself is kept */ }
       }
-      if (again) {
-        again = false;
-        syncStore();
+      --copying;
+      settled();
+    };
+    IDBFS.getDB(DB, (err, db) => {
+      if (err) return done(false);
+      let tx = null;
+      try {
+        tx = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+        const store = tx.objectStore(IDBFS.DB_STORE_NAME);
+        const now = new Date();
+        for (const path of put) store.put({ timestamp: now, mode: files.get(path).mode, contents: files.get(path).bytes }, path);
+        for (const path of gone) store.delete(path);
+        tx.oncomplete = () => done(true);
+        tx.onabort = () => done(false);
+        // Committed now, not once this page has heard back from each write (a busy frame
+        // would hold that up).
+        if (tx.commit) tx.commit();
+      } catch (e) {
+        if (tx) {
+          tx.oncomplete = tx.onabort = null;
+          try { tx.abort(); } catch (e2) { /* over already */ }
+        }
+        done(false);
       }
     });
   }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Simulator.h"
+#include "app/SimTypes.h"
 #include "rules/ReplayCode.h"
 
 namespace tessel::app {

@@ -60,7 +60,7 @@ void Summarize(const std::vector<SimGameResult>& results, nlohmann::json& summar
 
 nlohmann::json Line(const SimOptions& options, int index, const SimGameResult& r) {
     return {{"game", index},
-            {"seed", Simulator::GameSeed(options.seed, index)},
+            {"seed", GameSeed(options.seed, index)},
             {"moves", r.moves},
             {"score", r.score},
             {"levelsCompleted", r.levelsCompleted},

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/Simulator.h"
+#include "app/SimTypes.h"
 
 namespace tessel::app::SimGames {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/Runtime.h"
-
 namespace engine {
 
 namespace {
@@ -14,15 +12,12 @@ struct State {
 };
 State gState;
 
-Vector2 ToScreen(const InputEvent& e) {
-    int h = Runtime::Current() ? Runtime::Current()->screenHeight() : 1920;
-    return {e.x, static_cast<float>(h) - e.y};
-}
+Vector2 ToScreen(const InputEvent& e, int screenHeight) { return {e.x, static_cast<float>(screenHeight) - e.y}; }
 }  // namespace
 
 void Input::Reset() { gState = State{}; }
 
-void Input::BeginFrame(const std::vector<InputEvent>& events) {
+void Input::BeginFrame(const std::vector<InputEvent>& events, int screenHeight) {
     State& s = gState;
     // Drop touches that ended last frame; the rest become stationary until they move.
     s.touches.erase(std::remove_if(s.touches.begin(), s.touches.end(),
@@ -40,7 +35,7 @@ void Input::BeginFrame(const std::vector<InputEvent>& events) {
             continue;
         }
         if (e.type != T::PointerDown && e.type != T::PointerMove && e.type != T::PointerUp) continue;
-        const Vector2 p = ToScreen(e);
+        const Vector2 p = ToScreen(e, screenHeight);
         if (e.pointerId == 0) {
             s.mouse = p;
             if (e.type == T::PointerDown) s.mouseHeld = s.mouseDown = true;

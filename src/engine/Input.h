@@ -33,8 +33,9 @@ public:
 
     // Runtime side.
     static void Reset();
-    /// Folds this frame's events into the state.
-    static void BeginFrame(const std::vector<InputEvent>& events);
+    /// Folds this frame's events into the state; `screenHeight` (in pixels) turns the window's
+    /// top-down positions into the bottom-up screen positions the game reads.
+    static void BeginFrame(const std::vector<InputEvent>& events, int screenHeight);
 };
 
 }  // namespace engine

@@ -100,7 +100,7 @@ void Runtime::Frame(double dt) {
         if (e.type == InputEvent::Type::WentToBackground) inBackground = true;
         if (e.type == InputEvent::Type::CameToForeground) inBackground = false;
     }
-    Input::BeginFrame(frameInput_);
+    Input::BeginFrame(frameInput_, screenHeight());
     for (size_t i = 0; i < subsystems_.size(); ++i) subsystems_[i]->PreUpdate();
 
     scene_->RunUpdate();

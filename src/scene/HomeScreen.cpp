@@ -167,8 +167,11 @@ Button* OptionButton(GameObject* row, const std::string& name, int index, const 
     const float x = (index - 3) * step;
     Button* b = IconButton(row, name, At({x, 16}, {112, 112}), "ui-circle", "ButtonSecondary", icon, "ButtonSecondaryText",
                            std::move(onClick), 0.5f);
-    GameObject* caption = TextNode(row, name + "Caption", At({x, -70}, {step, 40}), kOptionCaptions[index][1],
-                                   type::kSmall, "TextSecondary", Text::Align::MiddleCenter, false);
+    // Seven names side by side would nearly touch at a size a phone reads: every other one sits
+    // a line lower, so each has two buttons' width to itself and a line's room from the next.
+    const float y = index % 2 == 0 ? -70 : -134;
+    GameObject* caption = TextNode(row, name + "Caption", At({x, y}, {2 * step - 20, 44}), kOptionCaptions[index][1],
+                                   type::kCaption, "TextSecondary", Text::Align::MiddleCenter, false);
     caption->GetComponent<Text>()->wrap = false;
     Localize(caption, kOptionCaptions[index][0]);
     return b;

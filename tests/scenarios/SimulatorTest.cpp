@@ -389,7 +389,7 @@ TEST(Simulator, TheGamesFileHasEveryGameAsTheSummaryCountsIt) {
     for (size_t i = 0; i < one.size(); ++i) {
         const nlohmann::json& g = one[i];
         EXPECT_EQ(g["game"], i);
-        EXPECT_EQ(g["seed"], Simulator::GameSeed(o.seed, static_cast<int>(i)));
+        EXPECT_EQ(g["seed"], tessel::app::GameSeed(o.seed, static_cast<int>(i)));
         EXPECT_EQ(g["moves"], results[i].moves);
         EXPECT_EQ(g["timeLeft"].size(), g["moves"].get<size_t>()) << "the clock after every move";
         for (int left : g["timeLeft"]) {

@@ -356,15 +356,20 @@ def filled(st):
     return sorted((r, c) for r, row in enumerate(st.get("board", [])) for c, cell in enumerate(row) if cell.get("isFilled"))
 
 
-def play_a_line(page, finger):
-    """Fills one row but for the cells of a waiting shape, then drops the shape there by touch."""
-    deadline = time.time() + 15
+def waiting_shape(page, timeout=15):
+    """The game's state and the first tray slot holding a shape (None if none came in time)."""
+    deadline = time.time() + timeout
     while True:  # the tray's shapes slide in after the game starts
         st = state(page)
         slot = next((i for i, s in enumerate(st.get("tray") or []) if s), None)
         if slot is not None or time.time() > deadline:
-            break
+            return st, slot
         time.sleep(0.2)
+
+
+def play_a_line(page, finger):
+    """Fills one row but for the cells of a waiting shape, then drops the shape there by touch."""
+    st, slot = waiting_shape(page)
     if not check(slot is not None, "the tray holds a shape"):
         print("info  tray", st.get("tray"), st.get("screens"), st.get("popups"), list(st.keys())[:40])
         return
@@ -390,6 +395,107 @@ def play_a_line(page, finger):
     st = state(page)
     check(st.get("totalLinesCompleted", 0) > lines and st.get("score", 0) > 0,
           f"a shape dragged by touch clears a line (lines {st.get('totalLinesCompleted')}, score {st.get('score')})")
+
+
+# The saved game of a board of 8 x 8, written a second after each move.
+SAVED_8X8 = "gameProgress_Mode_8X8"
+# Makes a move (the drive line in `move`) and resolves once the store has committed its save
+# (a second later, on the page's own clock): [the commit's time, the saved game's text, the
+# time from the commit until that write is in the browser's storage, or null when not asked].
+# The commit is the first write of the frame that changed the saved game.
+MOVE_AND_SAVE = """(async (key, move, waitLanded) => {
+    const read = () => { const r = JSON.parse(tesselDrive(JSON.stringify({ cmd: 'prefs.get', key })));
+                         return r.exists ? r.string : null; };
+    const before = read(), page = window.tesselPage, sync = page.sync;
+    let first = null;
+    const committed = new Promise((resolve) => {
+        page.sync = () => {
+            if (first === null) {
+                first = performance.now();
+                queueMicrotask(() => { const now = read(); if (now !== before) resolve([first, now]); first = null; });
+            }
+            sync();
+        };
+    });
+    const moved = JSON.parse(tesselDrive(JSON.stringify(move)));
+    if (!moved.ok) { page.sync = sync; return [null, moved.error, null]; }
+    const [at, text] = await committed;
+    page.sync = sync;
+    if (!waitLanded) return [at, text, null];
+    await page.idle();
+    return [at, text, performance.now() - at];
+})"""
+
+
+def move_in_8x8(page, wait_landed=False, again=True):
+    """One move of a board of 8 x 8 (started if need be), back once its save is committed:
+    (the saved game's text, milliseconds from the commit until the page hears it is in the
+    browser's storage or None, the commit's time in the page's milliseconds)."""
+    if page.drive({"cmd": "screens"}).get("top") != "GamePlay" or state(page).get("mode") != "Mode_8X8":
+        page.drive({"cmd": "start", "mode": "Mode_8X8"})
+        time.sleep(1.5)  # the tray's shapes slide in
+    st, slot = waiting_shape(page)
+    if slot is None:
+        if not again:
+            raise AssertionError("the tray of 8 x 8 holds no shape")
+        page.drive({"cmd": "start", "mode": "Mode_8X8"})  # the game is over: a new one
+        time.sleep(1.5)
+        return move_in_8x8(page, wait_landed, False)
+    for _ in range(3):  # a pop-up that came meanwhile (the review prompt) is put away
+        if not page.drive({"cmd": "screens"}).get("popups"):
+            break
+        for name in ("BtnClose", "BtnLater", "BtnNoThanks", "BtnContinue"):
+            if page.drive({"cmd": "tap", "object": name}).get("ok"):
+                break
+        time.sleep(0.8)
+    n, taken = st["boardSize"], set(filled(st))
+    blocks = st["tray"][slot]["blocks"]
+    cell = next(([r, c] for r in range(n) for c in range(n)
+                 if all(0 <= r + b[0] < n and 0 <= c + b[1] < n and (r + b[0], c + b[1]) not in taken for b in blocks)), None)
+    if cell is None:
+        page.drive({"cmd": "start", "mode": "Mode_8X8"})  # a full board: a new game
+        time.sleep(1.5)
+        return move_in_8x8(page, wait_landed, again)
+    drag = json.dumps({'cmd': 'drag', 'slot': slot, 'row': cell[0], 'col': cell[1]})
+    for _ in range(20):
+        at, text, landed = page.eval(f"{MOVE_AND_SAVE}({json.dumps(SAVED_8X8)}, {drag}, {json.dumps(wait_landed)})", 30)
+        if at is not None or "sliding in" not in text:
+            break
+        time.sleep(0.3)  # the tray is being refilled
+    if at is None:
+        raise AssertionError(f"the move was refused: {text} ({page.drive({'cmd': 'screens'})})")
+    return text, landed, at
+
+
+def killed_after_move(url, delay, browser=None, page=None):
+    """Makes a move (in `page` of `browser`, else in a new browser), kills the browser `delay`
+    seconds after the store committed its save and opens the same profile again: the browser
+    and page opened again (the caller closes it), and whether the saved game is the move's."""
+    if page is None:
+        browser = browser or cdp.Browser()
+        page = open_game(browser, url)
+    home(page, Finger(page))
+    saved = move_in_8x8(page)[0]
+    time.sleep(delay)
+    again = cdp.Browser(profile=browser.kill())
+    page = open_game(again, url)
+    return again, page, page.drive({"cmd": "prefs.get", "key": SAVED_8X8}).get("string") == saved
+
+
+def kill_soon_after_move():
+    """A browser killed soon after a move keeps it: the save's copy is in the browser's storage
+    within 100 ms of the store's commit (tests/web/KillWindow.py measures how soon)."""
+    browser = None
+    server, url = serve()
+    try:
+        browser, _, kept = killed_after_move(url, 0.1)
+        check(kept, "a move is kept when the browser is killed 100 ms after the store committed its save")
+    except AssertionError as e:
+        check(False, f"a browser killed after a move: {e}")
+    finally:
+        server.terminate()
+        if browser:
+            browser.close()
 
 
 def feel_frame_times(page, finger):
@@ -538,9 +644,94 @@ def pinned_moves():
         server.terminate()
 
 
+# Puts files into the browser's storage of the store's folder as the page keeps them there (by
+# path, with their time, mode and bytes), before the game is opened: {name: [byte, ...]}.
+SEED_STORE = """(async (files) => {
+    const db = await new Promise((ok, no) => {
+        const r = indexedDB.open('/data', 21);
+        r.onupgradeneeded = () => r.result.createObjectStore('FILE_DATA').createIndex('timestamp', 'timestamp', { unique: false });
+        r.onsuccess = () => ok(r.result);
+        r.onerror = () => no(r.error);
+    });
+    const tx = db.transaction('FILE_DATA', 'readwrite');
+    for (const [name, bytes] of Object.entries(files))
+        tx.objectStore('FILE_DATA').put({ timestamp: new Date(), mode: 0o100644, contents: new Uint8Array(bytes) }, '/data/' + name);
+    await new Promise((ok, no) => { tx.oncomplete = ok; tx.onabort = () => no(tx.error); });
+    db.close();
+    return true;
+})"""
+# The names of the store's files in the browser's storage.
+KEPT_NAMES = """new Promise((ok) => { const r = indexedDB.open('/data'); r.onsuccess = () => {
+    const keys = r.result.transaction('FILE_DATA').objectStore('FILE_DATA').getAllKeys();
+    keys.onsuccess = () => ok(keys.result.map((k) => k.split('/').pop()).sort()); }; })"""
+# Every copy into the browser's storage fails, as in a storage that is full.
+FULL_STORAGE = ("window.storageFull = true; const put = IDBObjectStore.prototype.put;"
+                " IDBObjectStore.prototype.put = function (...a) { if (window.storageFull)"
+                " throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); return put.apply(this, a); };")
+
+
+def store_troubles():
+    """What the player is told on the canvas about the kept store: an emptied store and a
+    damaged one each say that progress was reset (of the damaged copies the three latest are
+    kept), and a copy into a full storage says progress could not be saved, holding every
+    value until a copy works again."""
+    damaged = list(b"this is not a store" * 40)
+    old = {f"prefs.sqlite3.corrupt-2020010{d}-000000": damaged for d in (1, 2, 3)}
+    cases = [("an emptied store", {"prefs.sqlite3": []}, "Reset"),
+             ("a damaged store", {"prefs.sqlite3": damaged, **old}, "Reset")]
+    for what, files, trouble in cases:
+        b = cdp.Browser()
+        server, u = serve()
+        try:
+            seed = b.page(u + "icon-192.png")
+            # The tab opens on a blank page first, which has no storage of the site's.
+            seed.wait_for("location.pathname.endsWith('icon-192.png') && document.readyState === 'complete'", 10)
+            seed.eval(f"{SEED_STORE}({json.dumps(files)})")
+            seed.close()
+            p = open_game(b, u)
+            told = told_on_canvas(p)
+            store = p.drive({"cmd": "page.store"})
+            check(told and store.get("storage") == "kept" and trouble in store.get("troubles", []),
+                  f"{what} tells the player on the canvas that progress was reset ({store})")
+            if what == "a damaged store":
+                p.eval("window.tesselPage.idle()")
+                asides = [n for n in p.eval(KEPT_NAMES) if ".corrupt-" in n]
+                check(len(asides) == 3 and "prefs.sqlite3.corrupt-20200101-000000" not in asides,
+                      f"of the damaged stores moved aside the browser keeps the three latest ({asides})")
+        except (AssertionError, RuntimeError) as e:
+            check(False, f"{what}: {e}")
+        finally:
+            server.terminate()
+            b.close()
+
+    b = cdp.Browser()
+    server, u = serve()
+    try:
+        p = open_game(b, u, before=FULL_STORAGE)
+        told = told_on_canvas(p)
+        store = p.drive({"cmd": "page.store"})
+        check(told and "notKept" in notes(p) and "WriteFailed" in store.get("troubles", []),
+              f"a copy into a full storage tells the player on the canvas and in one line ({store})")
+        # The storage has room again: the next copy takes what the failed ones held.
+        p.drive({"cmd": "prefs.set", "key": "whileFull", "int": 1})
+        p.eval("window.storageFull = false")
+        p.drive({"cmd": "prefs.set", "key": "afterFull", "int": 1})
+        p.eval("window.tesselPage.idle()")
+        reload_page(p)
+        kept = [p.drive({"cmd": "prefs.get", "key": k}).get("exists") for k in ("whileFull", "afterFull")]
+        check(kept == [True, True], f"once the storage takes copies again, what was written while it was full is kept ({kept})")
+    except (AssertionError, RuntimeError) as e:
+        check(False, f"a full storage: {e}")
+    finally:
+        server.terminate()
+        b.close()
+
+
 def bad_starts(url):
     """Each starts in a fresh browser profile, so nothing of the runs above is in its way."""
     pinned_moves()
+    kill_soon_after_move()
+    store_troubles()
     notes_wrap()
     pixel_ratios(url)
     cases = [

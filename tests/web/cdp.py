@@ -4,6 +4,7 @@ import base64
 import json
 import os
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -12,16 +13,20 @@ import websocket
 
 
 class Browser:
-    def __init__(self, extra_args=()):
-        self.dir = tempfile.mkdtemp(prefix="tessel-chromium-")
+    def __init__(self, extra_args=(), profile=None):
+        """A fresh profile, or `profile` (a folder an earlier Browser left, see kill)."""
+        self.dir = profile or tempfile.mkdtemp(prefix="tessel-chromium-")
+        port_file = os.path.join(self.dir, "DevToolsActivePort")
+        if os.path.exists(port_file):
+            os.remove(port_file)
         args = ["/usr/bin/chromium", "--headless=new", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
                 "--remote-debugging-port=0", f"--user-data-dir={self.dir}", "--no-first-run",
                 "--no-default-browser-check", "--disable-gpu-sandbox", "--mute-audio",
                 "--autoplay-policy=no-user-gesture-required", *extra_args, "about:blank"]
         if os.geteuid() == 0:
             args.insert(1, "--no-sandbox")  # Chromium refuses to run as root with its sandbox
-        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        port_file = os.path.join(self.dir, "DevToolsActivePort")
+        # A session of its own: kill() ends the browser and every process it started at once.
+        self.proc = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, start_new_session=True)
         deadline = time.time() + 30
         while not os.path.exists(port_file) or len(open(port_file).read().split()) < 2:
             if time.time() > deadline or self.proc.poll() is not None:
@@ -46,10 +51,26 @@ class Browser:
                 return reply.get("result", {})
             self.events.append(reply)
 
-    def page(self, url="about:blank"):
-        target = self.send("Target.createTarget", url=url)["targetId"]
+    def page(self, url="about:blank", **options):
+        """A new tab (options of Target.createTarget: background=True leaves the tab in front)."""
+        target = self.send("Target.createTarget", url=url, **options)["targetId"]
         session = self.send("Target.attachToTarget", targetId=target, flatten=True)["sessionId"]
         return Page(self, target, session)
+
+    def kill(self):
+        """Ends the browser as a phone kills it: no unload, no flush; the profile stays for a
+        Browser(profile=...) to open again."""
+        try:
+            os.killpg(self.proc.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.proc.wait()
+        self.ws.close()
+        # Its helpers end with it; wait until none is left holding the profile.
+        deadline = time.time() + 10
+        while time.time() < deadline and _group_alive(self.proc.pid):
+            time.sleep(0.05)
+        return self.dir
 
     def close(self):
         try:
@@ -61,6 +82,17 @@ class Browser:
         except subprocess.TimeoutExpired:
             self.proc.kill()
         shutil.rmtree(self.dir, ignore_errors=True)
+
+
+def _group_alive(pgid):
+    """Whether a process of the process group `pgid` is still running."""
+    try:
+        os.killpg(pgid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+    except PermissionError:
+        return True
 
 
 class Page:

@@ -163,7 +163,18 @@ void Tick(void*) {
 /// {"cmd":"page.clock","clock":"real"} gives the frames back to the browser (a driver that
 /// touches the page as a player does), "manual" takes them for the drive again; without
 /// "clock" it only tells which one runs. Every reply says "clock".
+/// {"cmd":"page.store"} tells what the page found of the browser's storage ("storage": "kept",
+/// "other-tab", "none" or "driven") and the store's troubles the player is told of this run
+/// ("troubles", oldest first, by name: "Reset", "WriteFailed", ...).
 void AddPageCommands(Drive& drive) {
+    drive.AddCommand("page.store", [](const nlohmann::json&, nlohmann::json& r, std::string&) {
+        constexpr const char* kNames[] = {"kept", "other-tab", "none", "driven"};
+        r["storage"] = kNames[static_cast<int>(PageStorage())];
+        nlohmann::json troubles = nlohmann::json::array();
+        for (engine::PrefsTrouble t : engine::PrefsHealth::Reported()) troubles.push_back(engine::PrefsHealth::Name(t));
+        r["troubles"] = std::move(troubles);
+        return true;
+    });
     drive.AddCommand("page.clock", [](const nlohmann::json& c, nlohmann::json& r, std::string& e) {
         if (auto it = c.find("clock"); it != c.end()) {
             if (!it->is_string() || (*it != "real" && *it != "manual")) {
@@ -221,6 +232,9 @@ Turn OpenWindow() {
     wo.fonts.regular = "/fonts/DejaVuSans.ttf";
     wo.fonts.bold = "/fonts/DejaVuSans-Bold.ttf";
     wo.softwareFrames = engine::web::ShowOnCanvas;
+    // With WebGL each frame is drawn into the canvas itself: a frame texture would make the
+    // page wait for the GPU at every frame (a long task on a phone).
+    wo.directFrames = true;
     // The page reports hiding and showing itself (see RunEventNow); the hidden and shown pair
     // SDL sends while the canvas is set up would pause the game before its first frame.
     wo.windowVisibility = false;

@@ -150,6 +150,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Create(SDL_Window* window, const SdlRe
     r->software_ = SDL_GetRendererInfo(r->renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->window_ = window;
     r->softwareFrames_ = options.softwareFrames;
+    r->directWindow_ = options.directFrames && !r->software_;
     r->textures_ = std::make_unique<SdlTextureCache>(r->renderer_);
     r->stretches_ = std::make_unique<SdlStretchCache>(r->renderer_);
     r->texts_ = std::make_unique<SdlTextCache>(r->renderer_, *r->fonts_);
@@ -185,13 +186,22 @@ void SdlRenderer::OutputSize(int& width, int& height) const {
 }
 
 bool SdlRenderer::EnsureTarget(int width, int height) {
-    // A software frame of the own surface's size is drawn on it; any other size (the window
-    // was resized since) on a frame target, as the graphics chip's frames are.
-    const bool direct = ownSurface_ && ownSurface_->w == width && ownSurface_->h == height;
+    // A software frame of the own surface's size is drawn on it, and with directFrames an
+    // accelerated frame of the window's size is drawn into the window; any other size (the
+    // window was resized since) on a frame target.
+    bool direct = ownSurface_ && ownSurface_->w == width && ownSurface_->h == height;
+    if (!direct && directWindow_) {
+        int outWidth = 0, outHeight = 0;
+        OutputSize(outWidth, outHeight);
+        direct = width == outWidth && height == outHeight;
+    }
     if (direct != direct_) {
         direct_ = direct;
         haveFrame_ = false;
         previous_.Clear();
+        // The texture of another size goes: it would otherwise pass for one of this size.
+        if (target_) SDL_DestroyTexture(target_);
+        target_ = nullptr;
     }
     if (direct) {
         if (targetWidth_ != width || targetHeight_ != height) {
@@ -334,7 +344,7 @@ bool SdlRenderer::DrawAsRectangle(SDL_Texture* texture, const Pixmap* pixmap, co
 }
 
 void SdlRenderer::FillRectangle(const SDL_FRect& dst, const SDL_Color& color, bool replace) {
-    if (!replace && direct_ && inFrame_ && SDL_GetRenderTarget(renderer_) == nullptr) {
+    if (!replace && direct_ && ownSurface_ && inFrame_ && SDL_GetRenderTarget(renderer_) == nullptr) {
         // Our own pixels: blended here, once SDL has drawn everything asked before.
         const SDL_Rect whole{0, 0, ownSurface_->w, ownSurface_->h}, asked = PixelsOf(dst, true);
         SDL_Rect inside{};
@@ -592,7 +602,9 @@ void SdlRenderer::Present() {
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     // The frame is stretched over the whole window and replaces it; black only without one.
-    if (haveFrame_) {
+    if (direct_ && haveFrame_) {
+        // Drawn there already.
+    } else if (haveFrame_) {
         SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
     } else {
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

@@ -47,6 +47,10 @@ struct SdlRendererOptions {
     /// window's logical size: on a high-density screen that is a fraction of its pixels. With a
     /// sink the frames are drawn at the window's size in pixels.
     SoftwareFrameSink softwareFrames;
+    /// Accelerated frames of the window's own size are drawn straight into the window, not
+    /// into a frame texture copied there: a WebGL canvas makes the page wait for the last
+    /// frame's drawing at each switch to a texture (the browser build).
+    bool directFrames = false;
 };
 
 class SdlRenderer : public IRenderer {
@@ -103,7 +107,7 @@ public:
 private:
     SdlRenderer() = default;
     bool EnsureTarget(int width, int height);
-    /// Where the frame is drawn: the own surface (null target) or the frame target.
+    /// Where the frame is drawn: the own surface or the window (null target), or the frame target.
     SDL_Texture* FrameTarget() const { return direct_ ? nullptr : target_; }
     /// Copies the software frame onto the window's surface and shows it.
     void PresentOwnSurface();
@@ -140,6 +144,7 @@ private:
 
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* target_ = nullptr;
+    bool directWindow_ = false;  ///< SdlRendererOptions::directFrames, accelerated only
     int targetWidth_ = 0;
     int targetHeight_ = 0;
     bool software_ = false; ///< pixels are drawn by SDL's software renderer
@@ -147,7 +152,7 @@ private:
     SDL_Window* window_ = nullptr;
     /// Software only: the surface the renderer draws on, at the size software frames have.
     SDL_Surface* ownSurface_ = nullptr;
-    bool direct_ = false;  ///< this frame is drawn on ownSurface_, not on target_
+    bool direct_ = false;  ///< this frame is drawn on ownSurface_ or into the window, not on target_
     uint64_t blendedFills_ = 0;
     std::vector<uint32_t> shown_; ///< the frame handed to softwareFrames_, kept for the next one
     bool inFrame_ = false;

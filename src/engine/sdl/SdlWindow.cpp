@@ -80,6 +80,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(const SdlWindowOptions& options, st
     ro.vsync = options.vsync;
     ro.fonts = options.fonts;
     ro.softwareFrames = options.softwareFrames;
+    ro.directFrames = options.directFrames;
     w->renderer_ = SdlRenderer::Create(w->window_, ro, error);
     if (!w->renderer_) return nullptr;
     w->UpdateSizes();

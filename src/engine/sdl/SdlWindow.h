@@ -32,6 +32,8 @@ struct SdlWindowOptions {
     SdlFontFiles fonts;
     /// Where frames drawn in software are shown (SdlRendererOptions::softwareFrames).
     SoftwareFrameSink softwareFrames;
+    /// Accelerated frames drawn straight into the window (SdlRendererOptions::directFrames).
+    bool directFrames = false;
     /// False where the platform reports hiding and showing itself (the browser page): SDL's
     /// own hidden, shown, minimised and restored events are then left out, so that a window
     /// being laid out is not taken for a game sent to the background.
