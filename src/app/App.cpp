@@ -50,6 +50,23 @@ HostOptions BaseOptions(const CommandLine& cli, uint64_t defaultSeed) {
     return o;
 }
 
+/// The options of a host that draws into `window` and plays through `audio` and `platform`.
+HostOptions WindowedOptions(const CommandLine& cli, uint64_t defaultSeed, engine::IWindow* window,
+                            engine::IAudioDevice* audio, engine::IPlatform* platform) {
+    HostOptions o = BaseOptions(cli, defaultSeed);
+    o.window = window;
+    o.audio = audio;
+    o.platform = platform;
+    return o;
+}
+
+/// True when the host came up; else says why on stderr.
+bool Started(const Host& host) {
+    if (host.ok()) return true;
+    std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
+    return false;
+}
+
 engine::sdl::SdlWindowOptions WindowOptions(const CommandLine& cli, bool offscreen) {
     engine::sdl::SdlWindowOptions w;
     w.width = cli.width;
@@ -68,10 +85,7 @@ int RunDriveMode(const CommandLine& cli) {
     o.firstScene = "Main";  // replies refer to Main from the first command on
     o.mustOwnData = true;   // a replay from a copy would report progress it never keeps
     Host host(o);
-    if (!host.ok()) {
-        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
-        return 1;
-    }
+    if (!Started(host)) return 1;
     return RunDrive(host.runtime());
 }
 
@@ -95,15 +109,8 @@ int RunScreenshot(const CommandLine& cli) {
     if (!window) return 1;
     engine::NullAudio audio;
     engine::RecordingPlatform platform;
-    HostOptions o = BaseOptions(cli, 1);
-    o.window = window.get();
-    o.audio = &audio;
-    o.platform = &platform;
-    Host host(o);
-    if (!host.ok()) {
-        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
-        return 1;
-    }
+    Host host(WindowedOptions(cli, 1, window.get(), &audio, &platform));
+    if (!Started(host)) return 1;
     // Game time runs on the manual clock: the picture is the same on any machine.
     const int frames = std::max(1, static_cast<int>(cli.after * 60.0 + 0.5));
     // Only the last frame is looked at: drawing the others (in software) would only cost time.
@@ -161,10 +168,7 @@ int RunHeadless(const CommandLine& cli) {
     HostOptions o = BaseOptions(cli, 0);
     o.mustOwnData = true;  // nobody would see that it plays from a copy
     Host host(o);
-    if (!host.ok()) {
-        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
-        return 1;
-    }
+    if (!Started(host)) return 1;
     CatchQuitSignals();
     auto next = std::chrono::steady_clock::now();
     while (!QuitSignalled() && !host.runtime().quitRequested) {
@@ -206,15 +210,8 @@ int RunWindow(const CommandLine& cli) {
     engine::sdl::SdlAudio audio;
     engine::sdl::SdlPlatform platform(window.get());
     engine::sdl::SdlVibrator vibrator;
-    HostOptions o = BaseOptions(cli, 0);
-    o.window = window.get();
-    o.audio = &audio;
-    o.platform = &platform;
-    Host host(o);
-    if (!host.ok()) {
-        std::fprintf(stderr, "tessel: %s\n", host.error().c_str());
-        return 1;
-    }
+    Host host(WindowedOptions(cli, 0, window.get(), &audio, &platform));
+    if (!Started(host)) return 1;
     CatchQuitSignals();
     engine::Runtime& rt = host.runtime();
     rt.SetVibrator(&vibrator);

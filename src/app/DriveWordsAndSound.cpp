@@ -6,6 +6,7 @@
 #include "engine/Runtime.h"
 #include "profile/LanguageButton.h"
 #include "profile/LocalizationManager.h"
+#include "profile/UIFeedback.h"
 
 namespace tessel::app {
 
@@ -98,7 +99,7 @@ void AddWordsAndSoundCommands(Drive& drive) {
             e = "no language \"" + code + "\" (shipped: " + ShippedCodes(*m) + ")";
             return false;
         }
-        LanguageButton::PressLanguage(*lang);
+        LanguageButton::PressLanguage(*lang, Tessel::UIFeedback::Existing(), m);
         r["language"] = m->currentLanaguage.languageCode;
         return true;
     });

@@ -10,6 +10,9 @@ namespace art::palette {
 
 using engine::Color;
 
+inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack{0, 0, 0, 1};
+
 /// A block colour and its sprite-name suffix.
 struct Hue {
     std::string_view name;

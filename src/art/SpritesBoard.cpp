@@ -15,8 +15,6 @@ using namespace palette;
 namespace {
 
 constexpr int kCell = 128;
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBlack{0, 0, 0, 1};
 
 auto RoundBox(Rect r, float radius) {
     Vector2 c = r.center(), half{r.width / 2, r.height / 2};

@@ -16,9 +16,6 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBlack{0, 0, 0, 1};
-
 /// A small four-pointed twinkle: a bright core with thin tapering rays.
 void PaintTwinkle(Canvas& cv, Vector2 c, float size, Color color) {
     std::vector<Vector2> star;

@@ -16,9 +16,6 @@ using namespace palette;
 
 namespace {
 
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kBlack{0, 0, 0, 1};
-
 auto Box(float w, float h, float inset, float radius) {
     Vector2 c{w / 2, h / 2}, half{w / 2 - inset, h / 2 - inset};
     return [=](Vector2 p) { return sdf::RoundRect(p, c, half, radius); };

@@ -17,12 +17,10 @@ namespace Tessel {
 using namespace engine;
 
 namespace {
-// The clear animation (seconds).
-constexpr float kShrinkTime = 0.5f;
+// The clear animation (seconds; the rest is the cell's motion).
 constexpr float kTurnTime = 0.3f;
 constexpr float kTileFadeDelay = 0.3f;
 constexpr float kTileFadeTime = 0.35f;
-constexpr float kBlockFadeTime = 0.5f;
 // Score dots.
 constexpr double kDotSpacing = 0.2;
 constexpr float kDotMinFlight = 0.6f;
@@ -33,6 +31,7 @@ constexpr float kShakeStrength = 2;
 
 Block::Block(const Block& o)
     : Component(o),
+      motion(o.motion),
       RowId(o.RowId),
       ColumnId(o.ColumnId),
       multiplier(this),
@@ -53,7 +52,7 @@ void Block::Awake() {
     thisCollider = GetComponent<BoxCollider2D>();
     StartCoroutine(RefreshMultiplierLater());
     startPos = rectTransform() ? Vector3(rectTransform()->anchoredPosition()) : transform()->localPosition();
-    if (RectTransform* rt = rectTransform()) {
+    if (RectTransform* rt = rectTransform(); rt && motion.shakes) {
         seq = tween::ShakeAnchorPos(rt, 1.0f, kShakeStrength, 10, 90, false, false).SetLoops(-1).SetAutoKill(false);
         seq.Pause();
     }
@@ -91,6 +90,7 @@ int Block::FlyingDots() const {
 // --- Visual helpers --------------------------------------------------------------------------
 
 void Block::StopShake() {
+    if (!motion.shakes) return;
     seq.Pause();
     if (RectTransform* rt = rectTransform())
         rt->SetAnchoredPosition(startPos.xy());
@@ -139,8 +139,10 @@ CellMultiplier& CellMultiplier::operator=(int32_t value) {
     return *this;
 }
 
+::tessel::rules::Match* Block::GameMatch() const { return context.session ? context.session->match() : nullptr; }
+
 ::tessel::rules::Match* Block::MatchCell(int& index) const {
-    ::tessel::rules::Match* match = context.session ? context.session->match() : nullptr;
+    ::tessel::rules::Match* match = GameMatch();
     if (!match) return nullptr;
     const int n = match->GetBoard().Size();
     if (RowId < 0 || RowId >= n || ColumnId < 0 || ColumnId >= n) return nullptr;
@@ -161,6 +163,7 @@ void Block::ShowBlock(SpriteRef sprite, const std::string& spriteTag) {
     assignedSpriteTag = spriteTag;
     isAvailable = false;
     isFilled = true;
+    if (motion.hitAreaWhileFree && thisCollider) thisCollider->SetEnabled(false);
     ShowBadges(true);
 }
 
@@ -211,29 +214,30 @@ void Block::Clear(bool bonus) {
     const Color themed = tile ? tile->color.WithAlpha(1.0f) : Color::white();
     if (tile && !animating) tile->color = Color::white().WithAlpha(0.2f);
     ShowBadges(false);
-    if (bonus)
+    if (bonus || motion.hapticOnEveryClear)
         if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayHapticLight();
 
     if (blockImage && !animating) {
         Image* img = blockImage.get();
         Transform* t = img->transform();
         Ref<Block> self(this);
-        clearing_ = tween::Scale(t, 0.0f, kShrinkTime).SetTarget(img).OnComplete([t, self] {
+        clearing_ = tween::Scale(t, 0.0f, motion.shrinkTime).SetTarget(img).OnComplete([t, img, self] {
             t->SetLocalScale(Vector3::one());
             if (!self) return;
+            if (self->motion.dropsSprite) img->sprite = nullptr;
             Image* cellImage = self->CellImage();
             ImageSpriteTag* tag = self->GetComponent<ImageSpriteTag>();
             ThemeManager* themes = ThemeManager::Existing();
             if (cellImage && tag && themes && !tag->spriteTag.empty())
                 if (SpriteRef s = themes->GetThemeSpriteWithTag(tag->spriteTag)) cellImage->sprite = s;
         });
-        tween::LocalRotate(t, {0, 0, 180}, kTurnTime).SetTarget(img).OnComplete([t, self] {
+        tween::LocalRotate(t, {0, 0, motion.turnDegrees}, kTurnTime).SetTarget(img).OnComplete([t, self] {
             t->SetLocalEulerAngles(Vector3::zero());
-            if (!self) return;
+            if (!self || !self->motion.rewards) return;
             self->Shine();
             if (!self->inDotSequence) self->StartScoreAnimation(self->amountToAdd);
         });
-        tween::Fade(img, 0.5f, kBlockFadeTime).OnComplete([img] { img->SetEnabled(false); });
+        tween::Fade(img, 0.5f, motion.blockFadeTime).OnComplete([img] { img->SetEnabled(false); });
         img->color = Color::white();
     }
     if (tile && !animating) tween::Color(tile, themed, kTileFadeTime).SetDelay(kTileFadeDelay);
@@ -241,6 +245,7 @@ void Block::Clear(bool bonus) {
     assignedSpriteTag = defaultSpriteTag;
     isFilled = false;
     isAvailable = true;
+    if (motion.hitAreaWhileFree && thisCollider) thisCollider->SetEnabled(true);
     if (isBomb) {
         isBomb = false;
         if (thisCollider) thisCollider->SetEnabled(true);

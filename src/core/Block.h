@@ -45,6 +45,26 @@ void to_json(Json& j, const CellMultiplier& m) {
 
 class Block : public engine::Component, public engine::IPointerEnterHandler, public engine::IPointerExitHandler {
 public:
+    /// How the cell shows a clear and a preview: the game board's by default; a board of its
+    /// own (the guided first game) plays it quicker and plainer.
+    struct Motion {
+        float shrinkTime = 0.5f;
+        /// The block image turns this far while it shrinks (over 0.3 s).
+        float turnDegrees = 180;
+        float blockFadeTime = 0.5f;
+        /// The light haptic on every clear, not only on a bonus's.
+        bool hapticOnEveryClear = false;
+        /// The shine and the score dots once the block has turned.
+        bool rewards = true;
+        /// A previewed line trembles (and a cell goes back to its place after).
+        bool shakes = true;
+        /// The hit area is on exactly while the cell is free: shapes land only on free cells.
+        bool hitAreaWhileFree = false;
+        /// The shrunk block image lets its sprite go.
+        bool dropsSprite = false;
+    };
+    Motion motion;
+
     int32_t RowId = 0;
     int32_t ColumnId = 0;
     /// Score multiplier, 1 to 6 on a playable cell, 0 on a hole (the match's).
@@ -123,7 +143,7 @@ public:
     /// Plays the "Shine" animation.
     void Shine();
     /// Repaints the multiplier badges.
-    void MultiplayerChanged();
+    virtual void MultiplayerChanged();
     /// Puts a bomb counting down from `remainCounter` on the cell.
     void PlaceBomb(int remainCounter);
     /// Removes the bomb and frees the cell (a rescue).
@@ -139,6 +159,12 @@ public:
     /// The dots still flying from this cell.
     int FlyingDots() const;
 
+protected:
+    /// The match the cell shows: its session's.
+    virtual ::tessel::rules::Match* GameMatch() const;
+    /// Finishes a clear animation still under way, so that a new block is not hidden by it.
+    void FinishClearAnimation();
+
 private:
     /// The match of the game on the board with this cell's place in it; none off the board.
     ::tessel::rules::Match* MatchCell(int& index) const;
@@ -148,8 +174,6 @@ private:
     void ShowImage(engine::SpriteRef sprite);
     void HideImage();
     void ShowBadges(bool withBlock);
-    /// Finishes a clear animation still under way, so that a new block is not hidden by it.
-    void FinishClearAnimation();
     engine::Coroutine RefreshMultiplierLater();
     engine::Coroutine ScoreDots(int count);
     void FlyDot();

@@ -26,6 +26,13 @@ class Scene;
 /// Original object → its copy, handed to OnCloned so components can re-point handles.
 using CloneMap = std::unordered_map<const Object*, Object*>;
 
+/// Points a handle at the copy of what it named, when that was copied with it (OnCloned's usual step).
+template <class T>
+void Repoint(Ref<T>& ref, const CloneMap& map) {
+    if (!ref) return;
+    if (auto it = map.find(ref.get()); it != map.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
+}
+
 class Component : public Object {
 public:
     Component() = default;

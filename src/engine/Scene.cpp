@@ -439,34 +439,30 @@ void Scene::RunUpdate() {
     toStart_.erase(toStart_.begin(), toStart_.begin() + static_cast<std::ptrdiff_t>(waiting));
     for (size_t i = 0; i < toStart_.size(); ++i)
         if (toStart_[i]) toStart_[i]->startIndex_ = static_cast<int>(i);
-    const size_t n = updaters_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = updaters_[i];
-        if (!c) continue;
-        if (c->noUpdate_) {
-            updatersDirty_ = true;
-            continue;
-        }
-        if (!c->started_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
-        c->Update();
-    }
+    WalkUpdaters<&Component::noUpdate_, &Component::Update>(updaters_);
     --walking_;
 }
 
 void Scene::RunLateUpdate() {
     ++walking_;
-    const size_t n = lateUpdaters_.size();
+    WalkUpdaters<&Component::noLateUpdate_, &Component::LateUpdate>(lateUpdaters_);
+    --walking_;
+}
+
+template <bool Component::*kKeepsEmpty, void (Component::*kCall)()>
+void Scene::WalkUpdaters(const std::vector<Component*>& list) {
+    // Indexed, and only as far as the frame began with: a call may add to the list.
+    const size_t n = list.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = lateUpdaters_[i];
+        Component* c = list[i];
         if (!c) continue;
-        if (c->noLateUpdate_) {
+        if (c->*kKeepsEmpty) {
             updatersDirty_ = true;
             continue;
         }
         if (!c->started_ || !c->enableCalled_ || c->gameObject_->destroyPending_) continue;
-        c->LateUpdate();
+        (c->*kCall)();
     }
-    --walking_;
 }
 
 void Destroy(GameObject* go) {

@@ -103,6 +103,10 @@ private:
     void CompactLists();
     static constexpr int kCompactAfter = 256;
     GameObject* CloneTree(const GameObject* src, GameObject* parent, CloneMap& map);
+    /// One frame walk over `list` (Update or LateUpdate): marks the lists for compaction when a
+    /// component turns out to keep the empty method, and calls the started, enabled, living ones.
+    template <bool Component::*kKeepsEmpty, void (Component::*kCall)()>
+    void WalkUpdaters(const std::vector<Component*>& list);
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;

@@ -115,8 +115,7 @@ bool Scheduler::Ready(const Wait& w, bool endOfFrame) const {
     return false;
 }
 
-void Scheduler::RunFrameWaits() {
-    ++walking_;
+void Scheduler::StepReady(bool endOfFrame) {
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         Routine* r = routines_[i].get();
@@ -125,8 +124,13 @@ void Scheduler::RunFrameWaits() {
             Kill(*r);
             continue;
         }
-        if (Ready(r->stack.back().promise().wait, false)) Step(*r);
+        if (Ready(r->stack.back().promise().wait, endOfFrame)) Step(*r);
     }
+}
+
+void Scheduler::RunFrameWaits() {
+    ++walking_;
+    StepReady(false);
     // Delayed calls due by now, in (due, request) order.
     std::vector<Call*> due;
     for (auto& c : calls_)
@@ -152,16 +156,7 @@ void Scheduler::RunFrameWaits() {
 
 void Scheduler::RunEndOfFrame() {
     ++walking_;
-    const size_t n = routines_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Routine* r = routines_[i].get();
-        if (r->done || r->stack.empty()) continue;
-        if (r->ownerLife && !r->ownerLife->alive) {
-            Kill(*r);
-            continue;
-        }
-        if (Ready(r->stack.back().promise().wait, true)) Step(*r);
-    }
+    StepReady(true);
     --walking_;
     Compact();
 }

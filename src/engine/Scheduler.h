@@ -65,6 +65,8 @@ private:
     bool Ready(const Wait& w, bool endOfFrame) const;
     void Step(Routine& r);
     void Kill(Routine& r);
+    /// Steps every live routine whose wait is over at this point of the frame; kills those whose owner died.
+    void StepReady(bool endOfFrame);
     void Compact();
 
     std::vector<std::unique_ptr<Routine>> routines_;

@@ -11,7 +11,9 @@ class CurrencyManager;
 class UIFeedback;
 class AudioController;
 class ThemeManager;
+namespace Localization {
 class LocalizationManager;
+}
 
 struct AppServices {
     /// The player's stored profile: settings, progress, counters.
@@ -25,7 +27,7 @@ struct AppServices {
     /// The theme's colours and sprites.
     engine::Ref<ThemeManager> theme;
     /// The player's language.
-    engine::Ref<LocalizationManager> words;
+    engine::Ref<Localization::LocalizationManager> words;
     // New members go at the end, one a line.
 };
 

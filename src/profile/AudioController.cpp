@@ -34,8 +34,7 @@ void AudioController::FillMissingClips() {
     Fill(lineBreakSound4, "sfx-line-4");
 }
 
-bool AudioController::SoundEnabled() {
-    ProfileManager* profile = ProfileManager::Instance();
+bool AudioController::SoundEnabled() const {
     return profile && profile->IsSoundEnabled();
 }
 

@@ -8,9 +8,13 @@
 
 namespace Tessel {
 
+class ProfileManager;
+
 class AudioController : public Singleton<AudioController> {
 public:
     /// The effects channel (full volume).
+    /// The player's profile, whose sound switch silences every effect; handed by its builder.
+    engine::Ref<ProfileManager> profile;
     engine::Ref<engine::AudioSource> audioSource;
     /// The quiet channel whose volume each call sets.
     engine::Ref<engine::AudioSource> lowSoundSource;
@@ -46,7 +50,7 @@ public:
     void PlayLineBreakSound(int lines);
 
     /// Whether sound effects may play now (the profile's sound switch).
-    static bool SoundEnabled();
+    bool SoundEnabled() const;
 
 private:
     void FillMissingClips();

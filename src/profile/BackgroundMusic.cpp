@@ -5,13 +5,6 @@
 
 namespace Tessel {
 
-namespace {
-bool MusicEnabled() {
-    ProfileManager* profile = ProfileManager::Instance();
-    return profile && profile->IsMusicEnabled();
-}
-}  // namespace
-
 void BackgroundMusic::Awake() {
     if (!CurrentAudioSource) CurrentAudioSource = GetComponent<engine::AudioSource>();
     if (!CurrentAudioSource) CurrentAudioSource = gameObject()->AddComponent<engine::AudioSource>();
@@ -58,6 +51,8 @@ void BackgroundMusic::ResumeBGMusic() {
         CurrentAudioSource->Play();  // the channel's own clip: the track when the scene set one
     paused_ = false;
 }
+
+bool BackgroundMusic::MusicEnabled() const { return profile && profile->IsMusicEnabled(); }
 
 bool BackgroundMusic::IsPlaying() const { return CurrentAudioSource && CurrentAudioSource->isPlaying(); }
 

@@ -9,6 +9,8 @@
 
 namespace Tessel {
 
+class ProfileManager;
+
 class BackgroundMusic : public Singleton<BackgroundMusic> {
 public:
     /// Seconds between the start and the music.
@@ -17,10 +19,12 @@ public:
     engine::AudioClipRef BGMusicMain;
     /// The music channel on this object.
     engine::Ref<engine::AudioSource> CurrentAudioSource;
+    /// The player's profile, whose music switch it follows; handed by its builder.
+    engine::Ref<ProfileManager> profile;
 
     BackgroundMusic() = default;
     /// Copies the track only; the copy takes its own channel and subscribes when enabled.
-    BackgroundMusic(const BackgroundMusic& o) : Singleton<BackgroundMusic>(o), BGMusicMain(o.BGMusicMain) {}
+    BackgroundMusic(const BackgroundMusic& o) : Singleton<BackgroundMusic>(o), BGMusicMain(o.BGMusicMain), profile(o.profile) {}
 
     /// Takes the music channel of its object (adding one when missing).
     void Awake() override;
@@ -39,6 +43,7 @@ public:
 
 private:
     void StartMusic();
+    bool MusicEnabled() const;
     void OnMusicStatusChanged(bool on);
 
     engine::Connections connections_;

@@ -41,8 +41,7 @@ void CurrencyDisplay::OnDestroy() {
 }
 
 void CurrencyDisplay::Refresh() {
-    CurrencyManager* gems = CurrencyManager::Instance();
-    Show(gems ? gems->GetCurrentGemsBalance() : 0);
+    Show(currency ? currency->GetCurrentGemsBalance() : 0);
 }
 
 void CurrencyDisplay::Show(int value) {
@@ -63,7 +62,6 @@ Coroutine CurrencyDisplay::CountTo(int newBalance) {
     const int step = static_cast<int>(difference / kCountSteps);  // truncated toward zero
     int shown = lastBalance;
     co_await Seconds(kCountDelay);
-    AudioController* audio = AudioController::Instance();
     for (int i = 0; i < kCountSteps; ++i) {
         shown += step;
         Show(shown);

@@ -8,8 +8,14 @@
 
 namespace Tessel {
 
+class AudioController;
+class CurrencyManager;
+
 class CurrencyDisplay : public engine::Component {
 public:
+    /// The balance it shows and the chord it counts to; handed by its builder.
+    engine::Ref<CurrencyManager> currency;
+    engine::Ref<AudioController> audio;
     /// The text that shows the balance.
     engine::Ref<engine::Text> txtGemsBalance;
     /// The value shown now.

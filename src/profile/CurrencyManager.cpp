@@ -24,7 +24,6 @@ void CurrencyManager::Initialise() {
     if (const std::optional<int> stored = ProfileManager::ReadStoredInt(ProfileManager::Keys::currentBalance, kBalanceRange)) {
         currentBalance = *stored;
     } else {
-        ProfileManager* profile = ProfileManager::Instance();
         auto settings = profile ? profile->GetAppSettings() : nullptr;
         currentBalance = settings ? settings->defaultGemsAmount : AppSettings{}.defaultGemsAmount;
     }
@@ -48,7 +47,7 @@ void CurrencyManager::AddGems(int gemsAmount) {
     if (gemsAmount >= 1) currentBalance = ClampGems(int64_t(currentBalance) + gemsAmount);
     Store();
     OnCurrencyUpdated.Raise(currentBalance);
-    if (AudioController* audio = AudioController::Instance()) audio->PlayClip(audio->addGemsSound);
+    if (audio) audio->PlayClip(audio->addGemsSound);
 }
 
 bool CurrencyManager::DeductGems(int gemsAmount) {

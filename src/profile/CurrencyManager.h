@@ -4,9 +4,13 @@
 #include <cstdint>
 
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "utils/Singleton.h"
 
 namespace Tessel {
+
+class AudioController;
+class ProfileManager;
 
 class CurrencyManager : public Singleton<CurrencyManager> {
 public:
@@ -15,6 +19,9 @@ public:
     /// Raised when a payment is refused for want of gems.
     static inline engine::Event<> OnNotEnoughtCurrency;
 
+    /// The profile whose settings give a fresh balance, and the gem sound; handed by its builder.
+    engine::Ref<ProfileManager> profile;
+    engine::Ref<AudioController> audio;
     int32_t currentBalance = 0;
     bool hasInitialised = false;
 

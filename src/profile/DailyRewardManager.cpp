@@ -31,7 +31,6 @@ void DailyRewardManager::OnDisable() {
 }
 
 bool DailyRewardManager::Enabled() const {
-    ProfileManager* profile = ProfileManager::Instance();
     return profile && profile->GetAppSettings()->useDailyRewards;
 }
 
@@ -120,8 +119,7 @@ int DailyRewardManager::RewardForDay(const std::vector<int>& table, int day) {
     return table[static_cast<size_t>(std::min<int>(day, static_cast<int>(table.size())) - 1)];
 }
 
-std::vector<int> DailyRewardManager::RewardTable() {
-    ProfileManager* profile = ProfileManager::Instance();
+std::vector<int> DailyRewardManager::RewardTable() const {
     if (!profile) return {};
     const auto& settings = profile->GetAppSettings()->dailyRewardsSettings;
     return settings ? settings->allDayRewards : std::vector<int>{};

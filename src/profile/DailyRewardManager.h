@@ -15,8 +15,12 @@
 
 namespace Tessel {
 
+class ProfileManager;
+
 class DailyRewardManager : public Singleton<DailyRewardManager> {
 public:
+    /// The profile whose settings switch the rewards on and give their table; handed by its builder.
+    engine::Ref<ProfileManager> profile;
     /// The screen controller, handed by the builder of the scene.
     engine::Ref<IProfileScreens> screens;
     bool hasInitialised = false;
@@ -48,7 +52,7 @@ public:
     /// The table's gems for a streak day; days past the end get the last entry, an empty table 0.
     static int RewardForDay(const std::vector<int>& table, int day);
     /// The daily reward table of the settings (empty when none).
-    static std::vector<int> RewardTable();
+    std::vector<int> RewardTable() const;
 
     /// Days a collection may lie ahead of now and still be a clock set back: beyond it the date
     /// cannot be right, and trusting it would keep daily rewards away for years.

@@ -3,8 +3,8 @@
 #include "profile/CurrencyManager.h"
 #include "profile/DailyRewardManager.h"
 #include "profile/ImageColorTag.h"
-#include "profile/TextColorTag.h"
 #include "profile/LocalizationExtentions.h"
+#include "profile/TextColorTag.h"
 
 namespace Tessel {
 
@@ -61,7 +61,7 @@ void DailyRewardPanel::PayOut() {
     if (!manager || manager->CollectedToday()) return;
     if (screens && GemsRewardPlacement)
         screens->PlayAddGemsAnimationAtPosition(GemsRewardPlacement->transform()->position(), 0);
-    if (CurrencyManager* gems = CurrencyManager::Instance()) gems->AddGems(CurrencyManager::ClampGems(int64_t(rewardAmount) + DailyRewardManager::kBonusGems));
+    if (CurrencyManager* gems = currency.get()) gems->AddGems(CurrencyManager::ClampGems(int64_t(rewardAmount) + DailyRewardManager::kBonusGems));
     manager->SaveCollectRewardInfo();
 }
 

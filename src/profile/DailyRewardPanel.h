@@ -10,10 +10,14 @@
 
 namespace Tessel {
 
+class CurrencyManager;
+
 class DailyRewardManager;
 
 class DailyRewardPanel : public engine::Component {
 public:
+    /// The gems the reward is paid in; handed by its builder.
+    engine::Ref<CurrencyManager> currency;
     /// What the panel shows of its day.
     enum class Status { Past, Today, Future };
 

@@ -23,7 +23,7 @@ void DailyRewards::OnDisable() {
 }
 
 void DailyRewards::PrepareStrip(int day) {
-    const std::vector<int> table = DailyRewardManager::RewardTable();
+    const std::vector<int> table = manager ? manager->RewardTable() : std::vector<int>{};
     const std::vector<int> days = DailyRewardManager::ShownDays(day, static_cast<int>(allDayRewards.size()));
     for (size_t i = 0; i < allDayRewards.size(); ++i)
         if (DailyRewardPanel* panel = allDayRewards[i].get())

@@ -9,7 +9,7 @@
 namespace Tessel::Localization {
 
 void LangaugeSelection::Start() {
-    LocalizationManager* m = LocalizationManager::Instance();
+    LocalizationManager* m = words.get();
     if (!m || !languageButtonTemplate.valid() || !languageListContainer) return;
     // Opened in the first tenth of a second: choose the language now rather than list nothing.
     if (!m->hasInitialized) m->Initialise();
@@ -23,7 +23,12 @@ void LangaugeSelection::Start() {
         if (engine::RectTransform* rt = go->rectTransform()) rt->SetAnchoredPosition({0, 0});
         go->SetAsLastSibling();
         go->SetActive(true);
-        if (LanguageButton* b = go->GetComponent<LanguageButton>()) b->SetLanaguage(lang, lang.languageCode == current.languageCode);
+        if (LanguageButton* b = go->GetComponent<LanguageButton>()) {
+            // The buttons are this screen's: they get what it was handed.
+            b->feedback = feedback;
+            b->words = words;
+            b->SetLanaguage(lang, lang.languageCode == current.languageCode);
+        }
         ++buttonCount_;
     }
 }

@@ -10,6 +10,8 @@
 
 namespace Tessel::Localization {
 
+class LocalizationManager;
+
 class LangaugeSelection : public engine::Component {
 public:
     /// Object name of the screen (the screen stack knows it by this name).
@@ -23,6 +25,8 @@ public:
     engine::Ref<IProfileScreens> screens;
     /// The press feedback, handed by the builder of the screen.
     engine::Ref<UIFeedback> feedback;
+    /// The languages it lists, handed by its builder.
+    engine::Ref<LocalizationManager> words;
 
     /// Builds the list once, the first time the screen opens.
     void Start() override;

@@ -49,14 +49,13 @@ void LanguageButton::SetLanaguage(const LocalizedLanguage& language, bool isActi
 void LanguageButton::OnLanagueButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
     InputManager::Instance()->DisableTouchForDelay(0.25f);
-    PressLanguage(lang);
+    PressLanguage(lang, feedback.get(), words.get());
 }
 
-void LanguageButton::PressLanguage(const LocalizedLanguage& language) {
-    UIFeedback::Instance()->PlayButtonPressEffect();
-    LocalizationManager* m = LocalizationManager::Instance();
-    if (!m || m->currentLanaguage.languageCode == language.languageCode) return;
-    m->SetLocalizedLanguage(language);
+void LanguageButton::PressLanguage(const LocalizedLanguage& language, UIFeedback* feedback, LocalizationManager* words) {
+    if (feedback) feedback->PlayButtonPressEffect();
+    if (!words || words->currentLanaguage.languageCode == language.languageCode) return;
+    words->SetLocalizedLanguage(language);
 }
 
 void LanguageButton::OnLanguageChanged(const LocalizedLanguage& language) {

@@ -8,7 +8,13 @@
 #include "engine/ui/Graphic.h"
 #include "profile/LocalizedLanguage.h"
 
+namespace Tessel {
+class UIFeedback;
+}
+
 namespace Tessel::Localization {
+
+class LocalizationManager;
 
 class LanguageButton : public engine::Component {
 public:
@@ -22,13 +28,17 @@ public:
     engine::Ref<engine::GameObject> imgSelectedBorder;
     /// The button that presses it; its click is wired when the component wakes.
     engine::Ref<engine::Button> button;
+    /// The press feedback and the languages, handed by the screen that lists it.
+    engine::Ref<UIFeedback> feedback;
+    engine::Ref<LocalizationManager> words;
 
     LanguageButton() = default;
     /// Copies the language and the references (remapped in OnCloned); the copy wires and
     /// subscribes on its own.
     LanguageButton(const LanguageButton& o)
         : engine::Component(o), lang(o.lang), isActiveLangauge(o.isActiveLangauge), txtLanguageName(o.txtLanguageName),
-          imgCheckMark(o.imgCheckMark), imgSelectedBorder(o.imgSelectedBorder), button(o.button) {}
+          imgCheckMark(o.imgCheckMark), imgSelectedBorder(o.imgSelectedBorder), button(o.button),
+          feedback(o.feedback), words(o.words) {}
 
     /// Wires the button's click.
     void Awake() override;
@@ -46,7 +56,7 @@ public:
 
     /// What pressing a language's button does (for the drive protocol and tests): the press
     /// feedback, then the switch unless `language` is already current.
-    static void PressLanguage(const LocalizedLanguage& language);
+    static void PressLanguage(const LocalizedLanguage& language, UIFeedback* feedback, LocalizationManager* words);
 
 private:
     void ShowActive(bool active);

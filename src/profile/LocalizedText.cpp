@@ -1,29 +1,9 @@
 #include "profile/LocalizedText.h"
 
-#include "engine/GameObject.h"
 #include "profile/LocalizationExtentions.h"
 #include "profile/LocalizationManager.h"
 
 namespace Tessel::Localization {
-
-void LocalizedText::Awake() {
-    text_ = GetComponent<engine::Text>();
-    textMesh_ = GetComponent<engine::TextMesh>();
-    if (txtTag.empty()) SetEnabled(false);
-}
-
-void LocalizedText::OnEnable() {
-    connections_ += LocalizationManager::OnLocalizationInitializedEvent.Subscribe(
-        [this](LocalizedLanguage lang, bool supported) { OnInitialized(lang, supported); });
-    connections_ += LocalizationManager::OnLanguageChangedEvent.Subscribe([this](LocalizedLanguage) { Apply(); });
-    Apply();
-}
-
-void LocalizedText::OnDisable() { connections_.Clear(); }
-
-void LocalizedText::OnInitialized(const LocalizedLanguage&, bool supported) {
-    if (supported) Apply();
-}
 
 void LocalizedText::Apply() {
     LocalizationManager* m = LocalizationManager::Existing();

@@ -18,8 +18,7 @@ void Open(const std::string& url) {
 }  // namespace
 
 void ReviewAppScreen::Start() {
-    if (ProfileManager* profile = ProfileManager::Instance())
-        minRatingToSubmitReview = profile->GetAppSettings()->minRatingToNavigateToStore;
+    if (profile) minRatingToSubmitReview = profile->GetAppSettings()->minRatingToNavigateToStore;
 }
 
 void ReviewAppScreen::OnCloseButtonPressed() {
@@ -36,7 +35,6 @@ void ReviewAppScreen::OnSubmitButtonPressed() {
 }
 
 void ReviewAppScreen::GoToStore() {
-    ProfileManager* profile = ProfileManager::Instance();
     if (!profile) return;
     const auto settings = profile->GetAppSettings();
     if (currentRating < settings->minRatingToNavigateToStore) return;

@@ -9,10 +9,14 @@
 
 namespace Tessel {
 
+class ProfileManager;
+
 class UIFeedback;
 
 class ReviewAppScreen : public engine::Component {
 public:
+    /// The profile whose settings give the store and the rating that leads to it; handed by its builder.
+    engine::Ref<ProfileManager> profile;
     engine::Ref<engine::Button> btnSubmitReview;
     /// The screen controller, handed by the builder of the screen.
     engine::Ref<IProfileScreens> screens;

@@ -14,7 +14,7 @@ using namespace engine;
 void SelectTheme::Awake() { BuildButtons(); }
 
 void SelectTheme::BuildButtons() {
-    ThemeManager* themes = ThemeManager::Instance();
+    ThemeManager* themes = services.theme.get();
     Scene* scene = Scene::Current();
     if (!themes || !scene || !listContainer || themes->GetCurrentThemeName().empty()) return;
     if (!scene->HasTemplate(themeButtonTemplate)) return;
@@ -32,6 +32,7 @@ void SelectTheme::BuildButtons() {
         const bool unlocked = ThemeButton::IsUnlocked(entry.themeName);
         if (ThemeButton* button = go->GetComponent<ThemeButton>()) {
             button->screens = screens;  // the buttons are this screen's: they get what it was handed
+            button->services = services;
             button->SetTheme(entry, unlocked, entry.themeName == current);
             themeButtons.emplace_back(button);
         }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "profile/AppServices.h"
 #include "profile/IProfileScreens.h"
 
 namespace Tessel {
@@ -22,6 +23,8 @@ public:
     engine::Ref<IProfileScreens> screens;
     /// The press feedback, handed by the builder of the screen.
     engine::Ref<UIFeedback> feedback;
+    /// The themes it lists and what its buttons use (the gems, the words), handed by its builder.
+    AppServices services;
     /// The buttons made, in catalogue order.
     std::vector<engine::Ref<ThemeButton>> themeButtons;
 

@@ -62,11 +62,9 @@ void SessionManager::CountSession() {
     if (OnSessionUpdatedEvent.ListenerCount() > 0) OnSessionUpdatedEvent.Raise(*currentSessionInfo);
 }
 
-bool SessionManager::ShouldShowReviewPopup(bool enabled, const std::vector<int>& numbers, int number) {
+bool SessionManager::ShouldShowReviewPopup(bool enabled, bool neverIfRated, const std::vector<int>& numbers, int number) {
     if (!enabled) return false;
-    ProfileManager* profile = ProfileManager::Instance();
-    const bool askRated = profile && !profile->GetAppSettings()->neverShowReviewPopupIfRated;
-    if (Prefs::HasKey(Keys::appRated) && !askRated) return false;
+    if (Prefs::HasKey(Keys::appRated) && neverIfRated) return false;
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 

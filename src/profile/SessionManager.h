@@ -45,7 +45,7 @@ public:
     void CountSession();
 
     /// The rule of the screen controller's two review checks (on launch, on game over): prompts on, not rated (or rated players still asked), number listed.
-    static bool ShouldShowReviewPopup(bool enabled, const std::vector<int>& numbers, int number);
+    static bool ShouldShowReviewPopup(bool enabled, bool neverIfRated, const std::vector<int>& numbers, int number);
 
     /// A stored date-time; none when absent or unreadable (reported once on the error stream).
     static std::optional<engine::DateTime> ReadDateTime(const std::string& key);

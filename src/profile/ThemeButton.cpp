@@ -21,7 +21,7 @@ constexpr const char* kTitleTagPrefix = "txt" "Theme";
 
 void ThemeButton::OnEnable() {
     themeChanged_ = ThemeManager::OnThemeChangedEvent.Subscribe([this](std::string name) { OnThemeChanged(name); });
-    if (ThemeManager* themes = ThemeManager::Existing(); themes && !currentSelectedTheme.themeName.empty())
+    if (ThemeManager* themes = services.theme.get(); themes && !currentSelectedTheme.themeName.empty())
         OnThemeChanged(themes->GetCurrentThemeName());
 }
 
@@ -52,7 +52,7 @@ void ThemeButton::SetTheme(const ThemeConfig& settings, bool unlockStatus, bool 
         // A friendly, translated name where the language files have one (the prefix + title).
         const std::string tag = kTitleTagPrefix + settings.title;
         auto* localized = txtThemeName->GetComponent<Localization::LocalizedText>();
-        Localization::LocalizationManager* words = Localization::LocalizationManager::Existing();
+        Localization::LocalizationManager* words = services.words.get();
         if (localized && words && words->FindText(tag)) localized->SetTag(tag);
         else txtThemeName->text = settings.title.empty() ? settings.themeName : settings.title;
     }
@@ -84,13 +84,13 @@ void ThemeButton::SetTheme(const ThemeConfig& settings, bool unlockStatus, bool 
 void ThemeButton::OnThemeButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.25f);
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
     // The same test as the list's lock: a theme shown locked is never applied unpaid.
     if (IsUnlocked(currentSelectedTheme.themeName)) {
-        if (ThemeManager* themes = ThemeManager::Instance()) themes->SetTheme(currentSelectedTheme);
+        if (ThemeManager* themes = services.theme.get()) themes->SetTheme(currentSelectedTheme);
         return;
     }
-    CurrencyManager* gems = CurrencyManager::Instance();
+    CurrencyManager* gems = services.currency.get();
     if (!gems || !gems->DeductGems(currentSelectedTheme.unlockCost)) return;
     if (screens && gemsIcon)
         screens->PlayDeductGemsAnimation(gemsIcon->transform()->position(), 0.1f);

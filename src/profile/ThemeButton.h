@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/Event.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 #include "profile/IProfileScreens.h"
 #include "profile/ThemeConfig.h"
 
@@ -29,6 +30,8 @@ public:
     engine::Ref<engine::GameObject> imgLock;
     /// The screen controller, handed by the theme screen that made the button.
     engine::Ref<IProfileScreens> screens;
+    /// The player's services, handed by the screen that lists it.
+    AppServices services;
     bool isActiveTheme = false;
     bool isUnlockedTheme = false;
     /// Seconds from paying to showing the select button.

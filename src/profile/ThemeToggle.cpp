@@ -4,16 +4,6 @@
 
 namespace Tessel {
 
-namespace {
-
-template <class T>
-void Repoint(engine::Ref<T>& ref, const engine::CloneMap& map) {
-    if (!ref) return;
-    if (auto it = map.find(ref.get()); it != map.end()) ref = dynamic_cast<T*>(it->second);
-}
-
-}  // namespace
-
 void ThemeToggle::OnEnable() {
     ThemeManager* manager = themeManager ? themeManager.get() : ThemeManager::Instance();
     const bool dark = manager && manager->IsDarkTheme();
@@ -23,9 +13,9 @@ void ThemeToggle::OnEnable() {
 }
 
 void ThemeToggle::OnCloned(const engine::CloneMap& map) {
-    Repoint(themeManager, map);
-    Repoint(toggleLight, map);
-    Repoint(toggleDark, map);
+    engine::Repoint(themeManager, map);
+    engine::Repoint(toggleLight, map);
+    engine::Repoint(toggleDark, map);
 }
 
 }  // namespace Tessel

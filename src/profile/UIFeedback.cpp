@@ -9,13 +9,20 @@ namespace Tessel {
 using HapticFeedback::FeedbackType;
 using HapticFeedback::HapticFeedbackGenerator;
 
-void UIFeedback::PlayButtonPressEffect() { AudioController::Instance()->PlayButtonClickSound(); }
-void UIFeedback::PlayBlockShapePickEffect() { AudioController::Instance()->PlayBlockShapePickSound(); }
-void UIFeedback::PlayBlockShapePlaceEffect() { AudioController::Instance()->PlayBlockShapePlaceSound(); }
-void UIFeedback::PlayBlockShapeResetEffect() { AudioController::Instance()->PlayBlockShapeResetSound(); }
+void UIFeedback::PlayButtonPressEffect() {
+    if (audio) audio->PlayButtonClickSound();
+}
+void UIFeedback::PlayBlockShapePickEffect() {
+    if (audio) audio->PlayBlockShapePickSound();
+}
+void UIFeedback::PlayBlockShapePlaceEffect() {
+    if (audio) audio->PlayBlockShapePlaceSound();
+}
+void UIFeedback::PlayBlockShapeResetEffect() {
+    if (audio) audio->PlayBlockShapeResetSound();
+}
 
-bool UIFeedback::VibrationEnabled() {
-    ProfileManager* profile = ProfileManager::Instance();
+bool UIFeedback::VibrationEnabled() const {
     return profile && profile->IsVibrationEnabled();
 }
 

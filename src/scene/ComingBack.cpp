@@ -12,7 +12,6 @@
 #include "profile/DailyRewardManager.h"
 #include "profile/DailyRewardPanel.h"
 #include "profile/DailyRewards.h"
-#include "profile/UIFeedback.h"
 #include "profile/LocalizedText.h"
 #include "profile/RateUsButton.h"
 #include "profile/ReviewAppScreen.h"
@@ -20,6 +19,7 @@
 #include "profile/SelectTheme.h"
 #include "profile/SessionManager.h"
 #include "profile/ThemeButton.h"
+#include "profile/UIFeedback.h"
 #include "scene/SceneKit.h"
 #include "scene/Scenes.h"
 #include "shapes/BlockShapesController.h"
@@ -50,14 +50,7 @@ std::function<void()> Call(T* component, void (T::*method)()) {
 }
 
 /// A full-screen layer that takes every press, with a shadowed card of `height` in the middle.
-GameObject* Card(GameObject* screen, float height, float y = 0) {
-    Dimmer(screen);
-    GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
-    ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
-    GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
-    AddOpenClose(screen, holder);
-    return card;
-}
+GameObject* Card(GameObject* screen, float height, float y = 0) { return ShadowedCard(screen, kCardWidth, height, y); }
 
 /// A screen root, hidden before anything is put on it so that nothing wakes until it opens.
 GameObject* Screen(GameObject* parent, const std::string& name) {
@@ -161,7 +154,7 @@ void BuildDailyRewardScreen(MainSceneParts& parts, Tessel::UIController* ui, Tes
     auto* rewards = screen->AddComponent<Tessel::DailyRewards>();
     rewards->screens = ui;
     rewards->manager = manager;
-    rewards->feedback = parts.feedback;
+    rewards->feedback = parts.services.feedback;
     Header(card, "icon-gift", "Daily reward", "txtDailyReward");
     Label(card, "Message", At({0, -240}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtDailyRewardMessage", false);
     GameObject* strip = Node(card, "Strip", At({0, 10}, {kCardWidth - 60, 2 * kPanelH + 24}));
@@ -170,6 +163,7 @@ void BuildDailyRewardScreen(MainSceneParts& parts, Tessel::UIController* ui, Tes
         Tessel::DailyRewardPanel* panel = BuildPanel(strip, i, whiteCoins);
         panel->screens = ui;
         panel->manager = manager;
+        panel->currency = parts.services.currency;
         rewards->allDayRewards.emplace_back(panel);
     }
     GameObject* bonus = TextNode(card, "Bonus", At({0, 262}, {820, 110}, {0.5f, 0}), "", type::kLabel, "GemText",
@@ -190,7 +184,8 @@ void BuildReviewScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* card = Card(screen, 900, 0);
     auto* review = screen->AddComponent<Tessel::ReviewAppScreen>();
     review->screens = ui;
-    review->feedback = parts.feedback;
+    review->feedback = parts.services.feedback;
+    review->profile = parts.services.profile;
     Header(card, "icon-star", "Enjoying the game?", "txtRateTitle");
     Label(card, "Message", At({0, -270}, {820, 110}, {0.5f, 1}), "", type::kLabel, "TextSecondary", "txtRateMessage", false);
 
@@ -330,7 +325,8 @@ void BuildSelectThemeScreen(MainSceneParts& parts, Tessel::UIController* ui) {
     GameObject* card = Card(screen, 1600, -60);
     auto* select = screen->AddComponent<Tessel::SelectTheme>();
     select->screens = ui;
-    select->feedback = parts.feedback;
+    select->feedback = parts.services.feedback;
+    select->services = parts.services;
     Header(card, "icon-theme", "Themes", "txtThemes");
     Label(card, "Message", At({0, -235}, {820, 60}, {0.5f, 1}), "", type::kCaption, "TextSecondary", "txtChooseTheme", false);
     GameObject* list = Node(card, "ThemeList", Box{{0, 0}, {1, 1}, {0, -130}, {-60, -320}, {0.5f, 0.5f}});
@@ -353,6 +349,7 @@ void BuildComingBack(MainSceneParts& parts) {
     GameObject::Create("SessionManager")->AddComponent<Tessel::SessionManager>();
     auto* rewards = GameObject::Create("DailyRewardManager")->AddComponent<Tessel::DailyRewardManager>();
     rewards->screens = ui;
+    rewards->profile = parts.services.profile;
     BuildRateUsPopup(ui, parts.game.session);
     BuildDailyRewardScreen(parts, ui, rewards);
     BuildReviewScreen(parts, ui);

@@ -448,6 +448,7 @@ void BuildGameScreen(MainSceneParts& parts) {
     ui->scoreManager->progressBarScript->context = context;
     gp->bonuses->context = context;
     HandTray(*gp->blockShapeController, parts);
+    if (parts.screens) parts.screens->game = context;
     // Over the board, the tray and the bonuses: a level's end continues on a tap anywhere.
     ui->scoreManager->progressBarScript->button = BuildContinueAnywhere(screen);
 
@@ -458,8 +459,8 @@ void BuildGameScreen(MainSceneParts& parts) {
     parts.scene.RegisterTemplate("Block", [dotLayer, badgePainter](GameObject* parent) { return MakeCell(parent, dotLayer, badgePainter); });
     parts.scene.RegisterTemplate("Dot", [](GameObject* parent) { return MakeDot(parent); });
 
-    GameObject::Create("ProfileManager")->AddComponent<Tessel::ProfileManager>();
     variants->levels = GameObject::Create("MetaGameLevelsManager")->AddComponent<MetaGameLevelsManager>();
+    parts.levels = variants->levels.get();
     auto* launcher = GameObject::Create("Launcher")->AddComponent<LaunchModeStarter>();
     launcher->game = ui;
     launcher->screens = parts.screens;

@@ -117,7 +117,13 @@ void BuildGemsBalance(MainSceneParts& parts) {
     Text* balance = TextNode(button, "txtGemsBalance", At({30, 0}, {150, 72}), "0", type::kBody, "GemText", Text::Align::MiddleCenter,
                              true)->GetComponent<Text>();
     balance->wrap = false;
-    button->AddComponent<Tessel::CurrencyDisplay>()->txtGemsBalance = balance;
+    // Handed what it shows before it first reads the balance.
+    button->SetActive(false);
+    auto* display = button->AddComponent<Tessel::CurrencyDisplay>();
+    display->txtGemsBalance = balance;
+    display->currency = parts.services.currency;
+    display->audio = parts.services.audio;
+    button->SetActive(true);
     auto* during = button->AddComponent<BalanceDuringGames>();
     during->screens = parts.screens;
     during->session = parts.game.session;

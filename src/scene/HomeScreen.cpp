@@ -47,17 +47,17 @@ std::function<void()> Call(T* component, void (T::*method)()) {
 }
 
 /// A press that passes the touch gate plays the press effect and runs `action`.
-std::function<void()> Gated(std::function<void()> action) {
-    return [action = std::move(action)] {
+std::function<void()> Gated(Ref<Tessel::UIFeedback> feedback, std::function<void()> action) {
+    return [feedback = std::move(feedback), action = std::move(action)] {
         if (!Tessel::InputManager::canInput(0.25f, true)) return;
-        if (auto* feedback = Tessel::UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+        if (feedback) feedback->PlayButtonPressEffect();
         action();
     };
 }
 
 /// Opens a screen that is built elsewhere in the scene and found by its name.
-std::function<void()> OpenByName(const std::string& name) {
-    return Gated([name] {
+std::function<void()> OpenByName(Ref<Tessel::UIFeedback> feedback, const std::string& name) {
+    return Gated(std::move(feedback), [name] {
         Scene* s = Scene::Current();
         if (GameObject* screen = s ? s->FindIncludingInactive(name) : nullptr) Tessel::UIExtentions::Activate(screen);
     });
@@ -92,15 +92,15 @@ void BuildTitle(GameObject* content) {
              true);
 }
 
-void BuildPlay(GameObject* content, Tessel::HomeScreen* home) {
+void BuildPlay(GameObject* content, Tessel::HomeScreen* home, Ref<MetaGameLevelsManager> levels) {
     Button* play = ButtonNode(content, "BtnPlay", At({0, -780}, {720, 180}, kTop), "ui-pill", "ButtonPrimary",
                               Call(home, &Tessel::HomeScreen::OnPlayButtonPressed));
     ImageNode(play->gameObject(), "Icon", At({-240, 0}, {92, 92}), "icon-play", "ButtonPrimaryText");
     Localize(OneLine(play->gameObject(), "Play", type::kHeading, "ButtonPrimaryText", Fill(170, 60, 0, 0)), "txtPlay");
     // The campaign's pictures, to pick another one than the next.
     Button* pictures = ButtonNode(content, "BtnAdventure", At({0, -950}, {520, 100}, kTop), "ui-pill", "ButtonSecondary",
-                                  Gated([] {
-                                      if (auto* meta = MetaGameLevelsManager::Instance()) meta->ShowMetaLevels();
+                                  Gated(home->services.feedback, [levels] {
+                                      if (levels) levels->ShowMetaLevels();
                                   }));
     Localize(OneLine(pictures->gameObject(), "Adventure", type::kBody, "ButtonSecondaryText", Fill(30, 30, 0, 0)), "txtAdventure");
 }
@@ -148,10 +148,10 @@ void BuildBoardSizes(GameObject* content, Tessel::HomeScreen* home, Ref<Tessel::
         home->*s.field = b->gameObject();
         x += step;
     }
-    BuildMoreButton(panel, "BtnSelectMode", -222, "Choose a mode", "txtSelectMode", Gated([ui] {
+    BuildMoreButton(panel, "BtnSelectMode", -222, "Choose a mode", "txtSelectMode", Gated(home->services.feedback, [ui] {
                         if (ui && ui->selectModeScreen) Tessel::UIExtentions::Activate(ui->selectModeScreen.get());
                     }));
-    BuildMoreButton(panel, "BtnCustomBoard", 222, "Custom board", "txtCustomBoard", OpenByName(kBoardSizeWindow));
+    BuildMoreButton(panel, "BtnCustomBoard", 222, "Custom board", "txtCustomBoard", OpenByName(home->services.feedback, kBoardSizeWindow));
 }
 
 /// The short names under the option panel's round buttons, in their order.
@@ -188,9 +188,11 @@ void OptionSwitch(GameObject* row, const std::string& name, int index, const std
     control->offSprite = Assets::Sprite(off);
 }
 
-void BuildOptionPanel(GameObject* content) {
+void BuildOptionPanel(GameObject* content, Tessel::UIController* ui) {
     GameObject* row = Node(content, "OptionPanel", At({0, 150}, {1060, 180}, kBottom, kBottom));
     auto* panel = row->AddComponent<Tessel::OptionPanel>();
+    panel->screens = ui;
+    if (ui) panel->services = ui->services;
     OptionButton(row, "BtnSettings", 0, "icon-settings", Call(panel, &Tessel::OptionPanel::OnSettingsButtonPressed));
     OptionButton(row, "BtnLanguage", 1, "icon-language", Call(panel, &Tessel::OptionPanel::OnSelectLangaugeButtonPressed));
     OptionButton(row, "BtnRate", 2, "icon-star", Call(panel, &Tessel::OptionPanel::OnRateButtonPressed));
@@ -230,10 +232,12 @@ void BuildHomeScreen(MainSceneParts& parts) {
     safe->offsetMax = {0, -90};
 
     auto* home = screen->AddComponent<Tessel::HomeScreen>();
+    home->screens = parts.screens;
+    home->services = parts.services;
     BuildTitle(content);
-    BuildPlay(content, home);
+    BuildPlay(content, home, parts.levels);
     BuildBoardSizes(content, home, parts.screens);
-    BuildOptionPanel(content);
+    BuildOptionPanel(content, parts.screens);
     if (parts.screens) parts.screens->homeScreen = screen;
 }
 

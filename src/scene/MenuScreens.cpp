@@ -81,7 +81,7 @@ std::function<void()> Call(T* component, void (T::*method)()) {
 }
 
 /// A press pops the button a little ("Press" trigger of a ButtonAnimation).
-void AddPressPop(GameObject* button) {
+void AddPressPop(GameObject* button, const Tessel::AppServices& services) {
     Animator* anim = button->AddComponent<Animator>();
     Animator::Clip rest;
     rest.length = 0.01f;
@@ -95,19 +95,12 @@ void AddPressPop(GameObject* button) {
     anim->AddState("Rest", rest);
     anim->AddState("Press", press);
     anim->defaultState = "Rest";
-    button->AddComponent<Tessel::ButtonAnimation>();
+    button->AddComponent<Tessel::ButtonAnimation>()->feedback = services.feedback;
 }
 
 /// A dim layer that takes every press and a shadowed card of `height`, `y` above the middle;
 /// returns the card.
-GameObject* Card(GameObject* screen, float height, float y = 0) {
-    Dimmer(screen);
-    GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
-    ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
-    GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
-    AddOpenClose(screen, holder);
-    return card;
-}
+GameObject* Card(GameObject* screen, float height, float y = 0) { return ShadowedCard(screen, kCardWidth, height, y); }
 
 /// The card's header strip with its title and, when given, a close cross.
 GameObject* Header(GameObject* card, const std::string& title, const std::string& tag, const std::string& icon,
@@ -285,6 +278,8 @@ void BuildSettings(GameObject* canvas, Tessel::UIController& ui) {
     // Ten finger-sized rows: nearly the whole height, kept below the gem balance at the top.
     GameObject* card = Card(screen, 1770, -50);
     auto* settings = screen->AddComponent<Tessel::SettingsScreen>();
+    settings->screens = &ui;
+    settings->services = ui.services;
     Header(card, "Settings", "txtSettings", "icon-settings", Call(settings, &Tessel::SettingsScreen::OnCloseButtonPressed));
 
     // The effects' own icon: the speaker is the switch of every sound, here and on the home screen.
@@ -336,11 +331,13 @@ void BuildSelectMode(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* screen = Node(canvas, Tessel::SelectMode::kScreenName, Fill());
     GameObject* card = Card(screen, 1260);
     auto* select = screen->AddComponent<Tessel::SelectMode>();
+    select->screens = &ui;
+    select->services = ui.services;
     GameObject* header = Header(card, "Choose a mode", "txtSelectMode", "", Call(select, &Tessel::SelectMode::OnCloseButtonPressed));
     // The settings are one tap away from here too.
     Button* gear = IconButton(header, "BtnSettings", At({80, 0}, {104, 104}, {0, 0.5f}), "ui-circle", "ButtonSecondary",
                               "icon-settings", "ButtonSecondaryText", nullptr, 0.55f);
-    gear->gameObject()->AddComponent<Tessel::SettingButton>();
+    gear->gameObject()->AddComponent<Tessel::SettingButton>()->screens = &ui;
 
     struct Mode {
         const char* name;
@@ -387,8 +384,8 @@ void BuildSelectMode(GameObject* canvas, Tessel::UIController& ui) {
 class ConsentPolicyLine : public Component {
 public:
     Ref<OpenLink> link;
+    Ref<Tessel::ProfileManager> profile;
     void OnEnable() override {
-        Tessel::ProfileManager* profile = Tessel::ProfileManager::Instance();
         if (!link || !link->text || !profile) return;
         std::string line = Tessel::Localization::LocalizationManager::GetTextWithTag("txtConsentPolicyLine");
         if (line.find("{0}") == std::string::npos || line.find("{1}") == std::string::npos) line = "{0}Privacy policy{1}";
@@ -411,11 +408,14 @@ void BuildConsent(GameObject* canvas, Tessel::UIController& ui) {
                                 Text::Align::MiddleCenter, true);
     // The link wakes first, so the line it is given next is read at once.
     auto* link = line->AddComponent<OpenLink>();
-    line->AddComponent<ConsentPolicyLine>()->link = link;
+    auto* policy = line->AddComponent<ConsentPolicyLine>();
+    policy->link = link;
+    policy->profile = ui.services.profile;
 
     screen->SetActive(false);
     // Created inactive: it wakes (and records that consent was asked) when it first opens.
     auto* consent = screen->AddComponent<Tessel::ConsentSetting>();
+    consent->services = ui.services;
     Button* accept = ButtonNode(card, "BtnContinue", At({0, 200}, {640, 140}, kBottom, kBottom), "ui-pill", "ButtonPrimary",
                                 Call(consent, &Tessel::ConsentSetting::OnContinueButtonPressed));
     Label(accept->gameObject(), "Label", Fill(30, 30, 0, 0), "Accept", type::kButton, "ButtonPrimaryText", "txtAccept");
@@ -461,7 +461,7 @@ Toggle* HolesSwitch(GameObject* parent, float y) {
     return t;
 }
 
-void BuildBoardSizeWindow(GameObject* canvas) {
+void BuildBoardSizeWindow(GameObject* canvas, const Tessel::AppServices& services) {
     GameObject* screen = Node(canvas, "BoardSizeWindow", Fill());
     GameObject* card = Card(screen, 1100);
     auto* sandbox = screen->AddComponent<SandboxScript>();
@@ -490,7 +490,7 @@ void BuildBoardSizeWindow(GameObject* canvas) {
                                    (ref.get()->*choose)();
                                    if (frameRef) Place(frameRef.get(), At(pos, {196, 196}, kTop));
                                });
-        AddPressPop(b->gameObject());
+        AddPressPop(b->gameObject(), services);
         const std::string edge = std::to_string(s.edge);
         GameObject* label = TextNode(b->gameObject(), "Label", Fill(2, 2, 0, 0), edge + "×" + edge, type::kBody,
                                      "ButtonSecondaryText", Text::Align::MiddleCenter, true);
@@ -542,7 +542,7 @@ void BuildMenuScreens(MainSceneParts& parts) {
     if (!ui) return;
     BuildServices();
     BuildSelectMode(parts.canvas, *ui);
-    BuildBoardSizeWindow(parts.canvas);
+    BuildBoardSizeWindow(parts.canvas, parts.services);
     BuildSettings(parts.canvas, *ui);
     BuildConsent(parts.canvas, *ui);
     if (!ui->lanagueSelectionScreen)

@@ -47,10 +47,10 @@ constexpr const char* kCoverTemplate = "PuzzleCover";
 constexpr const char* kPanelTemplate = "MetaLevelPanel";
 
 /// A press that passes the touch gate plays the press effect and runs `action`.
-std::function<void()> Gated(std::function<void()> action) {
-    return [action = std::move(action)] {
+std::function<void()> Gated(Ref<Tessel::UIFeedback> feedback, std::function<void()> action) {
+    return [feedback = std::move(feedback), action = std::move(action)] {
         if (!Tessel::InputManager::canInput(0.25f, true)) return;
-        if (auto* feedback = Tessel::UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+        if (feedback) feedback->PlayButtonPressEffect();
         action();
     };
 }
@@ -285,7 +285,7 @@ void BuildMetaGameScreen(MainSceneParts& parts, Tessel::UIController& screens, M
                              Text::Align::MiddleCenter, true)
                         ->GetComponent<Text>();
     IconButton(screen, "BtnMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-star",
-               "IconTint", Gated([levels = Ref<MetaGameLevelsManager>(meta)] {
+               "IconTint", Gated(parts.services.feedback, [levels = Ref<MetaGameLevelsManager>(meta)] {
                    if (levels) levels->ShowMetaLevels();
                }),
                0.55f);
@@ -380,7 +380,7 @@ void BuildLevelSelect(MainSceneParts& parts, MetaGameLevelsManager* meta) {
                                  Text::Align::MiddleCenter, true);
     Localize(title, "txtChoosePicture");
     IconButton(screen, "BtnCloseMetaLevels", At({100, -140}, {124, 124}, {0, 1}), "ui-rounded", "ButtonSecondary", "icon-back",
-               "IconTint", Gated([levels = Ref<MetaGameLevelsManager>(meta)] {
+               "IconTint", Gated(parts.services.feedback, [levels = Ref<MetaGameLevelsManager>(meta)] {
                    if (levels) levels->HideMetaLevels();
                }),
                0.5f);
@@ -433,7 +433,7 @@ void BuildBanners(MainSceneParts& parts, Tessel::UIController& screens) {
 
 void BuildMetaScreen(MainSceneParts& parts) {
     Tessel::UIController* screens = parts.screens;
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
+    MetaGameLevelsManager* meta = parts.levels;
     if (!screens || !meta) return;
     BuildBanners(parts, *screens);
     BuildMetaGameScreen(parts, *screens, meta);

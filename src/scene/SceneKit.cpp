@@ -67,28 +67,28 @@ Text* AddText(GameObject* go, const std::string& text, float fontSize, const std
     return t;
 }
 
+namespace {
+// Gives `go` its tag component of kind `Tag` (once) naming `value`, and applies it at once:
+// objects made after start-up are already awake.
+template <class Tag, class Field>
+void PutTag(GameObject* go, std::string Field::*field, const std::string& value) {
+    auto* tag = go->GetComponent<Tag>();
+    if (!tag) tag = go->AddComponent<Tag>();
+    tag->*field = value;
+    tag->ApplyTag();
+}
+}  // namespace
+
 void SetColorTag(Image* image, const std::string& colorTag) {
-    GameObject* go = image->gameObject();
-    auto* tag = go->GetComponent<Tessel::ImageColorTag>();
-    if (!tag) tag = go->AddComponent<Tessel::ImageColorTag>();
-    tag->colorTag = colorTag;
-    tag->ApplyTag();  // objects made after start-up are already awake
+    PutTag<Tessel::ImageColorTag>(image->gameObject(), &Tessel::ThemeColorField::colorTag, colorTag);
 }
 
 void SetColorTag(Text* text, const std::string& colorTag) {
-    GameObject* go = text->gameObject();
-    auto* tag = go->GetComponent<Tessel::TextColorTag>();
-    if (!tag) tag = go->AddComponent<Tessel::TextColorTag>();
-    tag->colorTag = colorTag;
-    tag->ApplyTag();
+    PutTag<Tessel::TextColorTag>(text->gameObject(), &Tessel::ThemeColorField::colorTag, colorTag);
 }
 
 void SetSpriteTag(Image* image, const std::string& spriteTag) {
-    GameObject* go = image->gameObject();
-    auto* tag = go->GetComponent<Tessel::ImageSpriteTag>();
-    if (!tag) tag = go->AddComponent<Tessel::ImageSpriteTag>();
-    tag->spriteTag = spriteTag;
-    tag->ApplyTag();
+    PutTag<Tessel::ImageSpriteTag>(image->gameObject(), &Tessel::ThemeSpriteField::spriteTag, spriteTag);
 }
 
 GameObject* ImageNode(GameObject* parent, const std::string& name, const Box& box, const std::string& sprite,
@@ -197,6 +197,15 @@ GameObject* Dimmer(GameObject* screen) {
     dim->AddComponent<FillView>();
     dim->SetAsFirstSibling();
     return dim;
+}
+
+GameObject* ShadowedCard(GameObject* screen, float width, float height, float y) {
+    Dimmer(screen);
+    GameObject* holder = Node(screen, "Holder", At({0, y}, {width, height}));
+    ImageNode(holder, "Shadow", At({0, -14}, {width + 60, height + 60}), "ui-shadow", "PanelShadow");
+    GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
+    AddOpenClose(screen, holder);
+    return card;
 }
 
 void Localize(GameObject* go, const std::string& tag) {

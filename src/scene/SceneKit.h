@@ -109,4 +109,8 @@ void GrowTouchTargets(engine::GameObject* root);
 /// sides of a letterboxed column, taking every press so nothing under the pop-up reacts.
 engine::GameObject* Dimmer(engine::GameObject* screen);
 
+/// A pop-up's body: the dim layer, then a shadowed card `width` × `height`, `y` above the
+/// middle, that opens and closes with the screen; returns the card to fill.
+engine::GameObject* ShadowedCard(engine::GameObject* screen, float width, float height, float y = 0);
+
 }  // namespace tessel::scene::kit

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameContext.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 class BlockShapesController;
@@ -13,6 +14,7 @@ class UIFeedback;
 }
 
 class BonusesScript;
+class MetaGameLevelsManager;
 
 namespace engine {
 class Runtime;
@@ -37,16 +39,18 @@ void BuildMainScene(engine::Scene& scene);
 
 /// What each part's builder gets: the scene and its interface canvas, the screen controller,
 /// what the game screen hands its components (filled by the game screen's builder) and the
-/// press feedback (filled with the sound managers).
+/// player's services (made first, before any screen).
 struct MainSceneParts {
     engine::Scene& scene;
     engine::GameObject* canvas;
     Tessel::UIController* screens = nullptr;
     Tessel::GameContext game{};
-    Tessel::UIFeedback* feedback = nullptr;
+    Tessel::AppServices services{};
+    /// The campaign's levels (made with the game screen).
+    MetaGameLevelsManager* levels = nullptr;
 };
 
-/// The localisation, audio, music and feedback managers and the language selection screen.
+/// The music and the language selection screen.
 void BuildWordsAndSound(MainSceneParts& parts);
 
 /// The game screen "GamePlay" (board, score, level, multipliers) and the templates of its cells and score dots.

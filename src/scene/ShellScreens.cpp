@@ -40,14 +40,7 @@ Text* Label(GameObject* parent, const std::string& name, const Box& box, const s
 }
 
 /// A full-screen layer that takes every press, with a shadowed card of `height` in the middle.
-GameObject* Card(GameObject* screen, float height, float y = 0) {
-    Dimmer(screen);
-    GameObject* holder = Node(screen, "Holder", At({0, y}, {kCardWidth, height}));
-    ImageNode(holder, "Shadow", At({0, -14}, {kCardWidth + 60, height + 60}), "ui-shadow", "PanelShadow");
-    GameObject* card = ImageNode(holder, "Card", Fill(), "ui-rounded", "PanelBackground");
-    AddOpenClose(screen, holder);
-    return card;
-}
+GameObject* Card(GameObject* screen, float height, float y = 0) { return ShadowedCard(screen, kCardWidth, height, y); }
 
 /// A wide button with a label (and an optional icon on its left).
 Button* WideButton(GameObject* parent, const std::string& name, const Box& box, const std::string& colorTag,
@@ -86,6 +79,9 @@ void BuildPause(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* card = Card(screen, 860);
     screen->SetActive(false);
     auto* pause = screen->AddComponent<Tessel::PauseGame>();
+    pause->screens = &ui;
+    pause->services = ui.services;
+    pause->game = ui.game;
 
     ImageNode(card, "Icon", At({0, -80}, {110, 110}, kTop, kTop), "icon-pause", "Accent");
     Label(card, "txtTitle", At({0, -200}, {700, 110}, kTop, kTop), "Paused", type::kHeading, "TextPrimary", "txtPaused");
@@ -106,6 +102,9 @@ void BuildRescue(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* card = Card(screen, 1160);
     screen->SetActive(false);  // the offer reads its price when it first opens
     auto* rescue = screen->AddComponent<Tessel::RescueGame>();
+    rescue->screens = &ui;
+    rescue->services = ui.services;
+    rescue->game = ui.game;
 
     Label(card, "txtRescueTitle", At({0, -90}, {700, 100}, kTop, kTop), "Second chance", type::kHeading, "TextPrimary", "txtRescueTitle");
     rescue->txtTitle = Label(card, "txtTitle", At({0, -195}, {780, 80}, kTop, kTop), "No more room!", type::kBody, "TextWarning",
@@ -158,6 +157,9 @@ void BuildGameOver(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* card = Card(screen, 1175);
     screen->SetActive(false);
     auto* over = screen->AddComponent<Tessel::GameOver>();
+    over->screens = &ui;
+    over->services = ui.services;
+    over->game = ui.game;
 
     over->txtGameOveTitle =
         Label(card, "txtGameOveTitle", At({0, -100}, {760, 120}, kTop, kTop), "Game over", type::kHeading, "TextPrimary", "txtGameOver");
@@ -191,6 +193,7 @@ void BuildMessageScreen(GameObject* canvas, Tessel::UIController& ui) {
     GameObject* card = Card(screen, 700);
     screen->SetActive(false);
     auto* dialogue = screen->AddComponent<Tessel::CommonMessageScreen>();
+    dialogue->services = ui.services;
 
     dialogue->txtTitle = Label(card, "txtTitle", At({0, -100}, {680, 110}, kTop, kTop), "", type::kHeading, "TextPrimary");
     dialogue->txtDescription = Label(card, "txtDescription", At({0, -270}, {760, 200}, kTop, kTop), "", type::kLabel, "TextSecondary",

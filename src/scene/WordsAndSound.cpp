@@ -49,16 +49,8 @@ Text* LocalizedLabel(GameObject* parent, const std::string& name, const Box& box
     return go->GetComponent<Text>();
 }
 
-Tessel::UIFeedback* BuildManagers() {
-    GameObject* loc = GameObject::Create("LocalizationManager");
-    loc->AddComponent<LocalizationManager>()->runLanguageCode = LaunchSettings().lang;
-
-    // Two effect channels: full volume, and a quiet one whose volume each call sets.
-    GameObject* audio = GameObject::Create("AudioController");
-    audio->AddComponent<AudioSource>();
-    audio->AddComponent<AudioSource>();
-    audio->AddComponent<Tessel::AudioController>();
-
+/// The looping music track (the player's services are made before any screen).
+void BuildMusic(const Tessel::AppServices& services) {
     // The music channel holds the track and loops it, so switching music on later plays the
     // track even when it was off at start.
     GameObject* music = GameObject::Create("BackgroundMusic");
@@ -69,8 +61,7 @@ Tessel::UIFeedback* BuildManagers() {
     Tessel::BackgroundMusic* bg = music->AddComponent<Tessel::BackgroundMusic>();
     bg->BGMusicMain = channel->clip;
     bg->CurrentAudioSource = channel;
-
-    return GameObject::Create("UIFeedback")->AddComponent<Tessel::UIFeedback>();
+    bg->profile = services.profile;
 }
 
 /// One language of the list: the language's own name, a check mark and a frame on the current one.
@@ -149,10 +140,11 @@ LangaugeSelection* BuildLanguageSelection(Scene& scene, GameObject* canvas) {
 }  // namespace
 
 void BuildWordsAndSound(MainSceneParts& parts) {
-    parts.feedback = BuildManagers();
+    BuildMusic(parts.services);
     LangaugeSelection* selection = BuildLanguageSelection(parts.scene, parts.canvas);
     selection->screens = parts.screens;
-    selection->feedback = parts.feedback;
+    selection->feedback = parts.services.feedback;
+    selection->words = parts.services.words;
 }
 
 }  // namespace tessel::scene

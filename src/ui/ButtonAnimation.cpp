@@ -21,7 +21,7 @@ void ButtonAnimation::Start() {
 void ButtonAnimation::OnClick() {
     if (doAnimate)
         if (auto* anim = GetComponent<engine::Animator>()) anim->SetTrigger("Press");
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    if (UIFeedback* fb = feedback.get()) fb->PlayButtonPressEffect();
 }
 
 }  // namespace Tessel

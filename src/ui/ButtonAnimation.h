@@ -6,8 +6,12 @@
 
 namespace Tessel {
 
+class UIFeedback;
+
 class ButtonAnimation : public engine::Component {
 public:
+    /// The press feedback, handed by the builder.
+    engine::Ref<UIFeedback> feedback;
     /// Cleared when the object has no animator.
     bool doAnimate = true;
     engine::Ref<engine::Button> button;

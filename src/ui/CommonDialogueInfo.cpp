@@ -14,56 +14,35 @@ CommonDialogueInfo::CommonDialogueInfo()
       txtPositiveButtonText(LocalizationManager::GetTextWithTag("txtYes")),
       txtNegativeButtonText(LocalizationManager::GetTextWithTag("txtNo")) {}
 
-CommonDialogueInfo& CommonDialogueInfo::SetTitle(const std::string& value) {
-    title = value;
-    return *this;
-}
-
-CommonDialogueInfo& CommonDialogueInfo::SetMessage(const std::string& value) {
-    message = value;
-    return *this;
-}
-
+// Every setter keeps the value and hands the dialogue back for the next call of the chain.
+CommonDialogueInfo& CommonDialogueInfo::SetTitle(const std::string& value) { return Set(title, value); }
+CommonDialogueInfo& CommonDialogueInfo::SetMessage(const std::string& value) { return Set(message, value); }
 CommonDialogueInfo& CommonDialogueInfo::SetMessageType(CommonDialogueMessageType value) {
-    messageType = value;
-    return *this;
+    return Set(messageType, value);
 }
-
 CommonDialogueInfo& CommonDialogueInfo::SetConfirmButtonText(const std::string& value) {
-    txtConfirmButtonText = value;
-    return *this;
+    return Set(txtConfirmButtonText, value);
 }
-
 CommonDialogueInfo& CommonDialogueInfo::SetPositiveButtomText(const std::string& value) {
-    txtPositiveButtonText = value;
-    return *this;
+    return Set(txtPositiveButtonText, value);
 }
-
 CommonDialogueInfo& CommonDialogueInfo::SetNegativeButtonText(const std::string& value) {
-    txtNegativeButtonText = value;
-    return *this;
+    return Set(txtNegativeButtonText, value);
 }
-
 CommonDialogueInfo& CommonDialogueInfo::SetOnConfirmButtonClickListener(Action action) {
-    onConfirmButtonPressedAction = std::move(action);
-    return *this;
+    return Set(onConfirmButtonPressedAction, std::move(action));
 }
-
 CommonDialogueInfo& CommonDialogueInfo::SetOnPositiveButtonClickListener(Action action) {
-    onPositiveButtonPressedAction = std::move(action);
-    return *this;
+    return Set(onPositiveButtonPressedAction, std::move(action));
 }
-
 CommonDialogueInfo& CommonDialogueInfo::SetOnNegativeButtonClickListener(Action action) {
-    onNegativeButtonPressedAction = std::move(action);
-    return *this;
+    return Set(onNegativeButtonPressedAction, std::move(action));
 }
 
-void CommonDialogueInfo::Show() const {
-    UIController* ui = UIController::Instance();
-    if (!ui || !ui->commonMessageScreen) return;
-    UIExtentions::Activate(ui->commonMessageScreen.get());
-    if (auto* screen = ui->commonMessageScreen->GetComponent<CommonMessageScreen>()) screen->SetDialogueInfo(*this);
+void CommonDialogueInfo::Show(UIController& screens) const {
+    if (!screens.commonMessageScreen) return;
+    UIExtentions::Activate(screens.commonMessageScreen.get());
+    if (auto* screen = screens.commonMessageScreen->GetComponent<CommonMessageScreen>()) screen->SetDialogueInfo(*this);
 }
 
 }  // namespace Tessel

@@ -1,13 +1,15 @@
 #pragma once
 // A description of a dialogue for the shared message screen, built with chained setters:
 //
-//   CommonDialogueInfo().SetTitle(t).SetMessage(m).SetOnConfirmButtonClickListener(close).Show();
+//   CommonDialogueInfo().SetTitle(t).SetMessage(m).SetOnConfirmButtonClickListener(close).Show(screens);
 #include <functional>
 #include <string>
 
 #include "ui/CommonDialogueMessageType.h"
 
 namespace Tessel {
+
+class UIController;
 
 class CommonDialogueInfo {
 public:
@@ -54,8 +56,8 @@ public:
     /// The negative action (empty when none was given).
     const Action& GetOnNegativeButtonPressedAction() const { return onNegativeButtonPressedAction; }
 
-    /// Opens the shared message screen with this dialogue.
-    void Show() const;
+    /// Opens the shared message screen of `screens` with this dialogue.
+    void Show(UIController& screens) const;
 
     CommonDialogueMessageType messageType = CommonDialogueMessageType::Info;
     std::string title;
@@ -66,6 +68,13 @@ public:
     Action onPositiveButtonPressedAction;
     Action onNegativeButtonPressedAction;
     Action onConfirmButtonPressedAction;
+
+private:
+    template <class T, class V>
+    CommonDialogueInfo& Set(T& field, V&& value) {
+        field = std::forward<V>(value);
+        return *this;
+    }
 };
 
 }  // namespace Tessel

@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "profile/UIFeedback.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
@@ -18,11 +17,7 @@ void Show(const Ref<Button>& button, bool shown) {
     if (button) button->gameObject()->SetActive(shown);
 }
 
-bool AcceptPress() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 
 void Run(std::function<void()> action) {
     // A copy: the callback may show another dialogue and so replace the stored one.
@@ -52,19 +47,19 @@ void CommonMessageScreen::SetDialogueInfo(const CommonDialogueInfo& info) {
 }
 
 void CommonMessageScreen::OnPositiveButtonPressed() {
-    if (AcceptPress()) Run(OnPositiveButtonPressedAction);
+    if (AcceptPress(services)) Run(OnPositiveButtonPressedAction);
 }
 
 void CommonMessageScreen::OnNegativeButtonPressed() {
-    if (AcceptPress()) Run(OnNegativeButtonPressedAction);
+    if (AcceptPress(services)) Run(OnNegativeButtonPressedAction);
 }
 
 void CommonMessageScreen::OnConfirmButtonPressed() {
-    if (AcceptPress()) Run(OnConfirmButtonPressedAction);
+    if (AcceptPress(services)) Run(OnConfirmButtonPressedAction);
 }
 
 void CommonMessageScreen::OnCloseButtonPressed() {
-    if (AcceptPress()) UIExtentions::Deactivate(gameObject());
+    if (AcceptPress(services)) UIExtentions::Deactivate(gameObject());
 }
 
 }  // namespace Tessel

@@ -7,12 +7,15 @@
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 #include "ui/CommonDialogueInfo.h"
 
 namespace Tessel {
 
 class CommonMessageScreen : public engine::Component {
 public:
+    /// The player's services, handed by the builder.
+    AppServices services;
     engine::Ref<engine::Text> txtTitle;
     engine::Ref<engine::Text> txtDescription;
     engine::Ref<engine::Button> btnConfirm;

@@ -1,38 +1,30 @@
 #include "ui/ConsentSetting.h"
 
 #include "engine/Prefs.h"
-#include "engine/Runtime.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
 namespace {
-bool Accept() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void ConsentSetting::Awake() { engine::Prefs::SetInt(ProfileManager::Keys::consentRequired, 1); }
 
 engine::Coroutine ConsentSetting::OpenAfterDelay(std::string url) {
-    co_await engine::Seconds(0.2);
-    if (url.empty()) co_return;
-    if (engine::Runtime* rt = engine::Runtime::Current()) rt->platform().OpenURL(url);
+    return UIExtentions::OpenURLAfterDelay(std::move(url));
 }
 
 void ConsentSetting::OnPrivacyPolicyButtonPressed() {
-    if (!Accept()) return;
-    if (ProfileManager* profile = ProfileManager::Instance())
+    if (!Accept(services)) return;
+    if (ProfileManager* profile = services.profile.get())
         StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->privacyPolicyURL));
 }
 
 void ConsentSetting::Close() {
-    if (Accept()) UIExtentions::Deactivate(gameObject());
+    if (Accept(services)) UIExtentions::Deactivate(gameObject());
 }
 
 void ConsentSetting::OnContinueButtonPressed() { Close(); }

@@ -3,14 +3,17 @@
 // and two ways on. Once it has been shown, the settings screen offers it again.
 #include <string>
 
-#include "engine/Coroutine.h"
 #include "engine/Component.h"
+#include "engine/Coroutine.h"
 #include "engine/Object.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 
 class ConsentSetting : public engine::Component {
 public:
+    /// The player's services, handed by the builder.
+    AppServices services;
     static constexpr const char* kScreenName = "ConsentSetting";
 
     /// Writes "ConsentRequired" = 1.

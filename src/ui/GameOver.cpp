@@ -27,11 +27,7 @@ constexpr float kReviewDelay = 2.0f;
 /// Touch stays closed this long after continue.
 constexpr float kContinueTouchBlock = 1.0f;
 
-bool AcceptPress() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void GameOver::SetGameData(GameOverReason, int score, int _totalLinesCompleted, GameMode gameMode) {
@@ -39,7 +35,7 @@ void GameOver::SetGameData(GameOverReason, int score, int _totalLinesCompleted, 
     using Localization::LocalizationExtentions;
     if (txtScore) txtScore->text = LocalizationExtentions::FormatNumber(score);
     int best = 0;
-    if (ProfileManager* profile = ProfileManager::Instance()) {
+    if (ProfileManager* profile = services.profile.get()) {
         best = profile->GetBestScore(gameMode);
         if (score > best) {
             best = score;
@@ -54,7 +50,7 @@ void GameOver::SetGameData(GameOverReason, int score, int _totalLinesCompleted, 
 void GameOver::ProgressGameReward() {
     // The flight of an earlier reward never carries over to this one.
     if (rewardAnimation) rewardAnimation->SetActive(false);
-    GamePlayUI* session = GamePlayUI::Existing();
+    GamePlayUI* session = game.session.get();
     if (session) session->Settings();  // a game screen never opened has not loaded them yet
     if (!session || !session->rewardOnGameOver()) {
         if (rewardPanel) rewardPanel->SetActive(false);
@@ -77,8 +73,8 @@ void GameOver::ProgressGameReward() {
     const int amount = rewardAmount;
     Ref<GameOver> self(this);
     // A delayed call, not a sequence: the screen is still closed when the result arrives.
-    Invoke("CreditReward", kRewardDelay, [self, amount] {
-        if (CurrencyManager* gems = CurrencyManager::Instance()) gems->AddGems(amount);
+    Invoke("CreditReward", kRewardDelay, [self, amount, currency = services.currency] {
+        if (CurrencyManager* gems = currency.get()) gems->AddGems(amount);
         // Left already: the gems are the player's all the same, but nothing flies on a closed screen.
         if (self && self->rewardAnimation && self->gameObject()->activeSelf()) self->rewardAnimation->SetActive(true);
     });
@@ -91,38 +87,38 @@ int GameOver::StoredGameOverCount() {
 void GameOver::CountGameOver() {
     gameOverId = StoredGameOverCount() + 1;
     Prefs::SetInt(ProfileManager::Keys::gameOverId, gameOverId);
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     if (!profile) return;
     const auto& review = profile->gameOverReviewSessions;
     if (std::find(review.begin(), review.end(), gameOverId) == review.end()) return;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(kReviewDelay);
     const int id = gameOverId;
-    Invoke("ReviewOnGameOver", kReviewDelay, [id] {
+    Invoke("ReviewOnGameOver", kReviewDelay, [id, controller = screens] {
         // The review rule on game over.
-        if (UIController* screens = UIController::Existing()) screens->CheckForReviewAppPopupOnGameOver(id);
+        if (controller) controller->CheckForReviewAppPopupOnGameOver(id);
     });
 }
 
 void GameOver::OnContinueButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(kContinueTouchBlock);
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+    if (UIFeedback* feedback = services.feedback.get()) feedback->PlayButtonPressEffect();
 }
 
 void GameOver::OnHomeButtonPressed() {
-    if (!AcceptPress()) return;
-    if (UIController* ui = UIController::Instance()) ui->OpenHomeScreenFromGameOver();
+    if (!AcceptPress(services)) return;
+    if (UIController* ui = screens.get()) ui->OpenHomeScreenFromGameOver();
 }
 
 void GameOver::OnReplayButtonPressed() {
     if (!InputManager::canInput(0.25f, true)) return;
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->onReplayPressed = true;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
+    if (GamePlayUI* session = game.session.get()) session->onReplayPressed = true;
+    if (UIFeedback* feedback = services.feedback.get()) feedback->PlayButtonPressEffect();
     StartCoroutine(Replay());
 }
 
 Coroutine GameOver::Replay() {
-    if (GamePlayUI* session = GamePlayUI::Existing()) {
+    if (GamePlayUI* session = game.session.get()) {
         session->ResetGame();
         session->StartGamePlay(session->currentGameMode);
     }
@@ -132,7 +128,7 @@ Coroutine GameOver::Replay() {
 
 void GameOver::OnDisable() {
     if (rewardAnimation) rewardAnimation->SetActive(false);
-    if (UIController* ui = UIController::Existing()) ui->DisableCurrencyBalanceButton();
+    if (UIController* ui = screens.get()) ui->DisableCurrencyBalanceButton();
 }
 
 }  // namespace Tessel

@@ -3,17 +3,25 @@
 // second later), the review hand-over on chosen game overs, and continue, home and replay.
 #include <cstdint>
 
+#include "core/GameContext.h"
 #include "core/GameOverReason.h"
 #include "engine/Component.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 #include "utils/GameMode.h"
 
 namespace Tessel {
 
+class UIController;
+
 class GameOver : public engine::Component {
 public:
+    /// The screen controller, the player's services and the game, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
+    GameContext game;
     engine::Ref<engine::Text> txtScore;
     engine::Ref<engine::Text> txtBestScore;
     /// The title keeps its designed text: the cause is named on the rescue screen only.

@@ -5,6 +5,7 @@
 #include "profile/UIFeedback.h"
 #include "services/GAManager.h"
 #include "ui/UIController.h"
+#include "ui/UIExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel {
@@ -14,14 +15,10 @@ namespace {
 constexpr const char* kPlayEvent = "PlayButtonPressed";
 
 /// The gate every button here passes; an accepted press sounds.
-bool Accept() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 
-void Load(GameMode mode) {
-    if (UIController* ui = UIController::Instance()) ui->LoadGamePlay(mode);
+void Load(UIController* ui, GameMode mode) {
+    if (ui) ui->LoadGamePlay(mode);
 }
 
 }  // namespace
@@ -32,28 +29,28 @@ void HomeScreen::Awake() {
 }
 
 void HomeScreen::OnPlayButtonPressed() {
-    if (!Accept()) return;
+    if (!Accept(services)) return;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.25f);
     GAManager::NewProgressionEvent(GAProgressionStatus::Start, kPlayEvent);
-    Load(MetaGame);
+    Load(screens.get(), MetaGame);
 }
 
 void HomeScreen::On6X6ModeButtonPressed() {
-    if (!Accept()) return;
+    if (!Accept(services)) return;
     GAManager::NewProgressionEvent(GAProgressionStatus::Start, kPlayEvent);
-    Load(Mode_6X6);
+    Load(screens.get(), Mode_6X6);
 }
 
 void HomeScreen::On8X8ModeButtonPressed() {
-    if (Accept()) Load(Mode_8X8);
+    if (Accept(services)) Load(screens.get(), Mode_8X8);
 }
 
 void HomeScreen::On9X9ModeButtonPressed() {
-    if (Accept()) Load(Mode_9X9);
+    if (Accept(services)) Load(screens.get(), Mode_9X9);
 }
 
 void HomeScreen::On12X12ModeButtonPressed() {
-    if (Accept()) Load(Mode_12X12);
+    if (Accept(services)) Load(screens.get(), Mode_12X12);
 }
 
 }  // namespace Tessel

@@ -3,11 +3,17 @@
 // button hides itself when that mode is switched off in the game settings.
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 
+class UIController;
+
 class HomeScreen : public engine::Component {
 public:
+    /// The screen controller and the player's services, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
     engine::Ref<engine::GameObject> btnClassicMode;
     engine::Ref<engine::GameObject> btnTimeMode;
     engine::Ref<engine::GameObject> btnBlastMode;

@@ -1,22 +1,13 @@
 #pragma once
 // The notifications switch as an on/off button.
-#include "profile/ProfileManager.h"
+#include "ui/ProfileSwitch.h"
 #include "ui/SwitchButton.h"
 
 namespace Tessel {
 
 class NotificationButton : public SwitchButton {
-protected:
-    bool ReadStatus() const override {
-        ProfileManager* p = ProfileManager::Instance();
-        return p && p->IsNotificationEnabled();
-    }
-    void Toggle() override {
-        if (ProfileManager* p = ProfileManager::Instance()) p->ToggleNotificationStatus();
-    }
-    void Subscribe(engine::Connection& first, engine::Connection&) override {
-        first = ProfileManager::OnNotificationStatusChangedEvent.Subscribe([this](bool on) { ShowStatus(on); });
-    }
+public:
+    NotificationButton() : SwitchButton(ProfileSwitches::kNotification) {}
 };
 
 }  // namespace Tessel

@@ -11,9 +11,8 @@ namespace Tessel {
 namespace {
 
 /// Gate, press effect and the touch block of 0.25 s every option press makes.
-bool Accept() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+bool Accept(const AppServices& services) {
+    if (!UIExtentions::AcceptPress(services.feedback.get())) return false;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.25f);
     return true;
 }
@@ -24,7 +23,7 @@ void Open(const engine::Ref<engine::GameObject>& screen) {
 
 }  // namespace
 
-ThemeManager* OptionPanel::Manager() const { return themeM ? themeM.get() : ThemeManager::Instance(); }
+ThemeManager* OptionPanel::Manager() const { return themeM ? themeM.get() : services.theme.get(); }
 
 bool OptionPanel::Is(const ThemeManager& m, const ThemeConfig& theme) {
     return m.currentUITheme && theme.uiTheme && m.currentUITheme->name == theme.uiTheme->name;
@@ -41,27 +40,27 @@ void OptionPanel::OnEnable() {
 }
 
 void OptionPanel::OnSettingsButtonPressed() {
-    if (!Accept()) return;
-    if (UIController* ui = UIController::Instance()) Open(ui->settingScreen);
+    if (!Accept(services)) return;
+    if (UIController* ui = screens.get()) Open(ui->settingScreen);
 }
 
 void OptionPanel::OnSelectLangaugeButtonPressed() {
-    if (!Accept()) return;
-    if (UIController* ui = UIController::Instance()) Open(ui->lanagueSelectionScreen);
+    if (!Accept(services)) return;
+    if (UIController* ui = screens.get()) Open(ui->lanagueSelectionScreen);
 }
 
 void OptionPanel::OnRateButtonPressed() {
-    if (!Accept()) return;
-    if (UIController* ui = UIController::Instance()) Open(ui->reviewScreen);
+    if (!Accept(services)) return;
+    if (UIController* ui = screens.get()) Open(ui->reviewScreen);
 }
 
 void OptionPanel::OnThemeSelectionButtonPressed() {
-    if (!Accept()) return;
-    if (UIController* ui = UIController::Instance()) Open(ui->selectThemeScreen);
+    if (!Accept(services)) return;
+    if (UIController* ui = screens.get()) Open(ui->selectThemeScreen);
 }
 
 void OptionPanel::OnThemeButtonPressed() {
-    if (!Accept()) return;
+    if (!Accept(services)) return;
     ThemeManager* m = Manager();
     if (!m) return;
     if (Is(*m, theme1)) {
@@ -74,7 +73,7 @@ void OptionPanel::OnThemeButtonPressed() {
 }
 
 void OptionPanel::OnThemeToggle(bool toggle) {
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
+    if (UIFeedback* fb = services.feedback.get()) fb->PlayButtonPressEffect();
     if (ThemeManager* m = Manager()) m->SetTheme(toggle ? theme2 : theme1);
 }
 

@@ -4,14 +4,20 @@
 #include "engine/Object.h"
 #include "engine/Resources.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 #include "profile/ThemeConfig.h"
 
 namespace Tessel {
+
+class UIController;
 
 class ThemeManager;
 
 class OptionPanel : public engine::Component {
 public:
+    /// The screen controller and the player's services, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
     /// The light/dark button's image, showing `btnLight` or `btnDark`.
     engine::Ref<engine::Image> btnTheme;
     engine::SpriteRef btnLight;

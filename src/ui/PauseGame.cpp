@@ -4,43 +4,38 @@
 #include "profile/UIFeedback.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
 namespace {
-bool AcceptPress() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void PauseGame::OnEnable() {
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->PauseGame();
+    if (GamePlayUI* session = game.session.get()) session->PauseGame();
 }
 
 void PauseGame::OnDisable() {
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->ResumeGame();
+    if (GamePlayUI* session = game.session.get()) session->ResumeGame();
 }
 
 void PauseGame::OnResumeButtonPressed() {
-    if (AcceptPress()) UIExtentions::Deactivate(gameObject());
+    if (AcceptPress(services)) UIExtentions::Deactivate(gameObject());
 }
 
 void PauseGame::OnCloseButtonPressed() {
-    if (AcceptPress()) UIExtentions::Deactivate(gameObject());
+    if (AcceptPress(services)) UIExtentions::Deactivate(gameObject());
 }
 
 void PauseGame::OnRestartButtonPressed() {
-    if (!AcceptPress()) return;
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->RestartGame();
+    if (!AcceptPress(services)) return;
+    if (GamePlayUI* session = game.session.get()) session->RestartGame();
     UIExtentions::Deactivate(gameObject());
 }
 
 void PauseGame::OnHomeButtonPressed() {
-    if (!AcceptPress()) return;
-    if (UIController* ui = UIController::Instance()) ui->OpenHomeScreenFromPauseGame();
+    if (!AcceptPress(services)) return;
+    if (UIController* ui = screens.get()) ui->OpenHomeScreenFromPauseGame();
 }
 
 }  // namespace Tessel

@@ -1,11 +1,19 @@
 #pragma once
 // The pause screen: the game holds still while it is open, whatever closes it.
+#include "core/GameContext.h"
 #include "engine/Component.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 
+class UIController;
+
 class PauseGame : public engine::Component {
 public:
+    /// The screen controller, the player's services and the game, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
+    GameContext game;
     /// Pauses the game.
     void OnEnable() override;
     /// Resumes the game.

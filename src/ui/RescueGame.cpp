@@ -25,15 +25,11 @@ constexpr float kFlightDelay = 0.1f;
 /// Touch stays closed this long after a rescue, so a hurried tap does not land on the board.
 constexpr float kTouchBlockAfterRescue = 1.0f;
 
-bool AcceptPress() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* feedback = UIFeedback::Instance()) feedback->PlayButtonPressEffect();
-    return true;
-}
+bool AcceptPress(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 int RescueGame::Price() const {
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     auto settings = profile ? profile->GetAppSettings() : nullptr;
     return settings ? settings->rescueGameGemsAmount : AppSettings{}.rescueGameGemsAmount;
 }
@@ -44,9 +40,9 @@ void RescueGame::Awake() {
 
 void RescueGame::OnEnable() {
     leaving_ = false;
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->PauseGame();
-    if (UIController* ui = UIController::Instance()) ui->EnableCurrencyBalanceButton();
-    if (CurrencyManager* gems = CurrencyManager::Instance()) lastBalance_ = gems->GetCurrentGemsBalance();
+    if (GamePlayUI* session = game.session.get()) session->PauseGame();
+    if (UIController* ui = screens.get()) ui->EnableCurrencyBalanceButton();
+    if (CurrencyManager* gems = services.currency.get()) lastBalance_ = gems->GetCurrentGemsBalance();
     // Gems bought or won while the offer is up complete a payment that was refused.
     connections_ += CurrencyManager::OnCurrencyUpdated.Subscribe([this](int balance) {
         const bool grew = balance > lastBalance_;
@@ -60,9 +56,9 @@ void RescueGame::OnEnable() {
 void RescueGame::OnDisable() {
     connections_.Clear();
     attemptedRescueWithGems = false;
-    if (UIController* ui = UIController::Existing()) ui->DisableCurrencyBalanceButton();
+    if (UIController* ui = screens.get()) ui->DisableCurrencyBalanceButton();
     if (isRescueDone) {
-        if (GamePlayUI* session = GamePlayUI::Existing()) session->ResumeGame();
+        if (GamePlayUI* session = game.session.get()) session->ResumeGame();
         isRescueDone = false;
     }
 }
@@ -79,7 +75,7 @@ void RescueGame::SetRescueReason(GameOverReason reason) {
 }
 
 void RescueGame::OnContinueWithGemsButtonPressed() {
-    if (paymentPending_ || leaving_ || !AcceptPress()) return;
+    if (paymentPending_ || leaving_ || !AcceptPress(services)) return;
     TryPayWithGems();
 }
 
@@ -89,7 +85,7 @@ void RescueGame::ReattemptRescueWithGems() {
 
 void RescueGame::TryPayWithGems() {
     if (paymentPending_ || leaving_) return;
-    CurrencyManager* gems = CurrencyManager::Instance();
+    CurrencyManager* gems = services.currency.get();
     if (!gems) return;
     if (!gems->DeductGems(Price())) {
         // The balance shakes red (the gem keeper's doing); the offer stays.
@@ -98,9 +94,9 @@ void RescueGame::TryPayWithGems() {
     }
     attemptedRescueWithGems = false;
     paymentPending_ = true;
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->OnRescuePaid();
+    if (GamePlayUI* session = game.session.get()) session->OnRescuePaid();
     Vector3 from = gemsIcon ? gemsIcon->position() : transform()->position();
-    if (UIController* ui = UIController::Instance()) ui->PlayDeductGemsAnimation(from, kFlightDelay);
+    if (UIController* ui = screens.get()) ui->PlayDeductGemsAnimation(from, kFlightDelay);
     Ref<RescueGame> self(this);
     Invoke("ResumeWithRescue", kRescueDelay, [self] {
         if (self) self->ResumeWithRescue();
@@ -113,18 +109,18 @@ void RescueGame::ResumeWithRescue() {
     leaving_ = true;
     isRescueDone = true;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(kTouchBlockAfterRescue);
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->OnRescueSuccessful();
+    if (GamePlayUI* session = game.session.get()) session->OnRescueSuccessful();
     UIExtentions::Deactivate(gameObject());
 }
 
 void RescueGame::OnContinueWithWatchVideoButtonPressed() {
-    if (paymentPending_ || leaving_ || !AcceptPress()) return;
+    if (paymentPending_ || leaving_ || !AcceptPress(services)) return;
     // The rescue comes when the advert was watched to the end (OnRewardedAdRewarded).
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowRewardedForTag(rescueVideoTag);
 }
 
 void RescueGame::OnCloseButtonPressed() {
-    if (paymentPending_ || leaving_ || !AcceptPress()) return;  // a paid rescue is on its way
+    if (paymentPending_ || leaving_ || !AcceptPress(services)) return;  // a paid rescue is on its way
     Decline();
 }
 
@@ -132,16 +128,16 @@ void RescueGame::Decline() {
     if (paymentPending_ || leaving_) return;
     leaving_ = true;
     isRescueDone = false;
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->OnRescueCancelled();
+    if (GamePlayUI* session = game.session.get()) session->OnRescueCancelled();
     UIExtentions::Deactivate(gameObject());
 }
 
 void RescueGame::OnHomeButtonPressed() {
-    if (paymentPending_ || leaving_ || !AcceptPress()) return;
+    if (paymentPending_ || leaving_ || !AcceptPress(services)) return;
     leaving_ = true;
     isRescueDone = false;
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->OnRescueLeftForHome();
-    if (UIController* ui = UIController::Instance()) ui->OpenHomeScreenFromGameOver();
+    if (GamePlayUI* session = game.session.get()) session->OnRescueLeftForHome();
+    if (UIController* ui = screens.get()) ui->OpenHomeScreenFromGameOver();
     UIExtentions::Deactivate(gameObject());
 }
 
@@ -150,7 +146,7 @@ void RescueGame::OnRewardedAdRewarded(const std::string& watchVidoTag) {
     if (watchVidoTag != rescueVideoTag || paymentPending_ || leaving_) return;
     leaving_ = true;
     isRescueDone = true;
-    if (GamePlayUI* session = GamePlayUI::Existing()) session->OnRescueSuccessful();
+    if (GamePlayUI* session = game.session.get()) session->OnRescueSuccessful();
     UIExtentions::Deactivate(gameObject());
 }
 

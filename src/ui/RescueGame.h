@@ -3,12 +3,14 @@
 // to pay, to watch a video, to give up (the game-over screen follows) or to go home.
 #include <string>
 
+#include "core/GameContext.h"
 #include "core/GameOverReason.h"
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 
 namespace engine {
 class RectTransform;
@@ -16,8 +18,14 @@ class RectTransform;
 
 namespace Tessel {
 
+class UIController;
+
 class RescueGame : public engine::Component {
 public:
+    /// The screen controller, the player's services and the game, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
+    GameContext game;
     /// Why the game ended.
     engine::Ref<engine::Text> txtTitle;
     /// The gem icon beside the price: where the spent gems fly to.
@@ -41,7 +49,11 @@ public:
           gemsIcon(o.gemsIcon),
           txtRescueGemAmount(o.txtRescueGemAmount),
           BtnRescueWithAds(o.BtnRescueWithAds),
-          rescueVideoTag(o.rescueVideoTag) {}
+          rescueVideoTag(o.rescueVideoTag) {
+        screens = o.screens;
+        services = o.services;
+        game = o.game;
+    }
 
     /// Names the cause on the title (it follows later language changes).
     void SetRescueReason(GameOverReason reason);

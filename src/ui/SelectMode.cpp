@@ -8,16 +8,12 @@
 namespace Tessel {
 
 namespace {
-bool Accept() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
 void SelectMode::StartMode(GameMode mode) {
-    if (!Accept()) return;
-    UIController* ui = UIController::Instance();
+    if (!Accept(services)) return;
+    UIController* ui = screens.get();
     if (!ui) return;
     // The game opens over the home screen; this window goes with it.
     UIExtentions::Deactivate(gameObject());
@@ -30,7 +26,7 @@ void SelectMode::OnBlastModeButtonPressed() { StartMode(Mode_9X9); }
 void SelectMode::OnAdvanceModeButtonPressed() { StartMode(Mode_12X12); }
 
 void SelectMode::OnCloseButtonPressed() {
-    if (!Accept()) return;
+    if (!Accept(services)) return;
     if (InputManager* input = InputManager::Instance()) input->DisableTouchForDelay(0.25f);
     UIExtentions::Deactivate(gameObject());
 }

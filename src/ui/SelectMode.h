@@ -1,12 +1,18 @@
 #pragma once
 // The mode selection screen "SelectMode": one button per board size and a close button.
 #include "engine/Component.h"
+#include "profile/AppServices.h"
 #include "utils/GameMode.h"
 
 namespace Tessel {
 
+class UIController;
+
 class SelectMode : public engine::Component {
 public:
+    /// The screen controller and the player's services, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
     static constexpr const char* kScreenName = "SelectMode";
 
     /// 6 × 6.

@@ -21,7 +21,7 @@ void SettingButton::OnEnable() {
 void SettingButton::OnDisable() { listening_ = false; }
 
 void SettingButton::OnClick() {
-    UIController* ui = UIController::Instance();
+    UIController* ui = screens.get();
     if (ui && ui->settingScreen) UIExtentions::Activate(ui->settingScreen.get());
 }
 

@@ -5,8 +5,12 @@
 
 namespace Tessel {
 
+class UIController;
+
 class SettingButton : public engine::Component {
 public:
+    /// The screen controller whose settings screen it opens, handed by the builder.
+    engine::Ref<UIController> screens;
     engine::Ref<engine::Button> button;
 
     void Awake() override;

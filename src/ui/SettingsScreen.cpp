@@ -3,26 +3,19 @@
 #include <algorithm>
 
 #include "engine/Prefs.h"
-#include "engine/Runtime.h"
 #include "profile/LocalizationManager.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
-#include "utils/InputManager.h"
 
 namespace Tessel {
 
 namespace {
-bool Accept() {
-    if (!InputManager::canInput(0.25f, true)) return false;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    return true;
-}
+bool Accept(const AppServices& services) { return UIExtentions::AcceptPress(services.feedback.get()); }
 }  // namespace
 
-bool SettingsScreen::LanguageChoiceAvailable() {
-    auto* loc = Localization::LocalizationManager::Instance();
+bool SettingsScreen::LanguageChoiceAvailable(const Localization::LocalizationManager* loc) {
     if (!loc || !loc->isLocalizationSupported) return false;
     const auto& all = loc->allLocalizedLanaguages;
     return std::count_if(all.begin(), all.end(), [](const auto& l) { return l.isLanguageEnabled; }) > 1;
@@ -31,11 +24,11 @@ bool SettingsScreen::LanguageChoiceAvailable() {
 std::string SettingsScreen::VersionText() { return std::string("Version : ") + TESSEL_VERSION; }
 
 void SettingsScreen::Start() {
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     auto settings = profile ? profile->GetAppSettings() : nullptr;
     if (supportButton) supportButton->SetActive(settings && settings->enableSupportURL);
     if (vibrationToggleButton) vibrationToggleButton->SetActive(settings && settings->enableVibrations);
-    if (selectLanguageButton) selectLanguageButton->SetActive(LanguageChoiceAvailable());
+    if (selectLanguageButton) selectLanguageButton->SetActive(LanguageChoiceAvailable(services.words.get()));
     if (txtVersion) txtVersion->text = VersionText();
     OnEnable();
 }
@@ -49,36 +42,33 @@ int SettingsScreen::StoredConsentRequired() {
 }
 
 void SettingsScreen::OnCloseButtonPressed() {
-    if (Accept()) UIExtentions::Deactivate(gameObject());
+    if (Accept(services)) UIExtentions::Deactivate(gameObject());
 }
 
 engine::Coroutine SettingsScreen::OpenAfterDelay(std::string url) {
-    co_await engine::Seconds(0.2);
-    // An address the settings leave empty has nowhere to go.
-    if (url.empty()) co_return;
-    if (engine::Runtime* rt = engine::Runtime::Current()) rt->platform().OpenURL(url);
+    return UIExtentions::OpenURLAfterDelay(std::move(url));
 }
 
 void SettingsScreen::OnSupportButtonPressed() {
-    if (!Accept()) return;
-    ProfileManager* profile = ProfileManager::Instance();
+    if (!Accept(services)) return;
+    ProfileManager* profile = services.profile.get();
     if (profile) StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->supportURL));
 }
 
 void SettingsScreen::OnPrivacyPolicyButtonPressed() {
-    if (!Accept()) return;
-    ProfileManager* profile = ProfileManager::Instance();
+    if (!Accept(services)) return;
+    ProfileManager* profile = services.profile.get();
     if (profile) StartCoroutine(OpenAfterDelay(profile->GetAppSettings()->privacyPolicyURL));
 }
 
 void SettingsScreen::OnDataSettingsButtonPressed() {
-    if (!Accept()) return;
-    if (UIController* ui = UIController::Instance()) ui->ShowConsentDialogue();
+    if (!Accept(services)) return;
+    if (UIController* ui = screens.get()) ui->ShowConsentDialogue();
 }
 
 void SettingsScreen::OnSelectLanguageButtonPressed() {
-    if (!Accept()) return;
-    UIController* ui = UIController::Instance();
+    if (!Accept(services)) return;
+    UIController* ui = screens.get();
     if (ui && ui->lanagueSelectionScreen) UIExtentions::Activate(ui->lanagueSelectionScreen.get());
     UIExtentions::Deactivate(gameObject());
 }

@@ -3,15 +3,21 @@
 // data settings (the consent screen again) and the version.
 #include <string>
 
-#include "engine/Coroutine.h"
 #include "engine/Component.h"
+#include "engine/Coroutine.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
+#include "profile/AppServices.h"
 
 namespace Tessel {
 
+class UIController;
+
 class SettingsScreen : public engine::Component {
 public:
+    /// The screen controller and the player's services, handed by the builder.
+    engine::Ref<UIController> screens;
+    AppServices services;
     static constexpr const char* kScreenName = "Settings";
 
     /// The row that reopens the consent screen; shown once consent was asked for.
@@ -37,7 +43,7 @@ public:
     void OnSelectLanguageButtonPressed();
 
     /// Whether the language row is worth showing: localisation on and more than one language enabled.
-    static bool LanguageChoiceAvailable();
+    static bool LanguageChoiceAvailable(const Localization::LocalizationManager* words);
     /// "Version : " and the version text.
     static std::string VersionText();
     /// The stored "ConsentRequired": 1 once the consent screen was made, else 0.

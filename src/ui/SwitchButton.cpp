@@ -1,17 +1,10 @@
 #include "ui/SwitchButton.h"
 
 #include "profile/UIFeedback.h"
-#include "utils/InputManager.h"
+#include "ui/ProfileSwitch.h"
+#include "ui/UIExtentions.h"
 
 namespace Tessel {
-
-namespace {
-template <class T>
-void Repoint(engine::Ref<T>& ref, const engine::CloneMap& map) {
-    if (!ref) return;
-    if (auto it = map.find(ref.get()); it != map.end()) ref = dynamic_cast<T*>(it->second);
-}
-}  // namespace
 
 void SwitchButton::Awake() {
     if (!button) button = GetComponent<engine::Button>();
@@ -27,25 +20,29 @@ void SwitchButton::Start() {
 }
 
 void SwitchButton::OnEnable() {
-    Subscribe(first_, second_);
-    ShowStatus(ReadStatus());
+    for (size_t i = 0; i < connections_.size(); ++i)
+        if (engine::Event<bool>* event = setting_->events[i])
+            connections_[i] = event->Subscribe([this](bool on) { ShowStatus(on); });
+    ProfileManager* p = ProfileManager::Instance();
+    ShowStatus(p && (p->*setting_->read)());
 }
 
 void SwitchButton::OnDisable() {
-    first_.Disconnect();
-    second_.Disconnect();
+    for (engine::Connection& c : connections_) c.Disconnect();
 }
 
 void SwitchButton::OnCloned(const engine::CloneMap& map) {
-    Repoint(button, map);
-    Repoint(image, map);
+    engine::Repoint(button, map);
+    engine::Repoint(image, map);
     attached_ = false;
 }
 
 void SwitchButton::OnButtonPressed() {
-    if (!InputManager::canInput(0.25f, true)) return;
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
-    Toggle();
+    if (!UIExtentions::AcceptPress(UIFeedback::Instance())) return;
+    ProfileManager* p = ProfileManager::Instance();
+    if (!p) return;
+    for (auto flip : setting_->flip)
+        if (flip) (p->*flip)();
 }
 
 void SwitchButton::ShowStatus(bool on) {

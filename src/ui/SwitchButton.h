@@ -1,6 +1,9 @@
 #pragma once
 // A button that shows one of the profile's switches with an "on" and an "off" picture and
-// flips it when pressed. Each switch has its own small subclass naming what it reads.
+// flips it when pressed. Which switch, and what a press flips, is the control's row of the
+// switch table (ProfileSwitch.h).
+#include <array>
+
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Resources.h"
@@ -8,6 +11,8 @@
 #include "engine/ui/Graphic.h"
 
 namespace Tessel {
+
+struct ProfileSwitch;
 
 class SwitchButton : public engine::Component {
 public:
@@ -26,22 +31,17 @@ public:
     void OnDisable() override;
     void OnCloned(const engine::CloneMap& map) override;
 
-    /// Gate, press effect, then the switch's own change.
+    /// Gate, press effect, then flips the row's switches in order.
     void OnButtonPressed();
     /// Shows the on or off picture.
     void ShowStatus(bool on);
 
 protected:
-    /// The state shown when the control becomes active.
-    virtual bool ReadStatus() const = 0;
-    /// The change a press makes.
-    virtual void Toggle() = 0;
-    /// Subscribes to the event(s) that carry the switch's new state (a switch uses one or both).
-    virtual void Subscribe(engine::Connection& first, engine::Connection& second) = 0;
+    explicit SwitchButton(const ProfileSwitch& setting) : setting_(&setting) {}
 
 private:
-    engine::Connection first_;
-    engine::Connection second_;
+    const ProfileSwitch* setting_;
+    std::array<engine::Connection, 2> connections_;  // move-only: a copy does not follow the original's events
     bool attached_ = false;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/SwitchToggle.h"
 
+#include "engine/GameObject.h"
 #include "profile/UIFeedback.h"
+#include "ui/ProfileSwitch.h"
 
 namespace Tessel {
 
@@ -22,6 +24,18 @@ void SwitchToggle::OnEnable() {
 void SwitchToggle::OnToggle() {
     if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayButtonPressEffect();
     Apply(toggleOn && toggleOn->isOn());
+}
+
+bool SwitchToggle::ReadStatus() const {
+    ProfileManager* p = ProfileManager::Instance();
+    return setting_ && p && (p->*setting_->read)();
+}
+
+void SwitchToggle::Apply(bool on) {
+    ProfileManager* p = ProfileManager::Instance();
+    if (!setting_ || !p) return;
+    for (auto set : setting_->set)
+        if (set) (p->*set)(on);
 }
 
 }  // namespace Tessel

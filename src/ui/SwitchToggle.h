@@ -1,10 +1,13 @@
 #pragma once
 // A pair of exclusive toggles ("on" and "off") that shows one of the profile's switches and
-// sets it when the player picks a side. Each switch has its own small subclass.
+// sets it when the player picks a side. Which switch is the control's row of the switch table
+// (ProfileSwitch.h); a pair over a stored option of its own overrides the two steps instead.
 #include "engine/Object.h"
 #include "engine/ui/Controls.h"
 
 namespace Tessel {
+
+struct ProfileSwitch;
 
 class SwitchToggle : public engine::Component {
 public:
@@ -19,10 +22,16 @@ public:
     void OnToggle();
 
 protected:
-    virtual bool ReadStatus() const = 0;
-    virtual void Apply(bool on) = 0;
+    SwitchToggle() = default;
+    explicit SwitchToggle(const ProfileSwitch& setting) : setting_(&setting) {}
+
+    /// The state shown when the pair becomes active (the row's switch).
+    virtual bool ReadStatus() const;
+    /// What picking a side sets (the row's switches, in order).
+    virtual void Apply(bool on);
 
 private:
+    const ProfileSwitch* setting_ = nullptr;
     bool attached_ = false;
 };
 

@@ -25,15 +25,11 @@ constexpr double kQuitDelay = 0.5;
 /// The pause between clearing a game and leaving its screen for the home screen.
 constexpr double kHomeDelay = 0.1;
 
-GamePlayUI* Session(UIController& ui) {
-    if (ui.gameScreen)
-        if (auto* session = ui.gameScreen->GetComponent<GamePlayUI>()) return session;
-    return GamePlayUI::Existing();
-}
+GamePlayUI* Session(UIController& ui) { return ui.game.session.get(); }
 
 GameObject* GameScreenObject(UIController& ui) {
     if (ui.gameScreen) return ui.gameScreen.get();
-    GamePlayUI* session = GamePlayUI::Existing();
+    GamePlayUI* session = Session(ui);
     return session ? session->gameObject() : nullptr;
 }
 
@@ -110,17 +106,19 @@ void UIController::ShowReviewPopup() {
 }
 
 void UIController::CheckForReviewAppPopupOnLauch(int currentSessionCount) {
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     if (!profile) return;
-    const bool on = profile->GetAppSettings()->showReviewPopupOnLaunch;
-    if (SessionManager::ShouldShowReviewPopup(on, profile->appLaunchReviewSessions, currentSessionCount)) ShowReviewPopup();
+    const auto settings = profile->GetAppSettings();
+    if (SessionManager::ShouldShowReviewPopup(settings->showReviewPopupOnLaunch, settings->neverShowReviewPopupIfRated,
+                                              profile->appLaunchReviewSessions, currentSessionCount)) ShowReviewPopup();
 }
 
 void UIController::CheckForReviewAppPopupOnGameOver(int currentGameOver) {
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     if (!profile) return;
-    const bool on = profile->GetAppSettings()->showReviewPopupOnGameOver;
-    if (SessionManager::ShouldShowReviewPopup(on, profile->gameOverReviewSessions, currentGameOver)) ShowReviewPopup();
+    const auto settings = profile->GetAppSettings();
+    if (SessionManager::ShouldShowReviewPopup(settings->showReviewPopupOnGameOver, settings->neverShowReviewPopupIfRated,
+                                              profile->gameOverReviewSessions, currentGameOver)) ShowReviewPopup();
 }
 
 bool UIController::IsPopupQueued(const std::string& screenName) const {
@@ -182,18 +180,18 @@ void UIController::ShowMessage(const std::string& title, const std::string& mess
         .SetTitle(title)
         .SetMessage(message)
         .SetMessageType(CommonDialogueMessageType::Info)
-        .SetOnConfirmButtonClickListener([] {
-            if (UIController* ui = UIController::Existing()) UIExtentions::Deactivate(ui->commonMessageScreen.get());
+        .SetOnConfirmButtonClickListener([self = Ref<UIController>(this)] {
+            if (self) UIExtentions::Deactivate(self->commonMessageScreen.get());
         })
-        .Show();
+        .Show(*this);
 }
 
 void UIController::Close(GameObject* screen) { UIExtentions::Deactivate(screen); }
 
 void UIController::QuitGamePopup() {
     using Localization::LocalizationManager;
-    auto close = [] {
-        if (UIController* ui = UIController::Existing()) UIExtentions::Deactivate(ui->commonMessageScreen.get());
+    auto close = [self = Ref<UIController>(this)] {
+        if (self) UIExtentions::Deactivate(self->commonMessageScreen.get());
     };
     CommonDialogueInfo()
         .SetTitle(LocalizationManager::GetTextWithTag("txtQuitTitle"))
@@ -202,11 +200,11 @@ void UIController::QuitGamePopup() {
         .SetPositiveButtomText(LocalizationManager::GetTextWithTag("txtNo"))
         .SetNegativeButtonText(LocalizationManager::GetTextWithTag("txtYes"))
         .SetOnPositiveButtonClickListener(close)
-        .SetOnNegativeButtonClickListener([close] {
-            if (UIController* ui = UIController::Existing()) ui->QuitGame();
+        .SetOnNegativeButtonClickListener([close, self = Ref<UIController>(this)] {
+            if (self) self->QuitGame();
             close();
         })
-        .Show();
+        .Show(*this);
 }
 
 void UIController::QuitGame() { StartCoroutine(QuitLater()); }

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "core/IGameScreens.h"
 #include "engine/Engine.h"
 #include "engine/PrefsHealth.h"
+#include "profile/AppServices.h"
 #include "profile/IProfileScreens.h"
 #include "utils/GameMode.h"
 #include "utils/Singleton.h"
@@ -58,6 +60,10 @@ public:
     engine::Ref<engine::GameObject> RuntimeEffectSpawnParent;///< parent of created effects
     /// The shape pocket beside the tray.
     engine::Ref<ShapePocket> pocket;
+    /// The player's services, handed by the scene; the screens this opens get them from here.
+    AppServices services;
+    /// The game on the game screen, handed by the game screen's builder.
+    GameContext game;
 
     // --- stack and queue ---
     /// Records an opened screen (once).

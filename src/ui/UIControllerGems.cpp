@@ -22,7 +22,7 @@ bool IsOpen(const Ref<GameObject>& screen) { return screen && screen->activeInHi
 bool HomeInFront(const UIController& ui) {
     if (!IsOpen(ui.homeScreen) || IsOpen(ui.gameScreen_Tutorial)) return false;
     if (IsOpen(ui.gameScreen)) return false;
-    GamePlayUI* session = GamePlayUI::Existing();
+    GamePlayUI* session = ui.game.session.get();
     return !session || !session->gameObject()->activeInHierarchy();
 }
 

@@ -29,7 +29,7 @@ std::pair<const char*, const char*> UIController::StoreNoticeTags(PrefsTrouble t
 
 void UIController::ShowStoreNotices() {
     // Before the language is loaded the message would have no words; the trouble waits.
-    LocalizationManager* words = LocalizationManager::Existing();
+    LocalizationManager* words = services.words.get();
     if (!words || !words->hasInitialized || !commonMessageScreen) return;
     const std::vector<PrefsTrouble> fresh = PrefsHealth::TakeUnshown();
     for (PrefsTrouble trouble : fresh) {
@@ -47,10 +47,10 @@ void UIController::ShowFirstStoreNotice() {
         .SetTitle(LocalizationManager::GetTextWithTag(title))
         .SetMessage(LocalizationManager::GetTextWithTag(message))
         .SetMessageType(CommonDialogueMessageType::Info)
-        .SetOnConfirmButtonClickListener([] {
-            if (UIController* ui = UIController::Existing()) UIExtentions::Deactivate(ui->commonMessageScreen.get());
+        .SetOnConfirmButtonClickListener([self = engine::Ref<UIController>(this)] {
+            if (self) UIExtentions::Deactivate(self->commonMessageScreen.get());
         })
-        .Show();
+        .Show(*this);
 }
 
 bool UIController::StoreNoticeClosed(const std::string& screenName) {

@@ -1,8 +1,11 @@
 #include "ui/UIExtentions.h"
 
 #include "engine/Engine.h"
+#include "engine/Runtime.h"
 #include "engine/ui/Animator.h"
+#include "profile/UIFeedback.h"
 #include "ui/UIController.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 
@@ -38,6 +41,18 @@ void UIExtentions::Deactivate(GameObject* target) {
     }
     target->SetActive(false);
     if (ui) ui->Pop(target->name);
+}
+
+bool UIExtentions::AcceptPress(UIFeedback* feedback) {
+    if (!InputManager::canInput(0.25f, true)) return false;
+    if (feedback) feedback->PlayButtonPressEffect();
+    return true;
+}
+
+Coroutine UIExtentions::OpenURLAfterDelay(std::string url) {
+    co_await Seconds(0.2);
+    if (url.empty()) co_return;
+    if (Runtime* rt = Runtime::Current()) rt->platform().OpenURL(url);
 }
 
 }  // namespace Tessel

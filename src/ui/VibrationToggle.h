@@ -1,19 +1,13 @@
 #pragma once
 // The vibration switch on an on/off pair.
-#include "profile/ProfileManager.h"
+#include "ui/ProfileSwitch.h"
 #include "ui/SwitchToggle.h"
 
 namespace Tessel {
 
 class VibrationToggle : public SwitchToggle {
-protected:
-    bool ReadStatus() const override {
-        ProfileManager* p = ProfileManager::Instance();
-        return p && p->IsVibrationEnabled();
-    }
-    void Apply(bool on) override {
-        if (ProfileManager* p = ProfileManager::Instance()) p->SetVibrationStatus(on);
-    }
+public:
+    VibrationToggle() : SwitchToggle(ProfileSwitches::kVibrationPair) {}
 };
 
 }  // namespace Tessel

@@ -272,6 +272,22 @@ TEST_F(LifecycleTest, SingletonRegisteredFoundOrCreated) {
     EXPECT_EQ(fresh->value, 0);
 }
 
+/// A screen of its own built on the manager, carrying its differences.
+class OwnManager : public Manager {};
+
+TEST_F(LifecycleTest, AClassDerivedFromASingletonIsNotItsInstance) {
+    GameObject* own = GameObject::Create("own");
+    OwnManager* mine = own->AddComponent<OwnManager>();
+    rt.Step(1);
+    // It is not found as the manager, and the manager made afterwards does not destroy it.
+    EXPECT_EQ(Manager::Existing(), nullptr);
+    Manager* m = Manager::Instance();
+    EXPECT_NE(m, static_cast<Manager*>(mine));
+    rt.Step(1);
+    EXPECT_EQ(rt.scene().Find("own"), own);
+    EXPECT_EQ(Manager::Instance(), m);
+}
+
 TEST(SingletonScope, EachRuntimeStartsFromNothing) {
     Manager* first;
     {

@@ -50,6 +50,12 @@ struct AudioRun {
             edit(*settings);
             profile->appSettings = settings;
         }
+        // The services as the scene's builder makes them: each handed the others it uses.
+        auto* sound = engine::GameObject::Create("AudioController")->AddComponent<AudioController>();
+        sound->profile = profile;
+        auto* feedback = engine::GameObject::Create("UIFeedback")->AddComponent<UIFeedback>();
+        feedback->audio = sound;
+        feedback->profile = profile;
         runtime->Step(1);
         return profile;
     }
@@ -109,6 +115,7 @@ TEST(AudioEffects, SoundOffSilencesEveryEffectButNotTheMusic) {
     engine::Prefs::SetInt("isSoundEnabled", 1);  // stored off
     ProfileManager* p = run.StartProfile();
     auto* music = engine::GameObject::Create("Music")->AddComponent<BackgroundMusic>();
+    music->profile = p;  // its builder hands it the profile
     music->BGMusicMain = engine::Assets::Sound("music-calm");
     run.runtime->Advance(1.1);
     EXPECT_EQ(run.Played(), Names{"music-calm"});
@@ -133,6 +140,7 @@ TEST(Music, StartsASecondInLoopedAndFollowsTheSwitch) {
     AudioRun run;
     ProfileManager* p = run.StartProfile();
     auto* music = engine::GameObject::Create("Music")->AddComponent<BackgroundMusic>();
+    music->profile = p;  // its builder hands it the profile
     music->BGMusicMain = engine::Assets::Sound("music-calm");
     run.runtime->Advance(0.9);
     EXPECT_FALSE(music->IsPlaying());
@@ -165,6 +173,7 @@ TEST(Music, OffAtStartThenSwitchedOnPlaysTheChannel) {
     channel->clip = engine::Assets::Sound("music-calm");  // the channel's own settings
     channel->loop = true;
     auto* music = go->AddComponent<BackgroundMusic>();
+    music->profile = p;
     run.runtime->Advance(2.0);
     EXPECT_FALSE(music->IsPlaying());
     EXPECT_EQ(run.Played(), Names{});

@@ -15,12 +15,6 @@ bool GroupsAllow(const GameObject* go) {
         if (auto* cg = g->GetComponent<CanvasGroup>(); cg && !cg->interactable) return false;
     return true;
 }
-template <class T>
-void Remap(Ref<T>& ref, const CloneMap& map) {
-    if (!ref) return;
-    auto it = map.find(ref.get());
-    if (it != map.end()) ref = Ref<T>(dynamic_cast<T*>(it->second));
-}
 }  // namespace
 
 // ---------------------------------------------------------------- Button
@@ -45,7 +39,7 @@ void Button::LateUpdate() {
         g->tint = !IsInteractable() ? disabledColor : pressed_ ? pressedColor : Color::white();
 }
 
-void Button::OnCloned(const CloneMap& map) { Remap(targetGraphic, map); }
+void Button::OnCloned(const CloneMap& map) { Repoint(targetGraphic, map); }
 
 // ---------------------------------------------------------------- Slider
 
@@ -115,8 +109,8 @@ void Slider::OnDrag(PointerEventData& e) {
 }
 
 void Slider::OnCloned(const CloneMap& map) {
-    Remap(fillRect, map);
-    Remap(handleRect, map);
+    Repoint(fillRect, map);
+    Repoint(handleRect, map);
 }
 
 // ---------------------------------------------------------------- Toggle
@@ -154,8 +148,8 @@ void Toggle::OnPointerClick(PointerEventData&) {
 }
 
 void Toggle::OnCloned(const CloneMap& map) {
-    Remap(graphic, map);
-    Remap(group, map);
+    Repoint(graphic, map);
+    Repoint(group, map);
 }
 
 }  // namespace engine
