@@ -184,6 +184,7 @@ Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, GameObje
 
 void HandTray(Tessel::BlockShapesController& supply, const MainSceneParts& parts) {
     supply.context = parts.game;
+    supply.services = parts.services;
     if (supply.blockShapePlacementChecker) supply.blockShapePlacementChecker->context = parts.game;
 }
 

@@ -140,7 +140,7 @@ RectTransform* BlockShape::GetBlockInsideGrid(int index) const {
 
 void BlockShape::PrepareBlockShape() {
     prepared_ = true;
-    ThemeManager* themes = ThemeManager::Instance();
+    ThemeManager* themes = services.theme.get();
     thisBlockSprite = themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr;
     const bool themed = thisBlockSprite != nullptr;
     const GameModeSettings* mode = ModeSettings();
@@ -295,7 +295,7 @@ void BlockShape::OnPointerDown(PointerEventData& e) {
         transform()->SetLocalScale(Vector3::one());
         pointerDownTime = Time::time;
     } else {
-        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePickEffect();
+        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePickEffect();
         const Vector3 w = ToWorld(e.position);
         TSTweenExtentions::LocalScale(transform(), Vector3::one(), kPickTime);
         TSTweenExtentions::Position(transform(), {w.x, w.y + dragOffset, 0}, kPickTime);
@@ -340,7 +340,7 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
     if (placed) {
         if (isInPocket && pocket) pocket->isFree = true;
         if (variant && rotated >= 1) variant->TurnedShapePlaced();
-        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePlaceEffect();
+        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePlaceEffect();
         if (GamePlayUI* ui = context.session.get()) ui->OnShapePlaced();
         // Out of the slot at once, so nothing counts it as waiting; gone at the end of the frame.
         gameObject()->SetActive(false);
@@ -353,7 +353,7 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
         CheckForShapeRotation();
         return;
     }
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapeResetEffect();
+    if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapeResetEffect();
     ResetShape();
 }
 

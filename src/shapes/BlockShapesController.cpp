@@ -368,7 +368,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
     GamePlayUI* ui = context.session.get();
     ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
     if (!ui || !score) return;
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     const int level = profile ? profile->GetCurrentLevel(ui->currentGameMode) : 0;
     if (score->GetScore() >= score->neededScore()) {
         // Two moves close together each schedule a check: the level ends once.
@@ -459,7 +459,7 @@ Coroutine BlockShapesController::EndLevel(LevelEnd end, bool resumed) {
     // Reopened after the end had begun, the game goes on as the next-level button would.
     if (!resumed) co_await Until([this] { return nextLevelPressed; });
     nextLevelPressed = false;
-    if (ProfileManager* profile = ProfileManager::Instance()) {
+    if (ProfileManager* profile = services.profile.get()) {
         // Both counters go on from the completed level while the meta level owning it has
         // stages to pass; beyond the last meta level the campaign goes on level by level.
         if (variant && variant->CampaignGoesOnFrom(end.level)) profile->SetCurrentLevel(end.level + 1, MetaGame);
