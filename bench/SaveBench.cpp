@@ -79,8 +79,8 @@ struct SavedTwelve {
     }
     /// Moves the first tray shape into the pocket, as a drop there would.
     void ParkAShape() {
-        Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
         Tessel::BlockShapesController* shapes = gp->blockShapeController.get();
+        Tessel::ShapePocket* pocket = shapes ? shapes->Pocket() : nullptr;
         if (!pocket || !shapes) return;
         for (size_t i = 0; i < shapes->allShapeContainers.size(); ++i) {
             const auto& container = shapes->allShapeContainers[i];

@@ -48,7 +48,7 @@ struct HalfFullBoard {
             for (auto& cell : row)
                 if (rng.Value() < 0.5f) cell->PlaceBlock(nullptr, "BlockGray");
         // A parked shape too: the check then looks at four shapes.
-        if (auto* pocket = Tessel::BlockShapesController::Pocket(); pocket && !pocket->blockShape)
+        if (auto* pocket = supply->Pocket(); pocket && !pocket->blockShape)
             supply->PutShape({true, 0}, "Shape_Plus");
         rt.Step(2);
     }
@@ -82,7 +82,7 @@ void DirectGeometryAnyFit(benchmark::State& state, GameMode mode) {
     std::vector<Tessel::BlockShape*> shapes;
     for (auto& c : b.supply->allShapeContainers)
         if (c && c->blockShape) shapes.push_back(c->blockShape.get());
-    if (auto* pocket = Tessel::BlockShapesController::Pocket(); pocket && pocket->blockShape) shapes.push_back(pocket->blockShape.get());
+    if (auto* pocket = b.supply->Pocket(); pocket && pocket->blockShape) shapes.push_back(pocket->blockShape.get());
     engine::Transform& frame = *b.supply->blockShapePlacementChecker->transform();
     for (auto _ : state) {
         unsigned fits = 0;

@@ -5,7 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace {
 

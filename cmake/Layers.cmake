@@ -22,12 +22,7 @@ set(TESSEL_LAYERS
 set(TESSEL_LAYER_DEBTS
   core/GamePlay.cpp shapes
   core/GamePlayUI.cpp shapes
-  core/GameProgressTracker.cpp shapes
-  shapes/BlockShape.cpp mechanics
-  shapes/BlockShape.cpp ui
-  shapes/BlockShapesController.cpp mechanics
-  shapes/BlockShapesController.cpp services
-  shapes/BlockShapesController.cpp ui)
+  core/GameProgressTracker.cpp shapes)
 
 
 set(TESSEL_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)

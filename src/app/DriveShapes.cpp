@@ -90,7 +90,8 @@ void AddShapesCommands(Drive& drive) {
         st["tray"] = std::move(tray);
     });
     drive.AddState("pocket", [](json& st) {
-        Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
+        Tessel::BlockShapesController* supply = Supply();
+        Tessel::ShapePocket* pocket = supply ? supply->Pocket() : nullptr;
         if (!pocket) return;
         json p = pocket->blockShape ? ShapeDrag::Describe(*pocket->blockShape) : json::object();
         p["isFree"] = pocket->isFree;

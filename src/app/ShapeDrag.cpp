@@ -87,7 +87,7 @@ bool Hold(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim, co
 bool Gesture(Runtime& rt, BlockShape* shape, const std::function<Window()>& aim, const std::string& where,
              ShapeDrag::Outcome& outcome, std::string& error) {
     Ref<BlockShape> held(shape);
-    Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
+    Tessel::ShapePocket* pocket = shape && shape->supply ? shape->supply->Pocket() : nullptr;
     const bool wasParked = pocket && pocket->blockShape.get() == shape;
     Window at;
     if (!Hold(rt, shape, aim, where, at, error)) return false;
@@ -115,7 +115,7 @@ BlockShape* ShapeDrag::ShapeAt(const Source& source, std::string& error) {
         return nullptr;
     }
     if (source.pocket) {
-        Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
+        Tessel::ShapePocket* pocket = supply->Pocket();
         BlockShape* shape = pocket ? pocket->blockShape.get() : nullptr;
         if (!shape) error = "the pocket holds no shape";
         return shape;

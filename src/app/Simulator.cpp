@@ -283,7 +283,8 @@ private:
     /// A lone shape that fits nowhere goes into a free pocket, as the game's hint shows; true
     /// when that was tried (the game goes on only through it).
     bool Pocket(double& idle) {
-        Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket();
+        GamePlay* gp = GamePlay::Existing();
+        Tessel::ShapePocket* pocket = gp && gp->blockShapeController ? gp->blockShapeController->Pocket() : nullptr;
         const std::vector<Bot::Shape> shapes = WaitingShapes();
         if (!pocket || !pocket->isFree || pocket->blockShape || shapes.size() != 1 || shapes[0].pocket) return false;
         float x = 0, y = 0;
@@ -572,7 +573,7 @@ std::vector<Bot::Shape> Simulator::SceneShapes() {
         const auto& c = supply->allShapeContainers[i];
         if (c && c->blockShape) add(*c->blockShape, static_cast<int>(i), false);
     }
-    if (Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket())
+    if (Tessel::ShapePocket* pocket = supply->Pocket())
         if (pocket->blockShape) add(*pocket->blockShape, 0, true);
     return shapes;
 }

@@ -6,6 +6,7 @@
 namespace Tessel {
 
 class Block;
+struct LevelEnd;
 
 /// The line an armed bonus tool would clear under the pointer.
 enum class LineBonus { None, Row, Column };
@@ -33,6 +34,30 @@ public:
     virtual void LevelFinished() = 0;
     /// Back to a fresh game: the multiplier panel from 1, the level display in play.
     virtual void GameReset() = 0;
+
+    // --- The tray's --------------------------------------------------------------------------
+    /// The rotate bonus is armed: a tap on a waiting shape turns it.
+    virtual bool RotateBonusArmed() const = 0;
+    /// Whether the end of level `level` asks the player to rate the game (the end of the
+    /// campaign's first meta level).
+    virtual bool AsksForRating(int level) const = 0;
+    /// What the end of level `level` counts: the campaign's stage and the highest multiplier.
+    virtual LevelEnd CountLevelEnd(int level) const = 0;
+    /// Whether the campaign's own level counter moves on past `level`: its meta level has
+    /// stages still to pass, or the level lies beyond the campaign's meta levels.
+    virtual bool CampaignGoesOnFrom(int level) const = 0;
+    /// A shape began to move: an armed row or column bonus is put away.
+    virtual void ShapeDragStarted() = 0;
+    /// A shape the player had turned was placed: with a bonus armed, one rotate bonus is used up.
+    virtual void TurnedShapePlaced() = 0;
+    /// Level `level` is lost with `score` points.
+    virtual void LevelFailed(int level, int score) = 0;
+    /// The end of a level is recorded: the stages passed, the level's highest multiplier and the
+    /// die's completed level; the free rolls start over.
+    virtual void RecordLevelEnd(const LevelEnd& end) = 0;
+    /// The player went on from finished level `level`: the opened pictures are read again and
+    /// the completion is reported.
+    virtual void LevelLeft(int level) = 0;
 
 protected:
     ~GameVariant() = default;

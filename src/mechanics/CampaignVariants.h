@@ -27,6 +27,15 @@ public:
     void CellTapped(Block& cell) override;
     void LevelFinished() override;
     void GameReset() override;
+    bool RotateBonusArmed() const override;
+    bool AsksForRating(int level) const override;
+    LevelEnd CountLevelEnd(int level) const override;
+    bool CampaignGoesOnFrom(int level) const override;
+    void ShapeDragStarted() override;
+    void TurnedShapePlaced() override;
+    void LevelFailed(int level, int score) override;
+    void RecordLevelEnd(const LevelEnd& end) override;
+    void LevelLeft(int level) override;
 };
 
 }  // namespace Tessel

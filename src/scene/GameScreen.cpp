@@ -447,6 +447,7 @@ void BuildGameScreen(MainSceneParts& parts) {
     if (context.saves) context.saves->context = context;
     ui->scoreManager->progressBarScript->context = context;
     gp->bonuses->context = context;
+    HandTray(*gp->blockShapeController, parts);
     if (parts.screens) parts.screens->game = context;
     // Over the board, the tray and the bonuses: a level's end continues on a tap anywhere.
     ui->scoreManager->progressBarScript->button = BuildContinueAnywhere(screen);

@@ -64,6 +64,10 @@ Tessel::TimeModeProgresssBar* BuildTimerAndBombs(MainSceneParts& parts, engine::
 /// hand, the rating prompt and the shape templates.
 Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, engine::GameObject* screen);
 
+/// Hands the tray and its checker the game the game screen's builder has put together, and
+/// the tray the player's services (the shapes the tray makes are handed both in turn).
+void HandTray(Tessel::BlockShapesController& supply, const MainSceneParts& parts);
+
 /// The screens over a running game: pause, rescue, game over, the shared message screen and the in-game message.
 void BuildShellScreens(MainSceneParts& parts);
 

@@ -139,7 +139,7 @@ void AddOpenClip(GameObject* go) {
     anim->defaultState = "Rest";
 }
 
-GameObject* BuildRateUs(GameObject* screen) {
+GameObject* BuildRateUs(GameObject* screen, Ref<Tessel::BlockShapesController> supply) {
     GameObject* prompt = Node(screen, "RateUsPopUp", Fill());
     GameObject* dim = ImageNode(prompt, "Dim", Fill(), "ui-white", "OverlayDim");
     dim->GetComponent<Image>()->raycastTarget = true;
@@ -149,9 +149,9 @@ GameObject* BuildRateUs(GameObject* screen) {
     for (int i = 0; i < 5; ++i)
         ImageNode(card, "Star" + std::to_string(i + 1), At({-280.0f + 140.0f * i, 40}, {116, 116}), "star-full", "StarFilled");
     Ref<GameObject> self(prompt);
-    IconButton(card, "BtnClose", At({0, -130}, {150, 110}), "ui-pill", "ButtonPrimary", "icon-check", "IconOnAccent", [self] {
+    IconButton(card, "BtnClose", At({0, -130}, {150, 110}), "ui-pill", "ButtonPrimary", "icon-check", "IconOnAccent", [self, supply] {
         if (!Tessel::InputManager::canInput()) return;
-        if (auto* ui = Tessel::GamePlayUI::Existing()) ui->rate = false;
+        if (Tessel::GamePlayUI* ui = supply ? supply->context.session.get() : nullptr) ui->rate = false;
         if (self) Tessel::UIExtentions::Deactivate(self.get());
     });
     prompt->SetActive(false);
@@ -169,7 +169,7 @@ Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, GameObje
     auto* supply = tray->AddComponent<Tessel::BlockShapesController>();
     supply->blockShapePlacementChecker = checker;
 
-    Tessel::ShapePocket* pocket = BuildPocket(tray);
+    supply->pocket = BuildPocket(tray);
     for (int i = 0; i < 3; ++i) {
         GameObject* slot = Node(tray, "ShapeContainer" + std::to_string(i + 1), At({kSlotXs[i], 0}, {kSlotWidth, kTrayHeight}));
         auto* container = slot->AddComponent<Tessel::ShapeContainer>();
@@ -177,9 +177,15 @@ Tessel::BlockShapesController* BuildShapesScreen(MainSceneParts& parts, GameObje
         supply->allShapeContainers.emplace_back(container);
     }
     supply->hand = BuildHand(tray);
-    supply->rateUsPopUp = BuildRateUs(screen);
-    if (parts.screens) parts.screens->pocket = pocket;
+    supply->rateUsPopUp = BuildRateUs(screen, supply);
+    if (parts.screens) parts.screens->pocket = supply->pocket;
     return supply;
+}
+
+void HandTray(Tessel::BlockShapesController& supply, const MainSceneParts& parts) {
+    supply.context = parts.game;
+    supply.services = parts.services;
+    if (supply.blockShapePlacementChecker) supply.blockShapePlacementChecker->context = parts.game;
 }
 
 }  // namespace tessel::scene

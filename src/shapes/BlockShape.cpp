@@ -6,10 +6,10 @@
 #include "core/Block.h"
 #include "core/GamePlay.h"
 #include "core/GamePlayUI.h"
+#include "core/GameVariant.h"
 #include "core/ScriptedPlacement.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Physics2D.h"
-#include "mechanics/BonusesScript.h"
 #include "profile/ThemeManager.h"
 #include "profile/UIFeedback.h"
 #include "rules/Place.h"
@@ -18,7 +18,7 @@
 #include "shapes/InputManager.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel {
 
@@ -40,21 +40,6 @@ constexpr float kTapTurnTime = 0.2f;
 template <class T>
 bool Contains(const std::vector<Ref<T>>& list, const T* v) {
     return std::any_of(list.begin(), list.end(), [v](const Ref<T>& r) { return r.get() == v; });
-}
-
-const GameModeSettings* ModeSettings() {
-    GamePlayUI* ui = GamePlayUI::Existing();
-    return ui ? &ui->currentModeSettings : nullptr;
-}
-
-BlockShapesController* Supply() {
-    GamePlay* gp = GamePlay::Existing();
-    return gp ? gp->blockShapeController.get() : nullptr;
-}
-
-BonusesScript* Bonuses() {
-    GamePlay* gp = GamePlay::Existing();
-    return gp ? gp->bonuses.get() : nullptr;
 }
 
 float NormalisedDegrees(float degrees) {
@@ -79,6 +64,9 @@ BlockShape::BlockShape(const BlockShape& o)
       pocket(o.pocket),
       dragOffset(o.dragOffset),
       radius(o.radius),
+      context(o.context),
+      services(o.services),
+      supply(o.supply),
       prepared_(o.prepared_) {}
 
 void BlockShape::OnCloned(const CloneMap& map) {
@@ -90,16 +78,25 @@ void BlockShape::OnCloned(const CloneMap& map) {
 
 // --- Life ------------------------------------------------------------------------------------
 
-void BlockShape::Awake() {
-    thisTransform = transform();
+void BlockShape::Awake() { thisTransform = transform(); }
+
+void BlockShape::Join(const GameContext& game, const AppServices& app, BlockShapesController* tray) {
+    context = game;
+    services = app;
+    supply = tray;
     if (const GameModeSettings* mode = ModeSettings()) dragOffset = mode->shapeDragPositionOffset;
+}
+
+const GameModeSettings* BlockShape::ModeSettings() const {
+    GamePlayUI* ui = context.session.get();
+    return ui ? &ui->currentModeSettings : nullptr;
 }
 
 void BlockShape::Start() {
     if (!prepared_) PrepareBlockShape();
     if (!activeBlocks.empty() && activeBlocks[0])
         if (Image* first = activeBlocks[0]->GetComponent<Image>()) baseImage = first->sprite;
-    pocket = BlockShapesController::Pocket();
+    pocket = supply ? supply->Pocket() : nullptr;
 }
 
 void BlockShape::Update() {
@@ -112,7 +109,7 @@ void BlockShape::OnDisable() {
     // Taken away in the middle of a drag (a new game, a level's end): no preview stays lit.
     if (!shouldDrag) return;
     StopHighlight();
-    if (GamePlay* gp = GamePlay::Existing()) gp->StopHighlight();
+    if (GamePlay* gp = context.board.get()) gp->StopHighlight();
 }
 
 // --- Layout ----------------------------------------------------------------------------------
@@ -143,7 +140,7 @@ RectTransform* BlockShape::GetBlockInsideGrid(int index) const {
 
 void BlockShape::PrepareBlockShape() {
     prepared_ = true;
-    ThemeManager* themes = ThemeManager::Instance();
+    ThemeManager* themes = services.theme.get();
     thisBlockSprite = themes ? themes->GetBlockSpriteWithTag(spriteTag) : nullptr;
     const bool themed = thisBlockSprite != nullptr;
     const GameModeSettings* mode = ModeSettings();
@@ -207,8 +204,7 @@ void BlockShape::ToBaseImage() { ChangeImage(baseImage); }
 // --- Turning ---------------------------------------------------------------------------------
 
 void BlockShape::TurnInMatch(int quarters) {
-    BlockShapesController* supply = Supply();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     tessel::rules::Match* match = ui ? ui->match() : nullptr;
     if (const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt; from && match)
         match->TurnHeld(*from, quarters);
@@ -290,7 +286,7 @@ bool BlockShape::NearFreePocket(Vector2 screenPoint) const {
 }
 
 void BlockShape::OnPointerDown(PointerEventData& e) {
-    if (BlockShapesController* supply = Supply()) supply->StopAllHints();
+    if (supply) supply->StopAllHints();
     if (e.pointerCurrentRaycast.get() != gameObject()) return;
     lastPointer_ = e.position;
     StopMotion();
@@ -299,7 +295,7 @@ void BlockShape::OnPointerDown(PointerEventData& e) {
         transform()->SetLocalScale(Vector3::one());
         pointerDownTime = Time::time;
     } else {
-        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePickEffect();
+        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePickEffect();
         const Vector3 w = ToWorld(e.position);
         TSTweenExtentions::LocalScale(transform(), Vector3::one(), kPickTime);
         TSTweenExtentions::Position(transform(), {w.x, w.y + dragOffset, 0}, kPickTime);
@@ -309,15 +305,13 @@ void BlockShape::OnPointerDown(PointerEventData& e) {
 
 void BlockShape::OnBeginDrag(PointerEventData& e) {
     dragging = true;
-    if (GamePlayUI* ui = GamePlayUI::Existing(); ui && ui->bonusHint) ui->bonusHint->SetActive(false);
+    if (GamePlayUI* ui = context.session.get(); ui && ui->bonusHint) ui->bonusHint->SetActive(false);
     if (!shouldDrag) return;
     // The lift's tweens would pull the shape back towards the press point: the finger leads now.
     StopMotion();
     transform()->SetLocalScale(Vector3::one());
     FollowPointer(e.position);
-    BonusesScript* bonuses = Bonuses();
-    if (bonuses && bonuses->bonusActivated && (bonuses->currentBonus == ::Row || bonuses->currentBonus == ::Column))
-        bonuses->ActivateBonus(bonuses->currentBonus);
+    if (context.variant) context.variant->ShapeDragStarted();
 }
 
 void BlockShape::OnDrag(PointerEventData& e) {
@@ -327,11 +321,10 @@ void BlockShape::OnDrag(PointerEventData& e) {
 }
 
 void BlockShape::OnPointerUp(PointerEventData& e) {
-    BlockShapesController* supply = Supply();
     if (supply) supply->StopAllHints();
-    BonusesScript* bonuses = Bonuses();
+    const Ref<GameVariant> variant = context.variant;
     const bool dragged = dragging;
-    if (!dragged && bonuses && bonuses->bonusActivated && bonuses->currentBonus == ::Rotate) Rotate();
+    if (!dragged && variant && variant->RotateBonusArmed()) Rotate();
     dragging = false;
     shouldDrag = false;
     // A tap is not a move: the press lifts the shape above the finger, where it may well hang
@@ -346,14 +339,9 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
 
     if (placed) {
         if (isInPocket && pocket) pocket->isFree = true;
-        if (bonuses && bonuses->bonusActivated && rotated >= 1 &&
-            static_cast<int>(bonuses->playerBonuses.size()) > static_cast<int>(::Rotate)) {
-            bonuses->playerBonuses[::Rotate] -= 1;
-            bonuses->SaveBonuses();
-            bonuses->UpdateUI();
-        }
-        if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapePlaceEffect();
-        if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
+        if (variant && rotated >= 1) variant->TurnedShapePlaced();
+        if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapePlaceEffect();
+        if (GamePlayUI* ui = context.session.get()) ui->OnShapePlaced();
         // Out of the slot at once, so nothing counts it as waiting; gone at the end of the frame.
         gameObject()->SetActive(false);
         gameObject()->SetParent(nullptr, true);
@@ -365,17 +353,16 @@ void BlockShape::OnPointerUp(PointerEventData& e) {
         CheckForShapeRotation();
         return;
     }
-    if (UIFeedback* fb = UIFeedback::Instance()) fb->PlayBlockShapeResetEffect();
+    if (UIFeedback* fb = services.feedback.get()) fb->PlayBlockShapeResetEffect();
     ResetShape();
 }
 
 void BlockShape::DropIntoPocket() {
-    BlockShapesController* supply = Supply();
     const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt;
     // The match parks the shape (a move for the bombs and the save, not a placed shape).
     if (!from || from->pocket || !supply->ParkShape(from->slot)) return;
     supply->CheckBlockShapeCanPlaced();
-    if (GamePlayUI* ui = GamePlayUI::Existing()) ui->OnShapePlaced();
+    if (GamePlayUI* ui = context.session.get()) ui->OnShapePlaced();
 }
 
 void BlockShape::CheckForShapeRotation() {
@@ -407,8 +394,7 @@ Block* BlockShape::GetHittingBlock(Transform* draggingBlock) {
     if (!draggingBlock) return nullptr;
     const Vector3 p = draggingBlock->position();
     Block* cell = nullptr;
-    BlockShapesController* supply = Supply();
-    BoardLattice* lattice = supply && supply->blockShapePlacementChecker ? supply->blockShapePlacementChecker->Lattice() : nullptr;
+        BoardLattice* lattice = supply && supply->blockShapePlacementChecker ? supply->blockShapePlacementChecker->Lattice() : nullptr;
     if (lattice) {
         cell = lattice->CellAt({p.x, p.y});
     } else if (Collider2D* area = Physics2D::OverlapPoint({p.x, p.y})) {
@@ -430,7 +416,7 @@ void BlockShape::StopHighlight(const std::vector<Ref<Block>>& excludingList) {
 }
 
 bool BlockShape::CheckCanPlaceShape() {
-    GamePlay* gp = GamePlay::Existing();
+    GamePlay* gp = context.board.get();
     if (!gp) return false;
     std::vector<Ref<Block>> hits;
     std::vector<Block*> landing;
@@ -473,8 +459,8 @@ bool BlockShape::CheckCanPlaceShape() {
 }
 
 bool BlockShape::TryPlacingShape() {
-    GamePlay* gp = GamePlay::Existing();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlay* gp = context.board.get();
+    GamePlayUI* ui = context.session.get();
     if (!gp || !ui || !ui->scoreManager) return false;
     std::vector<Block*> hits;
     hits.reserve(activeBlocks.size());
@@ -490,7 +476,6 @@ bool BlockShape::TryPlacingShape() {
     }
     if (hits.empty()) return false;
     // The match takes the shape it holds where this one waits; a shape of no slot places nothing.
-    BlockShapesController* supply = Supply();
     const std::optional<tessel::rules::From> from = supply ? supply->FromOf(this) : std::nullopt;
     if (!from) return false;
     // Without a theme sprite for the tag the blocks show the template's own sprite.

@@ -9,14 +9,19 @@
 #include <string>
 #include <vector>
 
+#include "core/GameContext.h"
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
+#include "profile/AppServices.h"
 #include "rules/Shape.h"
+
+struct GameModeSettings;
 
 namespace Tessel {
 
 class Block;
+class BlockShapesController;
 class ShapePocket;
 
 class BlockShape : public engine::Component,
@@ -61,15 +66,24 @@ public:
     bool stepadded = false;
     /// A drag gesture is in progress.
     bool dragging = false;
+    /// The game it belongs to, handed by the tray that made it.
+    GameContext context;
+    /// The player's services, handed by the tray that made it.
+    AppServices services;
+    /// The tray that made it.
+    engine::Ref<BlockShapesController> supply;
 
     BlockShape() = default;
     /// A copy lays out and tracks its own blocks.
     BlockShape(const BlockShape& o);
     BlockShape& operator=(const BlockShape&) = delete;
 
-    /// Takes its transform and the mode's drag offset.
+    /// Takes its transform.
     void Awake() override;
-    /// Lays out the blocks, remembers the first block's sprite, finds the pocket.
+    /// The tray that has just made it hands it the game, the player's services and itself; it
+    /// takes the mode's drag offset.
+    void Join(const GameContext& game, const AppServices& app, BlockShapesController* tray);
+    /// Lays out the blocks, remembers the first block's sprite, takes the tray's pocket.
     void Start() override;
     /// Lights the pocket while a release would park the shape there.
     void Update() override;
@@ -137,6 +151,7 @@ private:
     void DropIntoPocket();
     void StopMotion();
     float RestScale() const;
+    const GameModeSettings* ModeSettings() const;
 
     engine::Vector2 lastPointer_;
     bool prepared_ = false;

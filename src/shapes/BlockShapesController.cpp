@@ -8,23 +8,17 @@
 #include "core/GamePlayUI.h"
 #include "core/IGameScreens.h"
 #include "core/GameProgressTracker.h"
+#include "core/GameVariant.h"
 #include "core/ScoreManager.h"
 #include "engine/ui/Animator.h"
 #include "engine/ui/Graphic.h"
-#include "mechanics/DiceRoll.h"
-#include "mechanics/FreeRoll.h"
-#include "mechanics/MetaGameLevelsManager.h"
-#include "mechanics/PuzzleScript.h"
-#include "mechanics/StageScript.h"
-#include "services/GAManager.h"
 #include "profile/ProfileManager.h"
 #include "rules/Fits.h"
 #include "shapes/BlockShape.h"
 #include "shapes/BlockShapePlacementChecker.h"
 #include "shapes/ShapeContainer.h"
 #include "shapes/ShapePocket.h"
-#include "ui/UIController.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel {
 
@@ -48,28 +42,32 @@ const Vector2 kHandOffset{60, -60};
 /// Opacity of a waiting shape that fits nowhere.
 constexpr float kStuckAlpha = 0.5f;
 
-GameMode CurrentMode() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+}  // namespace
+
+GameMode BlockShapesController::CurrentMode() const {
+    GamePlayUI* ui = context.session.get();
     return ui ? ui->currentGameMode : Mode_9X9;
 }
 
-const GameModeSettings* ModeSettings() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+const GameModeSettings* BlockShapesController::ModeSettings() const {
+    GamePlayUI* ui = context.session.get();
     return ui ? &ui->currentModeSettings : nullptr;
 }
 
-const MatchCatalogue* Catalogue() {
-    GamePlayUI* ui = GamePlayUI::Existing();
+const MatchCatalogue* BlockShapesController::Catalogue() const {
+    GamePlayUI* ui = context.session.get();
     return ui && ui->match() ? &ui->matchCatalogue() : nullptr;
 }
 
-/// The match with the mode's numbers as they stand now, or none.
-rules::Match* MatchNow() {
-    GamePlayUI* ui = GamePlayUI::Existing();
-    return ui ? ui->MatchForMove() : nullptr;
+rules::Match* BlockShapesController::Running() const {
+    GamePlayUI* ui = context.session.get();
+    return ui ? ui->match() : nullptr;
 }
 
-}  // namespace
+rules::Match* BlockShapesController::MatchNow() const {
+    GamePlayUI* ui = context.session.get();
+    return ui ? ui->MatchForMove() : nullptr;
+}
 
 std::vector<Template> BagTemplates::List() const {
     std::vector<Template> out;
@@ -91,12 +89,6 @@ void BlockShapesController::OnEnable() {
 
 void BlockShapesController::OnDisable() { placed_.Disconnect(); }
 
-ShapePocket* BlockShapesController::Pocket() {
-    if (UIController* screens = UIController::Existing(); screens && screens->pocket) return screens->pocket.get();
-    Scene* s = Scene::Current();
-    return s ? s->FindObjectOfType<ShapePocket>(true) : nullptr;
-}
-
 // --- What the match dealt -------------------------------------------------------------------
 
 void BlockShapesController::PrepareShapeContainer(std::shared_ptr<const ProgressData> progressData) {
@@ -113,7 +105,7 @@ void BlockShapesController::PrepareShapeContainer(std::shared_ptr<const Progress
 
 void BlockShapesController::PrepareShapePool() {
     if (hasInitialized) return;
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     if (!match) return;
     if (!match->CanDeal())
         std::fprintf(stderr, "tessel: the %s catalogues give no shape of positive weight; the tray stays empty\n",
@@ -132,6 +124,7 @@ BlockShape* BlockShapesController::MakeShape(const rules::Held& held) {
         if (go) engine::DestroyImmediate(go);
         return nullptr;
     }
+    shape->Join(context, services, this);
     go->name = info.blockShape.name;
     go->transform()->SetLocalEulerAngles({0, 0, DegreesOf(held.turn)});
     // The entry says which catalogue it came from, whatever the mode deals now.
@@ -165,7 +158,7 @@ int BlockShapesController::SlotOf(const ShapeContainer* container) const {
 }
 
 void BlockShapesController::Show(ShapeContainer* container, int slot, float fromX, float time, float delay) {
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     if (!match || !container || container->blockShape || !container->blockParent) return;
     BlockShape* shape = MakeShape(match->HeldAt({false, slot}));
     if (!shape) return;
@@ -229,7 +222,7 @@ void BlockShapesController::ReorderShapeContainer() {
 
 std::vector<ShapeInfo> BlockShapesController::GetCurrentShapesInfo() const {
     std::vector<ShapeInfo> out;
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     const MatchCatalogue* catalogue = Catalogue();
     out.reserve(allShapeContainers.size());
     for (size_t i = 0; i < allShapeContainers.size(); ++i)
@@ -238,7 +231,7 @@ std::vector<ShapeInfo> BlockShapesController::GetCurrentShapesInfo() const {
 }
 
 ShapeInfo BlockShapesController::GetPocketShapeInfo() const {
-    const rules::Match* match = RunningMatch();
+    const rules::Match* match = Running();
     const MatchCatalogue* catalogue = Catalogue();
     return match && catalogue ? catalogue->InfoOf(match->Pocket()) : ShapeInfo(false, "", 0);
 }
@@ -286,7 +279,7 @@ BlockShape* BlockShapesController::PutShape(rules::From where, const std::string
 }
 
 bool BlockShapesController::ParkShape(int slot) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     rules::Match* match = ui ? ui->MatchForMove() : nullptr;
     ShapePocket* p = Pocket();
     if (!match || !p || slot < 0 || slot >= static_cast<int>(allShapeContainers.size())) return false;
@@ -335,9 +328,9 @@ void BlockShapesController::RestoreShapes(const std::vector<ShapeInfo>& currentS
 void BlockShapesController::OnShapePlacedEvent() {
     Invoke("UpdateShapeContainers", kUpdateDelay, [this] { UpdateShapeContainers(); });
     // The match has counted the move, and placed the bomb it was due with.
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     if (ui && ui->LastMove().bombPlaced >= 0)
-        if (GamePlay* gp = GamePlay::Existing()) gp->ShowNewBomb(ui->LastMove().bombPlaced);
+        if (GamePlay* gp = context.board.get()) gp->ShowNewBomb(ui->LastMove().bombPlaced);
 }
 
 void BlockShapesController::ResetGame() {
@@ -372,17 +365,16 @@ bool BlockShapesController::CheckBlockShapeCanPlaced() {
 
 void BlockShapesController::CheckAllShapesCanbePlaced() {
     const bool movable = CheckBlockShapeCanPlaced();
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     ScoreManager* score = ui ? ui->scoreManager.get() : nullptr;
     if (!ui || !score) return;
-    ProfileManager* profile = ProfileManager::Instance();
+    ProfileManager* profile = services.profile.get();
     const int level = profile ? profile->GetCurrentLevel(ui->currentGameMode) : 0;
     if (score->GetScore() >= score->neededScore()) {
         // Two moves close together each schedule a check: the level ends once.
         if (levelEnding_) return;
         levelEnding_ = true;
-        MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
-        if (meta && !meta->allLevels.empty() && level == meta->allLevels[0].stageAmount && rateUsPopUp) {
+        if (context.variant && context.variant->AsksForRating(level) && rateUsPopUp) {
             ui->rate = true;
             rateUsPopUp->SetActive(true);
             if (Animator* anim = rateUsPopUp->GetComponent<Animator>()) anim->Play("Open");
@@ -392,7 +384,7 @@ void BlockShapesController::CheckAllShapesCanbePlaced() {
     }
     if (movable) return;
     StopAllHints();
-    GAManager::NewProgressionEvent(GAProgressionStatus::Fail, "Level " + std::to_string(level), score->GetScore());
+    if (context.variant) context.variant->LevelFailed(level, score->GetScore());
     if (ui->context.screens) ui->context.screens->ShowLevelFailed();
     ui->TryRescueGame(GRID_FILLED);
 }
@@ -432,14 +424,10 @@ Coroutine BlockShapesController::PocketHint(Ref<ShapeContainer> container) {
 
 // --- The end of a level ----------------------------------------------------------------------
 
-LevelEnd BlockShapesController::CountLevelEnd(int level) {
+LevelEnd BlockShapesController::CountLevelEnd(int level) const {
+    if (context.variant) return context.variant->CountLevelEnd(level);
     LevelEnd end;
     end.level = level;
-    if (MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance()) {
-        end.metaLevel = meta->GetCampaignMetaLevelId();
-        end.passedStages = meta->PassedWithOneMore(end.metaLevel);
-    }
-    end.maxMulti = StageScript::CurrentMaxMulti();
     return end;
 }
 
@@ -450,40 +438,34 @@ void BlockShapesController::ResumeLevelEnd(const LevelEnd& end) {
 }
 
 Coroutine BlockShapesController::EndLevel(LevelEnd end, bool resumed) {
-    GamePlayUI* ui = GamePlayUI::Existing();
+    GamePlayUI* ui = context.session.get();
     const GameMode mode = ui ? ui->currentGameMode : Mode_9X9;
     if (ui && ui->scoreManager) ui->scoreManager->LevelFinished();
-    if (GamePlay* gp = GamePlay::Existing()) gp->FreezeAllBlocks();
+    if (GamePlay* gp = context.board.get()) gp->FreezeAllBlocks();
     StopAllHints();
     for (auto& c : allShapeContainers)
         if (c && c->blockShape) engine::Destroy(c->blockShape->gameObject());
     // The saved game says the level ended before anything counts it, and what it counts
     // comes from that mark: a game killed at any point of this end and reopened counts it
     // again to the same values (once), never a second stage.
-    GameProgressTracker* tracker = GameProgressTracker::Instance();
+    GameProgressTracker* tracker = context.saves.get();
     if (tracker) tracker->MarkLevelEnd(end);
     // The campaign records the stage, then waits on the meta screen, kept invisible until the
     // player taps the finished level's progress bar.
-    MetaGameLevelsManager* meta = MetaGameLevelsManager::Instance();
-    if (meta) meta->PassStagesUpTo(end.metaLevel, end.passedStages);
-    FreeRoll::ResetTries();
-    StageScript::RecordMulti(end.level, end.maxMulti);
-    DiceRoll::completedLevel = end.level;
+    const Ref<GameVariant> variant = context.variant;
+    if (variant) variant->RecordLevelEnd(end);
     const Ref<IGameScreens> screens = ui ? ui->context.screens : nullptr;
     if (screens) screens->ShowLevelComplete();
     // Reopened after the end had begun, the game goes on as the next-level button would.
     if (!resumed) co_await Until([this] { return nextLevelPressed; });
     nextLevelPressed = false;
-    PuzzleScript::openedPuzzles = PuzzleScript::LoadPuzzles();
-    if (ProfileManager* profile = ProfileManager::Instance()) {
+    if (ProfileManager* profile = services.profile.get()) {
         // Both counters go on from the completed level while the meta level owning it has
         // stages to pass; beyond the last meta level the campaign goes on level by level.
-        const int id = meta ? meta->OwnerOf(end.level) : -1;
-        if (meta && (id < 0 || meta->PassedOf(id) < meta->allLevels[static_cast<size_t>(id)].stageAmount))
-            profile->SetCurrentLevel(end.level + 1, MetaGame);
+        if (variant && variant->CampaignGoesOnFrom(end.level)) profile->SetCurrentLevel(end.level + 1, MetaGame);
         if (mode != MetaGame) profile->SetCurrentLevel(end.level + 1, mode);
     }
-    GAManager::NewProgressionEvent(GAProgressionStatus::Complete, "Level " + std::to_string(end.level));
+    if (variant) variant->LevelLeft(end.level);
     if (ui) ui->onReplayPressed = false;
     if (screens) screens->ShowMetaScreen();
     if (tracker) tracker->ClearProgressData();

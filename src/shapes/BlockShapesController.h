@@ -12,15 +12,21 @@
 #include <vector>
 
 #include "core/BlockShapeInfo.h"
+#include "core/GameContext.h"
+#include "core/GameMode.h"
 #include "core/MatchNumber.h"
 #include "core/ProgressData.h"
 #include "core/ShapeInfo.h"
 #include "engine/Engine.h"
 #include "engine/tween/Tween.h"
+#include "profile/AppServices.h"
 #include "rules/Match.h"
+
+struct GameModeSettings;
 
 namespace Tessel {
 
+struct MatchCatalogue;
 class BlockShape;
 class BlockShapePlacementChecker;
 class ShapeContainer;
@@ -43,6 +49,13 @@ private:
 
 class BlockShapesController : public engine::Component {
 public:
+    /// What the game screen's builder hands the tray: the session, the board, the score, the
+    /// screens and the variants. Each shape it makes is handed the same.
+    GameContext context;
+    /// The player's services, handed on to each shape it makes.
+    AppServices services;
+    /// The game's pocket, handed by the tray's builder.
+    engine::Ref<ShapePocket> pocket;
     /// The tray's slots, left to right; slot i shows the match's tray slot i.
     std::vector<engine::Ref<ShapeContainer>> allShapeContainers;
     /// The feasibility check on the same object.
@@ -104,7 +117,7 @@ public:
     /// catalogues give nothing to deal.
     BlockShape* GetBlockShape();
     /// The game's pocket, or none.
-    static ShapePocket* Pocket();
+    ShapePocket* Pocket() const { return pocket.get(); }
     /// A new shape for a saved slot: the catalogue entry its name and catalogue flag pick,
     /// turned to its saved rotation; none for an empty slot or a name no catalogue has.
     BlockShape* RestoreShape(const ShapeInfo& info);
@@ -125,6 +138,13 @@ public:
     bool IsLevelEnding() const { return levelEnding_; }
 
 private:
+    GameMode CurrentMode() const;
+    const GameModeSettings* ModeSettings() const;
+    const MatchCatalogue* Catalogue() const;
+    /// The match of the game this tray belongs to, or none.
+    rules::Match* Running() const;
+    /// The same with the mode's numbers as they stand now, for a move.
+    rules::Match* MatchNow() const;
     void PrepareShapePool();
     void FillAllShapeContainers();
     void FillShapeInContainer(ShapeContainer* container);
@@ -140,7 +160,7 @@ private:
     void GiveHintPocket(ShapeContainer* container);
     engine::Coroutine PocketHint(engine::Ref<ShapeContainer> container);
     /// What the end of level index `level` counts: the campaign's stage and the highest multiplier.
-    static LevelEnd CountLevelEnd(int level);
+    LevelEnd CountLevelEnd(int level) const;
     /// The end of a level; `resumed` when reopened on a saved level end (no wait for the button).
     engine::Coroutine EndLevel(LevelEnd end, bool resumed);
 

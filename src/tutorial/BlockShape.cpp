@@ -12,8 +12,8 @@
 #include "tutorial/BlockShapesController.h"
 #include "tutorial/GamePlay.h"
 #include "tutorial/GamePlayUI.h"
-#include "ui/tween/TSTweenCore.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenCore.h"
+#include "utils/tween/TSTweenExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel::Tutorial {

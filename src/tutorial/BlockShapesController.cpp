@@ -8,7 +8,7 @@
 #include "tutorial/GamePlayUI.h"
 #include "tutorial/ShapeContainer.h"
 #include "tutorial/TutorialSteps.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel::Tutorial {
 

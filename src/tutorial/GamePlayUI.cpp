@@ -13,7 +13,7 @@
 #include "tutorial/TutorialSteps.h"
 #include "ui/UIController.h"
 #include "ui/UIExtentions.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 #include "utils/InputManager.h"
 
 namespace Tessel::Tutorial {

@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "profile/LocalizationManager.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel {
 

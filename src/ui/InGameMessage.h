@@ -7,7 +7,7 @@
 #include "engine/Component.h"
 #include "engine/Object.h"
 #include "engine/ui/Graphic.h"
-#include "ui/tween/AnimationCurve.h"
+#include "utils/tween/AnimationCurve.h"
 
 namespace Tessel {
 

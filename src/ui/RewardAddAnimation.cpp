@@ -1,6 +1,6 @@
 #include "ui/RewardAddAnimation.h"
 
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel {
 

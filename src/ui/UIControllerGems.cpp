@@ -5,7 +5,7 @@
 #include "engine/ui/Graphic.h"
 #include "ui/RewardAddAnimation.h"
 #include "ui/UIController.h"
-#include "ui/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenExtentions.h"
 
 namespace Tessel {
 

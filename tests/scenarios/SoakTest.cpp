@@ -158,7 +158,7 @@ private:
         Tessel::BlockShapesController* supply = Tessel::GamePlay::Existing()->blockShapeController.get();
         for (size_t i = 0; i < supply->allShapeContainers.size(); ++i)
             if (const auto& c = supply->allShapeContainers[i]) CheckShape(c->blockShape.get(), "tray slot " + std::to_string(i));
-        if (Tessel::ShapePocket* pocket = Tessel::BlockShapesController::Pocket())
+        if (Tessel::ShapePocket* pocket = supply->Pocket())
             CheckShape(pocket->blockShape.get(), "the pocket");
     }
 };

@@ -1,6 +1,6 @@
-// The feasibility check works on coordinates; these tests hold it to the plain geometry it
-// stands for: a hidden copy of the shape under the checker, its first block put on every free
-// cell in turn, every block point-tested against all hit areas of the scene. Many random
+// The feasibility check asks the rules about the match's board; these tests hold it to the
+// plain geometry of the screen: a hidden copy of the shape under the checker, its first block
+// put on every free cell in turn, every block point-tested against all hit areas of the scene. Many random
 // boards, every template and random gapped shapes, every quarter turn, turning allowed or not.
 // The rules' own check is held to the cells themselves on the boards and triples it is
 // measured on, and on the board sizes between that its words and wrapping differ on.
@@ -38,10 +38,7 @@ TEST_P(Equivalence, CoordinateCheckMatchesTheGeometryOnRandomBoards) {
                 Block& cell = Cell(r, c);
                 const bool filled = rng.Value() < density;
                 if (filled && cell.isAvailable) cell.PlaceBlock(nullptr, "BlockGray");
-                if (!filled && !cell.isAvailable) {
-                    cell.isAvailable = true;
-                    cell.isFilled = false;
-                }
+                if (!filled && !cell.isAvailable) cell.SetFree();
             }
         const auto& t = list->templates[static_cast<size_t>(round) % list->templates.size()];
         BlockShape* shape = Put(0, t.name, 90.0f * static_cast<float>(rng.Range(0, 4)));

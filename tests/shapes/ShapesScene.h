@@ -45,7 +45,7 @@ struct ShapesScene {
     Tessel::GamePlayUI& ui() { return *Tessel::GamePlayUI::Existing(); }
     Tessel::GamePlay& board() { return *Tessel::GamePlay::Existing(); }
     Tessel::BlockShapesController& supply() { return *board().blockShapeController; }
-    Tessel::ShapePocket& pocket() { return *Tessel::BlockShapesController::Pocket(); }
+    Tessel::ShapePocket& pocket() { return *supply().Pocket(); }
     Tessel::BlockShapePlacementChecker& checker() { return *supply().blockShapePlacementChecker; }
     GamePlaySettings& settings() { return *ui().gamePlaySettings; }
     GameModeSettings& mode(GameMode m) { return const_cast<GameModeSettings&>(ui().ModeSettingsFor(m)); }

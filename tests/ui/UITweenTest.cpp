@@ -8,10 +8,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ui/Graphic.h"
-#include "ui/tween/TSFloatRoteteBy.h"
-#include "ui/tween/TSTweenExtentions.h"
-#include "ui/tween/TSTweenManager.h"
-#include "ui/tween/TSTweenUtility.h"
+#include "utils/tween/TSFloatRoteteBy.h"
+#include "utils/tween/TSTweenExtentions.h"
+#include "utils/tween/TSTweenManager.h"
+#include "utils/tween/TSTweenUtility.h"
 
 using namespace engine;
 using namespace Tessel::UITween;
