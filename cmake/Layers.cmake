@@ -17,13 +17,9 @@ set(TESSEL_LAYERS
   "scene"
   "app")
 
-# Backward includes still to be removed; they go once the board and tray read the match.
-# Each is one source file and the higher folder it still reaches.
-set(TESSEL_LAYER_DEBTS
-  core/GamePlay.cpp shapes
-  core/GamePlayUI.cpp shapes
-  core/GameProgressTracker.cpp shapes)
-
+# Backward includes allowed by name, one source file and the higher folder it reaches: none.
+# A lower folder that needs a higher one defines an interface the higher one implements.
+set(TESSEL_LAYER_DEBTS)
 
 set(TESSEL_LAYER_ROOT ${CMAKE_BINARY_DIR}/layers)
 

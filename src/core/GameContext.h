@@ -16,6 +16,7 @@ class ScoreManager;
 class IGameScreens;
 class GameVariant;
 class GameProgressTracker;
+class IGameTray;
 
 struct GameContext {
     /// The game's session: owns the match, starts and ends games.
@@ -30,6 +31,8 @@ struct GameContext {
     engine::Ref<GameVariant> variant;
     /// The keeper of the game in progress (its saves).
     engine::Ref<GameProgressTracker> saves;
+    /// The tray under the board and its pocket.
+    engine::Ref<IGameTray> tray;
     // New members go at the end, one a line: what a component is handed, named for what it is.
 };
 

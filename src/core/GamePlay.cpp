@@ -13,7 +13,7 @@
 #include "rules/Levels.h"
 #include "profile/AudioController.h"
 #include "profile/ThemeManager.h"
-#include "shapes/BlockShapesController.h"
+#include "core/IGameTray.h"
 
 namespace Tessel {
 
@@ -222,7 +222,7 @@ void GamePlay::PerfromRescueAction(unsigned causes) {
     GamePlayUI* ui = context.session.get();
     rules::Match* match = ui ? ui->MatchForMove() : nullptr;
     if (!match) return;
-    BlockShapesController* shapes = blockShapeController.get();
+    IGameTray* shapes = context.tray.get();
     // The match rescues, and knows whether its waiting shapes leave a move.
     const rules::RescueOutcome rescue = match->RescueFor(causes);
     if (!rescue.given) return;
@@ -351,7 +351,7 @@ void GamePlay::PrepareBlockGrids() {
 
 void GamePlay::ResetGame() {
     if (boardGenerator) boardGenerator->ResetGame();
-    if (blockShapeController) blockShapeController->ResetGame();
+    if (IGameTray* shapes = context.tray.get()) shapes->ResetGame();
 }
 
 }  // namespace Tessel

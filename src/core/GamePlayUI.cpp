@@ -14,9 +14,8 @@
 #include "engine/Resources.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIFeedback.h"
-#include "shapes/BlockShapesController.h"
-#include "shapes/InputManager.h"
-#include "shapes/ShapeContainer.h"
+#include "core/IGameTray.h"
+#include "utils/InputManager.h"
 
 namespace Tessel {
 
@@ -93,20 +92,17 @@ void GamePlayUI::StartGamePlay(GameMode gameMode) {
     if (gamePlay && !gamePlay->gameObject()->activeSelf()) gamePlay->gameObject()->SetActive(true);
     if (gamePlay && gamePlay->boardGenerator) gamePlay->boardGenerator->GenerateBoard(progressData);
     StartMatch();
-    if (gamePlay && gamePlay->blockShapeController) {
-        BlockShapesController& shapes = *gamePlay->blockShapeController;
-        shapes.PrepareShapeContainer(progressData);
+    if (IGameTray* shapes = context.tray.get()) {
+        shapes->PrepareShapeContainer(progressData);
         // A saved tray whose shapes no longer exist comes back empty; the tray is refilled as
         // after any move that empties it, or the player would have nothing to place.
-        const bool trayEmpty = std::none_of(shapes.allShapeContainers.begin(), shapes.allShapeContainers.end(),
-                                            [](const Ref<ShapeContainer>& c) { return c && c->blockShape; });
-        if (progressData && trayEmpty && !progressData->levelEnd) shapes.UpdateShapeContainers();
+        if (progressData && shapes->TrayEmpty() && !progressData->levelEnd) shapes->UpdateShapeContainers();
     }
     PrepareTimer();
     OnGameStartedEvent.Raise(currentGameMode);
     // Saved after its level reached the target: that end goes on, it is not played again.
-    if (progressData && progressData->levelEnd && gamePlay && gamePlay->blockShapeController) {
-        gamePlay->blockShapeController->ResumeLevelEnd(*progressData->levelEnd);
+    if (progressData && progressData->levelEnd && context.tray) {
+        context.tray->ResumeLevelEnd(*progressData->levelEnd);
         return;
     }
     // A game saved at its rescue offer after a bomb went off ends again the same way.
@@ -175,7 +171,7 @@ void GamePlayUI::OnBonusUsed() { OnBonusUsedEvent.Raise(); }
 bool GamePlayUI::CanRescueGame() const { return !rescueDone && currentModeSettings.allowRescueGame; }
 
 bool GamePlayUI::LevelEnding() const {
-    return gamePlay && gamePlay->blockShapeController && gamePlay->blockShapeController->IsLevelEnding();
+    return context.tray && context.tray->IsLevelEnding();
 }
 
 void GamePlayUI::TryRescueGame(GameOverReason reason) {
@@ -229,7 +225,7 @@ void GamePlayUI::OnRescueSuccessful() {
     rescuePaid = false;
     GameProgressTracker* tracker = context.saves.get();
     if (tracker) tracker->SaveProgressExplicitly();
-    if (gamePlay && gamePlay->blockShapeController) gamePlay->blockShapeController->UpdateShapeContainers();
+    if (IGameTray* shapes = context.tray.get()) shapes->UpdateShapeContainers();
     // The rescue taken is written at once (the lines it clears as cleared), so a game closed
     // right after it comes back rescued, not to a second offer.
     if (tracker) tracker->SaveNow();

@@ -12,7 +12,7 @@
 #include "core/ScoreManager.h"
 #include "engine/Prefs.h"
 #include "profile/ProfileManager.h"
-#include "shapes/BlockShapesController.h"
+#include "core/IGameTray.h"
 
 namespace Tessel {
 
@@ -21,8 +21,6 @@ using namespace engine;
 namespace {
 
 constexpr const char* kSaveProgress = "SaveProgress";
-/// The shape supply refills the tray under this name 0.1 s after a move.
-constexpr const char* kRefillTray = "UpdateShapeContainers";
 
 /// The bombs of a saved game, each cell once (the first entry for a cell wins).
 std::vector<BombInfo> DistinctBombs(const std::vector<BombInfo>& bombs) {
@@ -158,11 +156,7 @@ void GameProgressTracker::SavePendingNow() {
     // tray saved in between would come back as a game with nothing to place.
     GamePlay* board = context.board.get();
     if (board) board->FinishClearingNow();
-    BlockShapesController* shapes = board ? board->blockShapeController.get() : nullptr;
-    if (shapes && shapes->IsInvoking(kRefillTray)) {
-        shapes->CancelInvoke(kRefillTray);
-        shapes->UpdateShapeContainers();
-    }
+    if (IGameTray* shapes = context.tray.get()) shapes->FinishPendingRefill();
     SaveProgress();
 }
 
@@ -183,7 +177,7 @@ ProgressData GameProgressTracker::CaptureProgress() const {
     };
     WriteSavedMatch(match->Save(), n, tagOf, ui->currentModeSettings.addBombs, data);
 
-    BlockShapesController* shapes = board->blockShapeController.get();
+    const IGameTray* shapes = context.tray.get();
     data.currentShapesInfo = shapes ? shapes->GetCurrentShapesInfo() : std::vector<ShapeInfo>{};
     data.pocket = shapes ? shapes->GetPocketShapeInfo() : ShapeInfo();
     ScoreManager* score = ui->scoreManager.get();

@@ -436,6 +436,7 @@ void BuildGameScreen(MainSceneParts& parts) {
     context.board = gp;
     context.score = ui->scoreManager;
     context.screens = parts.screens;
+    context.tray = gp->blockShapeController;
     auto* variants = screen->AddComponent<Tessel::CampaignVariants>();
     context.variant = variants;
     variants->context = context;

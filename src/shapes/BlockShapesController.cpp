@@ -35,6 +35,8 @@ constexpr float kRestoreFrom = 1500;
 constexpr float kCloseUpTime = 0.3f, kCloseUpDelay = 0.1f;
 // After a move.
 constexpr float kUpdateDelay = 0.1f, kCheckDelay = 0.5f;
+// The refill waiting after a move, by its name (a save runs it at once: FinishPendingRefill).
+constexpr const char* kRefillTray = "UpdateShapeContainers";
 // The pocket hint.
 constexpr double kHintWait = 3.0;
 constexpr float kHintPause = 1.0f, kHintTravel = 2.0f;
@@ -325,8 +327,19 @@ void BlockShapesController::RestoreShapes(const std::vector<ShapeInfo>& currentS
 
 // --- Moves -----------------------------------------------------------------------------------
 
+void BlockShapesController::FinishPendingRefill() {
+    if (!IsInvoking(kRefillTray)) return;
+    CancelInvoke(kRefillTray);
+    UpdateShapeContainers();
+}
+
+bool BlockShapesController::TrayEmpty() const {
+    return std::none_of(allShapeContainers.begin(), allShapeContainers.end(),
+                        [](const Ref<ShapeContainer>& c) { return c && c->blockShape; });
+}
+
 void BlockShapesController::OnShapePlacedEvent() {
-    Invoke("UpdateShapeContainers", kUpdateDelay, [this] { UpdateShapeContainers(); });
+    Invoke(kRefillTray, kUpdateDelay, [this] { UpdateShapeContainers(); });
     // The match has counted the move, and placed the bomb it was due with.
     GamePlayUI* ui = context.session.get();
     if (ui && ui->LastMove().bombPlaced >= 0)

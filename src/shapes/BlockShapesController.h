@@ -14,6 +14,7 @@
 #include "core/BlockShapeInfo.h"
 #include "core/GameContext.h"
 #include "core/GameMode.h"
+#include "core/IGameTray.h"
 #include "core/MatchNumber.h"
 #include "core/ProgressData.h"
 #include "core/ShapeInfo.h"
@@ -47,7 +48,7 @@ private:
     Entries entries_;
 };
 
-class BlockShapesController : public engine::Component {
+class BlockShapesController : public engine::Component, public IGameTray {
 public:
     /// What the game screen's builder hands the tray: the session, the board, the score, the
     /// screens and the variants. Each shape it makes is handed the same.
@@ -89,27 +90,31 @@ public:
     void OnDisable() override;
 
     /// Shows the tray the match dealt, or the saved game's tray restored through the match.
-    void PrepareShapeContainer(std::shared_ptr<const ProgressData> progressData);
+    void PrepareShapeContainer(std::shared_ptr<const ProgressData> progressData) override;
     /// The same without a saved game.
     void PrepareShapeContainer() { PrepareShapeContainer(nullptr); }
     /// The match refills or closes up the tray after a move and the shapes follow; then checks
     /// for a move 0.5 s later.
-    void UpdateShapeContainers();
+    void UpdateShapeContainers() override;
+    /// A refill waiting for its delay happens now.
+    void FinishPendingRefill() override;
+    /// True when no slot holds a shape.
+    bool TrayEmpty() const override;
     /// Closes the tray up to the left and slides a new shape into the last slot.
     void ReorderShapeContainer();
     /// Whether a move is left, as the match finds; dims the shapes that fit nowhere and may
     /// start the pocket hint.
-    bool CheckBlockShapeCanPlaced();
+    bool CheckBlockShapeCanPlaced() override;
     /// Stops the pocket hint and hides the hand.
     void StopAllHints();
     /// The tray's saved form, one entry per slot, left to right.
-    std::vector<ShapeInfo> GetCurrentShapesInfo() const;
+    std::vector<ShapeInfo> GetCurrentShapesInfo() const override;
     /// The pocket's saved form; (false, "", 0) when it is empty.
-    ShapeInfo GetPocketShapeInfo() const;
+    ShapeInfo GetPocketShapeInfo() const override;
     /// Moves counted so far.
     int GetTotalShapesPlaced() const { return totalShapesPlaced; }
     /// Takes the shapes off the tray and the pocket.
-    void ResetGame();
+    void ResetGame() override;
     /// The next-level button.
     void Pressed() { nextLevelPressed = true; }
 
@@ -133,9 +138,9 @@ public:
     bool ParkShape(int slot);
     /// A saved game reopened on a level that had reached its target: its end is counted again
     /// from the saved mark (to the same values) and goes on as the next-level button would.
-    void ResumeLevelEnd(const LevelEnd& end);
+    void ResumeLevelEnd(const LevelEnd& end) override;
     /// True while the end-of-level sequence runs.
-    bool IsLevelEnding() const { return levelEnding_; }
+    bool IsLevelEnding() const override { return levelEnding_; }
 
 private:
     GameMode CurrentMode() const;
