@@ -98,8 +98,10 @@ std::vector<Bot::Move> Candidates(const Match& before, const Step& played, Bot& 
     if (const std::optional<Bot::Move> pick = bot.Choose(before.GetBoard(), shapes, {before.Score(), 0}); pick && !Same(*pick, played))
         out.push_back(*pick);
     constexpr size_t kTried = 4;
-    for (const auto& [value, m] : ranked) {
+    for (const auto& entry : ranked) {
         if (out.size() >= kTried) break;
+        // A plain reference: clang 14 refuses a lambda that captures a structured binding.
+        const Bot::Move& m = entry.second;
         const bool chosen = std::any_of(out.begin(), out.end(), [&](const Bot::Move& o) {
             return o.pocket == m.pocket && o.slot == m.slot && o.row == m.row && o.column == m.column;
         });
